@@ -1,0 +1,28 @@
+// Decoding of the embedded pictures: PNG, and the Windows icon container
+// (its largest entry, stored as PNG or as a 32-bit bitmap).
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kova {
+
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;  // width * height * 4 bytes, top row first
+};
+
+struct DecodeResult {
+    std::optional<RgbaImage> image;
+    std::string error;  // set when image is empty
+};
+
+DecodeResult decode_png(std::span<const unsigned char> bytes);
+DecodeResult decode_ico(std::span<const unsigned char> bytes);
+// PNG or ICO, told apart by their signatures.
+DecodeResult decode_image(std::span<const unsigned char> bytes);
+
+}  // namespace kova

@@ -1,0 +1,36 @@
+// How every page writes numbers into text and reads them back from fields.
+// Locale-independent: the decimal point is always '.', a typed ',' is accepted.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kova {
+
+// Fixed notation with `decimals` digits (ties to even on the exact binary value),
+// trailing zeros and point removed; "-" for a non-finite value.
+std::string fmt_num(double x, unsigned decimals);
+// Whole numbers without decimals, others with at most two.
+std::string fmt_compact(double x);
+// Shortest decimal text that reads back as the same value, never an exponent
+// (16 -> "16", 16.5 -> "16.5"); used inside verdict sentences.
+std::string fmt_shortest(double x);
+
+// The strict number syntax: sign, digits with an optional point and exponent,
+// or inf/infinity/nan. May give a non-finite value.
+std::optional<double> parse_number_syntax(std::string_view text);
+// A field's text as a number: trimmed, decimal comma accepted. Texts that give
+// no finite value (empty, "abc", "nan", "inf", "1e400") give no number.
+std::optional<double> parse_num(std::string_view text);
+// Several numbers separated by ',', ';' or white space; invalid, negative and
+// non-finite entries are skipped.
+std::vector<double> parse_number_list(std::string_view text);
+
+// Replaces "{key}" by value for each pair in order (textual, sequential).
+std::string fill_placeholders(std::string_view tmpl,
+                              const std::vector<std::pair<std::string, std::string>>& pairs);
+
+}  // namespace kova

@@ -1,0 +1,60 @@
+// The only code that calls the operating system: environment, folders,
+// clock, whole-file reads and atomic writes, starting other programs and
+// the process's termination signal.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kova::platform {
+
+// An environment variable that is set and holds valid UTF-8.
+std::optional<std::string> env_var(const char* name);
+// The current working directory, if the system can tell it.
+std::optional<std::filesystem::path> current_dir();
+// The user's home folder (HOME, then the password database).
+std::optional<std::filesystem::path> home_dir();
+// Whether this build targets Windows (folder rules differ there).
+constexpr bool is_windows() {
+#ifdef _WIN32
+    return true;
+#else
+    return false;
+#endif
+}
+
+struct DateTime {
+    int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+DateTime local_now();
+DateTime utc_now();
+
+// Reads a whole file; gives none when it cannot be read or exceeds `max_bytes`.
+std::optional<std::string> read_file(const std::filesystem::path& path, std::uintmax_t max_bytes);
+// Writes `data` to a temporary file beside `path`, flushes it to disk and renames
+// it over `path`, so a crash never leaves a half-written file. Gives the error text.
+std::optional<std::string> write_file_atomic(const std::filesystem::path& path, std::string_view data);
+
+// Starts a program with an argument vector (never through a shell) and does
+// not wait for it. Gives the error text when it cannot be started.
+std::optional<std::string> spawn_detached(const std::vector<std::string>& argv);
+// Opens a file, folder, web address or mailto link with the desktop's handler.
+std::optional<std::string> open_external(std::string_view target);
+// The argument vector that open_external starts for a target on this platform.
+std::vector<std::string> open_command(std::string_view target);
+// Tests replace the launcher to record what would be started; an empty
+// function restores the real one.
+using Launcher = std::function<std::optional<std::string>(const std::vector<std::string>&)>;
+void set_launcher(Launcher launcher);
+
+// A termination request from outside (SIGTERM, SIGINT, console close) ends the
+// event loop the same way as closing the window.
+void install_termination_handler();
+bool termination_requested();
+
+}  // namespace kova::platform

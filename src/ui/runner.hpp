@@ -1,0 +1,14 @@
+// The native window, its OpenGL context and the event loop.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kova {
+
+// Opens the window and runs until it is closed. Gives the toolkit's error
+// description when the window or its context cannot be created.
+std::optional<std::string> run_app(const std::vector<std::string>& args);
+
+}  // namespace kova

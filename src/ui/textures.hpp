@@ -1,0 +1,29 @@
+// Pictures as renderer textures: the icon, logo, warranty badge and flags.
+// Decoding happens once per picture; the renderer's uploader turns pixels
+// into a texture (the headless harness gives plain ids instead).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "app.hpp"
+#include "image.hpp"
+
+namespace kova {
+
+using TextureUploader = std::function<TextureHandle(const RgbaImage&)>;
+void set_texture_uploader(TextureUploader uploader);
+TextureHandle upload_texture(const RgbaImage& image);
+
+// Decodes an embedded picture; on failure prints "<what>: <error>" on the
+// standard error stream and gives a 1 x 1 transparent picture.
+RgbaImage decode_embedded_or_blank(std::string_view resource_name, std::string_view failure_prefix);
+
+TextureHandle icon_texture();
+TextureHandle logo_texture();
+TextureHandle warranty_badge_texture();
+// The flag of a country named as in COUNTRIES; none when no flag is held.
+std::optional<TextureHandle> country_flag_texture(std::string_view country);
+
+}  // namespace kova

@@ -1,0 +1,125 @@
+#include "harness.hpp"
+
+#include <cstdlib>
+#include <system_error>
+
+#include <imgui.h>
+
+#include "ui/appearance.hpp"
+#include "ui/shell.hpp"
+
+namespace kova {
+namespace {
+
+void ensure_context() {
+    if (ImGui::GetCurrentContext() != nullptr) return;
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(1280.0f, 820.0f);
+    io.DeltaTime = 1.0f / 60.0f;
+    apply_theme("system", 14.0f);
+    apply_font("Segoe UI");
+}
+
+void begin_frame() {
+    ensure_context();
+    if (font_atlas_stale()) rebuild_font_atlas();
+    ImGuiIO& io = ImGui::GetIO();
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(1)));
+    io.DeltaTime = 1.0f / 60.0f;
+    ImGui::NewFrame();
+}
+
+void end_frame() { ImGui::Render(); }
+
+std::optional<std::string> get_env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
+void restore_env(const char* name, const std::optional<std::string>& v) {
+    if (v) {
+        setenv(name, v->c_str(), 1);
+    } else {
+        unsetenv(name);
+    }
+}
+
+}  // namespace
+
+const CardRecord* PageRun::card(std::string_view title) const {
+    for (const auto& c : page_cards) {
+        if (c.title == title) return &c;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> PageRun::input(std::string_view label) const {
+    for (const auto& in : page_inputs) {
+        if (in.label == label) return in.value;
+    }
+    return std::nullopt;
+}
+
+PageRun run_page(App& app, Page page, int frames) {
+    app.page = page;
+    PageRun run;
+    for (int i = 0; i < frames; ++i) {
+        begin_frame();
+        Ui ui = make_ui(app);
+        set_document_context(app);
+        const ImGuiViewport* vp = ImGui::GetMainViewport();
+        ImGui::SetNextWindowPos(vp->WorkPos);
+        ImGui::SetNextWindowSize(vp->WorkSize);
+        ImGui::Begin("##harness", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+        run.doc = draw_central_panel(app, ui);
+        ImGui::End();
+        end_frame();
+    }
+    run.page_cards = page_cards();
+    run.page_inputs = page_inputs();
+    return run;
+}
+
+void run_app_frames(App& app, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        begin_frame();
+        app_update(app);
+        end_frame();
+    }
+}
+
+std::unique_ptr<App> fresh_app() {
+    // Built without touching the disk: the first save is for start-up only.
+    auto app = std::make_unique<App>();
+    app->country = 0;
+    app->last_seen_country = 0;
+    app->config_missing = true;
+    app->footer_net = false;
+    app->last_written = settings_snapshot(*app);
+    return app;
+}
+
+ScratchHome::ScratchHome(const std::string& name) {
+    const auto base = get_env("KOVA_TEST_TMP").value_or((std::filesystem::temp_directory_path() / "kova-tests").string());
+    dir_ = std::filesystem::path(base) / name;
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+    std::filesystem::create_directories(dir_ / "appdata");
+    std::filesystem::create_directories(dir_ / "home");
+    old_appdata_ = get_env("APPDATA");
+    old_home_ = get_env("HOME");
+    setenv("APPDATA", (dir_ / "appdata").c_str(), 1);
+    setenv("HOME", (dir_ / "home").c_str(), 1);
+}
+
+ScratchHome::~ScratchHome() {
+    restore_env("APPDATA", old_appdata_);
+    restore_env("HOME", old_home_);
+}
+
+}  // namespace kova

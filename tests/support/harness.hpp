@@ -1,0 +1,52 @@
+// Headless page harness: runs pages (or whole frames) in a Dear ImGui context
+// with no window, and hands back what the user would see recorded.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app.hpp"
+#include "calc_doc.hpp"
+#include "registries.hpp"
+
+namespace kova {
+
+struct PageRun {
+    std::vector<CardRecord> page_cards;
+    std::vector<InputRecord> page_inputs;
+    std::optional<CalcDoc> doc;  // the document the central panel built
+
+    // The first card with this title, if any.
+    const CardRecord* card(std::string_view title) const;
+    // The recorded value of an input label, if any.
+    std::optional<std::string> input(std::string_view label) const;
+};
+
+// Shows `page` for `frames` frames (the central panel only) and gives what
+// the last frame recorded.
+PageRun run_page(App& app, Page page, int frames = 1);
+
+// Runs whole frames of the application (panels, windows, frame update,
+// settings writes) on the App's current page.
+void run_app_frames(App& app, int frames = 1);
+
+// A fresh App as a first start without a settings file would build it.
+std::unique_ptr<App> fresh_app();
+
+// A scratch folder under the build tree, emptied on creation, that holds the
+// settings folder (APPDATA) and documents (HOME) of one test.
+class ScratchHome {
+public:
+    explicit ScratchHome(const std::string& name);
+    ~ScratchHome();
+    const std::filesystem::path& path() const { return dir_; }
+    std::filesystem::path config_file() const { return dir_ / "appdata" / "KorvaneAssistant" / "config.json"; }
+
+private:
+    std::filesystem::path dir_;
+    std::optional<std::string> old_appdata_, old_home_;
+};
+
+}  // namespace kova

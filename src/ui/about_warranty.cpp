@@ -23,17 +23,4 @@ void draw_warranty_window(App& app) {
     ImGui::End();
 }
 
-void draw_feedback_window(App& app) {
-    ImGui::SetNextWindowSize(ImVec2(560.0f, 620.0f), ImGuiCond_FirstUseEver);
-    if (ImGui::Begin("Send Feedback", &app.feedback_open, ImGuiWindowFlags_NoCollapse)) {
-        weak_label("Feedback");
-    }
-    ImGui::End();
-}
-
-void draw_calc_doc_bar(const CalcDoc& doc, std::string_view language) {
-    (void)doc;
-    (void)language;
-}
-
 }  // namespace kova

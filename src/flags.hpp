@@ -1,0 +1,16 @@
+// National flags held in the program, found by country name.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace kova {
+
+// The lower-case two-letter code of a country named as in COUNTRIES (plus
+// "Brunei Darussalam" and "United Arab Emirates (Dubai)"); none otherwise.
+std::optional<std::string_view> country_iso2(std::string_view country);
+// The PNG bytes of that country's flag; none when the name has no code.
+std::optional<std::span<const unsigned char>> flag_png(std::string_view country);
+
+}  // namespace kova

@@ -170,4 +170,17 @@ TEST(SmokeWindow, PageListNeedsNoDisplay) {
     EXPECT_TRUE(fs::is_empty(dir)) << "--page list must write no file";
 }
 
+TEST(SmokeWindow, NoDisplayIsAnErrorWithStatusOne) {
+    const fs::path dir = fs::path(KOVA_ARTIFACT_DIR) / "smoke-nodisplay-home";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path err = fs::path(KOVA_ARTIFACT_DIR) / "smoke-nodisplay.err";
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY APPDATA='" + dir.string() + "' '" +
+                            std::string(KOVA_PROGRAM) + "' 2> '" + err.string() + "'";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 1);
+    EXPECT_EQ(read_all(err).rfind("Error: ", 0), 0u) << read_all(err);
+}
+
 }  // namespace

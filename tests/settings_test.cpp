@@ -9,6 +9,7 @@
 
 #include "countries.hpp"
 #include "settings.hpp"
+#include "support/first_start.hpp"
 #include "support/harness.hpp"
 
 namespace kova {
@@ -16,25 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* FIRST_START = R"({
-  "country_idx": 0,
-  "country_name": "Albania",
-  "countries_v": 1,
-  "standard": "NEC",
-  "theme": "system",
-  "font": "Segoe UI",
-  "font_size": 14.0,
-  "language": "Albanian",
-  "fields": [],
-  "footer_net": false,
-  "licence": {
-    "name": "",
-    "surname": "",
-    "email": "",
-    "cellular": ""
-  },
-  "calc_dir": ""
-})";
 
 std::string read_all(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -106,7 +88,7 @@ TEST(SettingsWriter, RoundTripsExactly) {
     p.font = "Segoe UI";
     p.font_size = 14.0f;
     p.language = "Albanian";
-    EXPECT_EQ(serialize_preferences(p), FIRST_START);
+    EXPECT_EQ(serialize_preferences(p), FIRST_START_CONFIG);
 
     p.fields = {{"hk_zs", "0.8"}, {"note", "a \"quoted\"\\ line\n\ttab\x01"}};
     p.licence.name = "Zoë";
@@ -130,10 +112,10 @@ TEST(SettingsFile, FirstStartWritesDefaultsAndIdleFramesDoNotRewrite) {
     EXPECT_EQ(app->font_size, 14.0f);
     EXPECT_EQ(app->page, Page::wire_sizing);
     EXPECT_TRUE(app->config_missing);
-    EXPECT_EQ(read_all(home.config_file()), FIRST_START);
+    EXPECT_EQ(read_all(home.config_file()), FIRST_START_CONFIG);
 
     const auto written = fs::last_write_time(home.config_file());
-    write_all(home.config_file(), std::string(FIRST_START));  // same bytes, to spot a rewrite by time
+    write_all(home.config_file(), std::string(FIRST_START_CONFIG));  // same bytes, to spot a rewrite by time
     const auto before = fs::last_write_time(home.config_file());
     run_app_frames(*app, 3);
     EXPECT_EQ(fs::last_write_time(home.config_file()), before);
@@ -239,7 +221,7 @@ TEST(SettingsFile, UnusableFilesAreKeptAsBackupAndDefaultsUsed) {
         fs::path bak = home.config_file();
         bak += ".bak";
         EXPECT_EQ(read_all(bak), bad) << "the unusable file is kept";
-        EXPECT_EQ(read_all(home.config_file()), FIRST_START);
+        EXPECT_EQ(read_all(home.config_file()), FIRST_START_CONFIG);
     }
 }
 

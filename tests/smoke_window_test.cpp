@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/first_start.hpp"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <spawn.h>
@@ -28,25 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* FIRST_START_CONFIG = R"({
-  "country_idx": 0,
-  "country_name": "Albania",
-  "countries_v": 1,
-  "standard": "NEC",
-  "theme": "system",
-  "font": "Segoe UI",
-  "font_size": 14.0,
-  "language": "Albanian",
-  "fields": [],
-  "footer_net": false,
-  "licence": {
-    "name": "",
-    "surname": "",
-    "email": "",
-    "cellular": ""
-  },
-  "calc_dir": ""
-})";
 
 struct Screenshot {
     int width = 0, height = 0;
@@ -147,7 +130,7 @@ TEST(SmokeWindow, StartsDrawsAndClosesCleanly) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     XCloseDisplay(dpy);
 
-    EXPECT_EQ(read_all(dir / "appdata" / "KorvaneAssistant" / "config.json"), FIRST_START_CONFIG);
+    EXPECT_EQ(read_all(dir / "appdata" / "KorvaneAssistant" / "config.json"), kova::FIRST_START_CONFIG);
 }
 
 TEST(SmokeWindow, PageListNeedsNoDisplay) {

@@ -2,6 +2,8 @@
 // document, driven through the headless harness.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <imgui.h>
 
 #include "countries.hpp"
@@ -48,8 +50,13 @@ TEST(Widgets, VerdictLines) {
 }
 
 TEST(CentralPanel, PendingPageShowsOnlyItsHeader) {
+    // Pages already built record their cards; they are tested in their own files.
+    const std::vector<Page> built = {Page::wire_sizing,    Page::breaker_sizing, Page::ampacity,
+                                     Page::cable_run,      Page::cable_select,   Page::conductor_sizing,
+                                     Page::ev_cable,       Page::nec_ampacity,   Page::harmonics};
     auto app = fresh_app();
     for (Page p : ALL_PAGES) {
+        if (std::find(built.begin(), built.end(), p) != built.end()) continue;
         auto run = run_page(*app, p, 1);
         EXPECT_FALSE(run.doc.has_value()) << page_key(p);
     }

@@ -5,6 +5,7 @@
 
 #include "i18n.hpp"
 #include "number_text.hpp"
+#include "text.hpp"
 
 namespace kova {
 
@@ -17,6 +18,12 @@ std::string fixed_text(double x, unsigned decimals) {
     // "-0.0" is not a drop anyone measured.
     if (buf.find_first_not_of("-0.") == std::string::npos && !buf.empty() && buf[0] == '-') buf.erase(0, 1);
     return buf;
+}
+
+std::optional<double> parse_point_number(std::string_view text) {
+    const auto v = parse_number_syntax(trim_unicode(text));
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    return v;
 }
 
 std::string tr_fill(std::string_view language, std::string_view key, std::string_view fallback,

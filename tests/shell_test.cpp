@@ -53,7 +53,8 @@ TEST(CentralPanel, PendingPageShowsOnlyItsHeader) {
     // Pages already built record their cards; they are tested in their own files.
     const std::vector<Page> built = {Page::wire_sizing,    Page::breaker_sizing, Page::ampacity,
                                      Page::cable_run,      Page::cable_select,   Page::conductor_sizing,
-                                     Page::ev_cable,       Page::nec_ampacity,   Page::harmonics};
+                                     Page::ev_cable,       Page::nec_ampacity,   Page::harmonics,
+                                     Page::voltage_drop,   Page::grouping_derating, Page::ambient_temp};
     auto app = fresh_app();
     for (Page p : ALL_PAGES) {
         if (std::find(built.begin(), built.end(), p) != built.end()) continue;

@@ -8,6 +8,7 @@
 #include <imgui_stdlib.h>
 
 #include "cable_rules.hpp"
+#include "cable_text.hpp"
 #include "number_text.hpp"
 #include "text.hpp"
 #include "ui/appearance.hpp"
@@ -105,9 +106,7 @@ std::size_t memory_index(const Ui& ui, std::string_view id, std::size_t fallback
 std::optional<double> memory_number(const Ui& ui, std::string_view id) {
     const auto text = ui.memory.text(id);
     if (!text) return std::nullopt;
-    const auto v = parse_number_syntax(trim_unicode(*text));
-    if (!v || !std::isfinite(*v)) return std::nullopt;
-    return v;
+    return parse_point_number(*text);
 }
 
 bool memory_text_invalid(const Ui& ui, std::string_view id) {
@@ -138,9 +137,7 @@ std::optional<double> rebuilt_number_field(Ui& ui, std::string_view id, double s
     ui.memory.set_flag(editing_key(id), ImGui::IsItemActive());
     ui.memory.set_text(text_id, text);
     if (!changed) return std::nullopt;
-    const auto v = parse_number_syntax(trim_unicode(text));
-    if (!v || !std::isfinite(*v)) return std::nullopt;
-    return v;
+    return parse_point_number(text);
 }
 
 void begin_framed_group(float margin_x, float margin_y) {
@@ -165,6 +162,8 @@ void end_framed_group() {
     ImGui::SetCursorScreenPos(f.start);
     ImGui::Dummy(ImVec2(end.x - f.start.x, end.y - f.start.y));
 }
+
+void cell_text(std::string_view text) { ImGui::TextUnformatted(text.data(), text.data() + text.size()); }
 
 void accent_heading(std::string_view text, std::string_view theme) {
     colored_label(text, theme_palette(theme).accent);

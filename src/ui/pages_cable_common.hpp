@@ -53,6 +53,9 @@ void tracked_text_field(Ui& ui, std::string_view id, std::string_view hint, floa
 void begin_framed_group(float margin_x, float margin_y);
 void end_framed_group();
 
+// A label that does not wrap: for table cells, which size to their content.
+void cell_text(std::string_view text);
+
 // Strong text in the theme's accent colour (box headings).
 void accent_heading(std::string_view text, std::string_view theme);
 

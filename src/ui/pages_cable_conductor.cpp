@@ -28,7 +28,7 @@ void page_conductor_sizing(App& app, Ui& ui) {
         auto row = [&](const std::string& label) {
             ImGui::TableNextRow();
             ImGui::TableSetColumnIndex(0);
-            label_text(label);
+            cell_text(label);
             ImGui::TableSetColumnIndex(1);
         };
         row(t("cd.ib", "Design current Ib (A)"));
@@ -75,10 +75,10 @@ void page_conductor_sizing(App& app, Ui& ui) {
         if (ImGui::BeginTable("##cd_table", 8, ImGuiTableFlags_SizingFixedFit)) {
             ImGui::TableNextRow();
             ImGui::TableSetColumnIndex(0);
-            strong_label("mm\u00b2");
+            cell_text("mm\u00b2");
             for (int m = 0; m < 7; ++m) {
                 ImGui::TableSetColumnIndex(m + 1);
-                strong_label(INSTALLATION_METHOD_LABELS[static_cast<std::size_t>(m)]);
+                cell_text(INSTALLATION_METHOD_LABELS[static_cast<std::size_t>(m)]);
             }
             for (std::size_t r = 0; r < table.size(); ++r) {
                 ImGui::TableNextRow();

@@ -58,13 +58,13 @@ void page_ev_cable(App& app, Ui& ui) {
     if (ImGui::BeginTable("##ev_inputs", 2, ImGuiTableFlags_SizingFixedFit)) {
         ImGui::TableNextRow();
         ImGui::TableSetColumnIndex(0);
-        label_text(t("ev.length", "Circuit length L (m)"));
+        cell_text(t("ev.length", "Circuit length L (m)"));
         ImGui::TableSetColumnIndex(1);
         id_text_field(ui, "ev_len", "e.g. 20", 120.0f);
         error_note(t("ev.err_number", "Enter a number"), len_invalid);
         ImGui::TableNextRow();
         ImGui::TableSetColumnIndex(0);
-        label_text(t("ev.max_drop", "Max voltage drop (%)"));
+        cell_text(t("ev.max_drop", "Max voltage drop (%)"));
         ImGui::TableSetColumnIndex(1);
         id_text_field(ui, "ev_drop", "default 3", 120.0f);
         error_note(t("ev.err_number", "Enter a number"), drop_invalid);

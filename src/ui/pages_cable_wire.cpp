@@ -59,10 +59,11 @@ void page_ampacity(App& app, Ui&) {
         for (int c = 0; c < columns; ++c) {
             ImGui::TableSetColumnIndex(c);
             const std::string& h = view.headers[static_cast<std::size_t>(c)];
+            // One weight of the body face is loaded; a plain header is dimmed instead.
             if (view.strong[static_cast<std::size_t>(c)]) {
-                strong_label(h);
+                cell_text(h);
             } else {
-                label_text(h);
+                ImGui::TextDisabled("%s", h.c_str());
             }
         }
         for (const auto& row : view.rows) {

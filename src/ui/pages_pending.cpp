@@ -17,9 +17,7 @@ void draw_pending_page(std::string_view theme, Page page) {
     void page_##name(std::string_view theme, Ui&) { draw_pending_page(theme, Page::name); }
 
 KV_PENDING_WithApp(bathroom_zones)
-KV_PENDING_WithApp(voltage_drop)
 KV_PENDING_WithApp(rcd_disconnection)
-KV_PENDING_WithApp(grouping_derating)
 KV_PENDING_WithApp(demand_factor)
 KV_PENDING_WithApp(fault_current)
 KV_PENDING_WithApp(fault_end)
@@ -145,7 +143,6 @@ KV_PENDING_WithApp(earth_electrode)
 KV_PENDING_WithApp(k_factor)
 KV_PENDING_WithApp(load_census)
 KV_PENDING_WithApp(ir_calc)
-KV_PENDING_WithApp(ambient_temp)
 KV_PENDING_WithApp(earth_cond)
 KV_PENDING_WithApp(solar_pv)
 KV_PENDING_WithApp(ups_sizing)

@@ -27,9 +27,7 @@ std::string html_escape(std::string_view text) {
     return out;
 }
 
-namespace {
-
-std::string base64(std::span<const unsigned char> bytes) {
+std::string base64_encode(std::span<const unsigned char> bytes) {
     static constexpr char ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
@@ -51,6 +49,8 @@ std::string base64(std::span<const unsigned char> bytes) {
     }
     return out;
 }
+
+namespace {
 
 struct FlagUriCache {
     std::mutex mutex;
@@ -74,7 +74,7 @@ std::optional<std::string> flag_data_uri(std::string_view country) {
     // Encoded outside the lock; a concurrent first use just encodes twice.
     const auto png = flag_png(country);
     if (!png) return std::nullopt;
-    std::string uri = "data:image/png;base64," + base64(*png);
+    std::string uri = "data:image/png;base64," + base64_encode(*png);
     std::lock_guard lock(cache.mutex);
     cache.uris.insert_or_assign(std::string(country), uri);
     return uri;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ namespace kova {
 // "&", "<", ">" and the double quote as entities (the ampersand first, so
 // nothing is escaped twice).
 std::string html_escape(std::string_view text);
+
+// Standard base64 (RFC 4648 alphabet, "=" padding, no line breaks).
+std::string base64_encode(std::span<const unsigned char> bytes);
 
 // "data:image/png;base64,..." of the country's embedded flag; none when the
 // text is blank or the country has no flag. Encoded once per text and kept.

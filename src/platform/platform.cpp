@@ -259,7 +259,23 @@ std::optional<std::string> spawn_detached(const std::vector<std::string>& argv) 
     return spawn_real(argv);
 }
 
-std::optional<std::string> open_external(std::string_view target) { return spawn_detached(open_command(target)); }
+std::optional<std::string> open_external(std::string_view target) {
+#ifdef _WIN32
+    bool custom = false;
+    {
+        std::lock_guard lock(launcher_mutex());
+        custom = static_cast<bool>(launcher_slot());
+    }
+    if (!custom) {
+        // The shell's own open verb: the target is data, never a command line.
+        const std::wstring w = fs::path(std::string(target)).wstring();
+        const auto rc = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", w.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        if (rc <= 32) return "cannot open " + std::string(target);
+        return std::nullopt;
+    }
+#endif
+    return spawn_detached(open_command(target));
+}
 
 namespace {
 std::atomic<bool> g_terminate{false};

@@ -117,6 +117,15 @@ void draw_frame(App& app) {
     ImGui::End();
     ImGui::PopStyleVar(2);
 
+    // On a first start the country found by the IP lookup (when it ran) is
+    // taken over once, which then raises the "Country changed" question.
+    if (app.config_missing && !app.ip_pick_up_done) {
+        if (auto found = read_net_lookup(app.net_lookup)) {
+            app.ip_pick_up_done = true;
+            if (auto idx = country_index(found->country); idx && *idx != app.country) app.country = *idx;
+        }
+    }
+
     // A new country asks whether to apply its recommended standard.
     if (app.country != app.last_seen_country) {
         app.last_seen_country = app.country;

@@ -130,8 +130,9 @@ Outcome<CalcDoc> read_calc_doc(const fs::path& path) {
     const auto size = fs::file_size(path, ec);
     if (ec) return R::fail(ec.message());
     if (size > MAX_CALC_DOC_BYTES) {
-        return R::fail("the file is " + std::to_string(size / (1024 * 1024)) +
-                       " MB, larger than a saved calculation can be (16 MB)");
+        constexpr std::uintmax_t MB = 1024 * 1024;
+        return R::fail("the file is " + std::to_string(size / MB) + " MB, larger than a saved calculation can be (" +
+                       std::to_string(MAX_CALC_DOC_BYTES / MB) + " MB)");
     }
     const auto text = platform::read_file(path, MAX_CALC_DOC_BYTES);
     if (!text) return R::fail("the file could not be read");

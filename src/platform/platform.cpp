@@ -232,12 +232,11 @@ std::vector<std::string> open_command(std::string_view target) {
 
 std::size_t max_open_target_bytes() {
 #ifdef _WIN32
-    // CreateProcessW takes at most 32767 UTF-16 units with the final null; every
-    // argument is quoted and separated by a blank. UTF-8 bytes never undercount
-    // UTF-16 units, so the figure is safe for any target.
-    std::size_t overhead = 0;
-    for (const auto& arg : open_command("")) overhead += arg.size() + 3;
-    return 32767 - 1 - overhead;
+    // The target ends up on the command line of the registered handler, which
+    // CreateProcess limits to 32767 UTF-16 units with the final null; room is
+    // left for the handler's own path and switches. UTF-8 bytes never
+    // undercount UTF-16 units, so the figure is safe for any target.
+    return 32767 - 1 - 1024;
 #else
     // Linux limits one argument to 32 pages (MAX_ARG_STRLEN), with its null.
     return 32 * 4096 - 1;

@@ -15,7 +15,6 @@
 #include "mail_draft.hpp"
 #include "text.hpp"
 #include "platform/platform.hpp"
-#include "ui/calc_preview.hpp"
 #include "ui/shell.hpp"
 #include "ui/widgets.hpp"
 

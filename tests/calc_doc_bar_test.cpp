@@ -6,11 +6,11 @@
 #include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "calc_doc_fixture.hpp"
 #include "calc_folder.hpp"
 #include "html_print.hpp"
 #include "mail_draft.hpp"
@@ -73,13 +73,6 @@ bool window_shown(std::string_view name) {
     return false;
 }
 
-std::string read_all(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 std::set<fs::path> files_under(const fs::path& dir) {
     std::set<fs::path> out;
     for (const auto& e : fs::recursive_directory_iterator(dir)) {
@@ -117,7 +110,7 @@ TEST(CalcDocBar, SaveWritesThePairAndASecondSaveKeepsBoth) {
     const fs::path first = folder / (stem + ".kova.json");
     EXPECT_EQ(status_of(*app, "wire_sizing"), "Saved to " + first.string());
     EXPECT_EQ(*read_calc_doc(first).value, doc);
-    EXPECT_EQ(read_all(folder / (stem + ".html")), build_print_html(doc));
+    EXPECT_EQ(read_text_file(folder / (stem + ".html")), build_print_html(doc));
 
     run_calc_action(app->widget_memory, doc, "English", CalcAction::Save);
     const fs::path second = folder / (stem + "_2.kova.json");
@@ -289,7 +282,7 @@ TEST(CalcDocBar, HostileInputStaysTextAndStaysInItsFolder) {
     EXPECT_EQ(files.size(), 4u);
     for (const auto& f : files) EXPECT_EQ(f.parent_path(), calcs / "outside") << f;
 
-    const std::string html = read_all(calcs / "outside" / (calc_file_stem(doc) + ".html"));
+    const std::string html = read_text_file(calcs / "outside" / (calc_file_stem(doc) + ".html"));
     EXPECT_NE(html.find("&lt;script&gt;alert('x')&lt;/script&gt;"), std::string::npos);
     EXPECT_NE(html.find("&quot;quoted&quot; &amp; ../../etc"), std::string::npos);
     EXPECT_EQ(html.find("<script>alert"), std::string::npos);

@@ -2,44 +2,17 @@
 // created stamp, document-language texts and the rows taken from result cards.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "calc_doc.hpp"
+#include "calc_doc_fixture.hpp"
 #include "registries.hpp"
 
 namespace kova {
 namespace {
 
-std::string golden(const std::string& name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / name;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-CalcDoc wire_sizing_doc() {
-    CalcDoc doc;
-    doc.calc_key = "wire_sizing";
-    doc.calc_title = "Wire Sizing";
-    doc.country = "United Kingdom";
-    doc.standard = "BS 7671 (UK & ex-British)";
-    doc.created = "2024-05-01 09:07";
-    doc.rows = {{"Recommended cable", "4 mm\u00B2"},
-                {"", "\u2714  Within the 5 % voltage-drop limit"},
-                {"", "Design current 26.1 A \u2264 In 32 A"},
-                {"", "\u2716 Not met: Iz 30 A < In 32 A"}};
-    doc.inputs = {{"Load", "6000 W"}, {"Length", "25 m"}, {"Note \"A\"", "tab\there\\back"}};
-    doc.notes = {"BS 7671:2018+A2:2022, Appendix 4, Table 4D1A"};
-    doc.lang = "English";
-    return doc;
-}
-
 TEST(CalcDocFile, WritesTheExactLayoutOfTheGoldenFile) {
-    EXPECT_EQ(serialize_calc_doc(wire_sizing_doc()), golden("calc_doc_wire_sizing.kova.json"));
+    EXPECT_EQ(serialize_calc_doc(wire_sizing_doc()), read_text_file(golden_path("calc_doc_wire_sizing.kova.json")));
 }
 
 TEST(CalcDocFile, EmptyListsAndTextsAreStillWritten) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
+#include "calc_doc_fixture.hpp"
 #include "calc_folder.hpp"
 #include "export_text.hpp"
 #include "html_print.hpp"
@@ -16,39 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_all(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // The golden file marks where a flag goes as {flag:Country}: the flag pictures
 // are embedded data, so the element is whatever flag_img_tag gives.
 std::string golden_html(const std::string& name) {
-    std::string text = read_all(fs::path(__FILE__).parent_path() / "golden" / name);
+    std::string text = read_text_file(golden_path(name));
     for (std::size_t at; (at = text.find("{flag:")) != std::string::npos;) {
         const std::size_t end = text.find('}', at);
         text.replace(at, end - at + 1, flag_img_tag(text.substr(at + 6, end - at - 6)));
     }
     return text;
-}
-
-CalcDoc wire_sizing_doc() {
-    CalcDoc doc;
-    doc.calc_key = "wire_sizing";
-    doc.calc_title = "Wire Sizing";
-    doc.country = "United Kingdom";
-    doc.standard = "BS 7671 (UK & ex-British)";
-    doc.created = "2024-05-01 09:07";
-    doc.rows = {{"Recommended cable", "4 mm\u00B2"},
-                {"", "\u2714  Within the 5 % voltage-drop limit"},
-                {"", "Design current 26.1 A \u2264 In 32 A"},
-                {"", "\u2716 Not met: Iz 30 A < In 32 A"}};
-    doc.inputs = {{"Load", "6000 W"}, {"Length", "25 m"}, {"Note \"A\"", "tab\there\\back"}};
-    doc.notes = {"BS 7671:2018+A2:2022, Appendix 4, Table 4D1A"};
-    doc.lang = "English";
-    return doc;
 }
 
 bool contains(const std::string& s, std::string_view part) { return s.find(part) != std::string::npos; }
@@ -104,7 +80,7 @@ TEST(CalcDocPrint, CopyIsWrittenBesideItsDocumentAndNeverOverAnother) {
     const auto beside = write_print_copy_beside(*saved.value, doc);
     ASSERT_TRUE(beside);
     EXPECT_EQ(*beside.value, dir / "wire_sizing" / "Wire Sizing-20240501-0907.html");
-    EXPECT_EQ(read_all(*beside.value), build_print_html(doc));
+    EXPECT_EQ(read_text_file(*beside.value), build_print_html(doc));
 
     // Print alone, with the same stamp: the saved document's copy stays its own.
     CalcDoc other = doc;
@@ -112,7 +88,7 @@ TEST(CalcDocPrint, CopyIsWrittenBesideItsDocumentAndNeverOverAnother) {
     const auto printed = write_print_copy(dir, other);
     ASSERT_TRUE(printed);
     EXPECT_EQ(*printed.value, dir / "wire_sizing" / "Wire Sizing-20240501-0907_2.html");
-    EXPECT_EQ(read_all(*beside.value), build_print_html(doc));
+    EXPECT_EQ(read_text_file(*beside.value), build_print_html(doc));
 
     fs::path blocked = home.path() / "blocked";
     std::ofstream(blocked) << "a file where the folder should be";

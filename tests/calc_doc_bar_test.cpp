@@ -226,12 +226,16 @@ TEST(CalcDocBar, AFailedPrintCopyIsReportedBySave) {
     EXPECT_TRUE(status.starts_with("Saved " + saved.string() + ", but the print copy failed: ")) << status;
     EXPECT_TRUE(fs::is_regular_file(saved));
 
-    // The e-mail names the saved document, so its draft still opens.
+    // The e-mail names the saved document, so its draft still opens, and the
+    // status does not hide the missing print copy.
     RecordingLauncher launcher;
     run_calc_action(app->widget_memory, doc, "English", CalcAction::Email);
     EXPECT_EQ(launcher.started.size(), 1u);
-    EXPECT_EQ(status_of(*app, "wire_sizing"),
-              "E-mail draft opened (saved copy " + (folder / (stem + "_2.kova.json")).string() + ")");
+    const std::string email_status = status_of(*app, "wire_sizing");
+    EXPECT_TRUE(email_status.starts_with("E-mail draft opened (saved copy " +
+                                         (folder / (stem + "_2.kova.json")).string() +
+                                         "), but the print copy failed: "))
+        << email_status;
 }
 
 TEST(CalcDocBar, PreviewTogglesAndClosesOnEscape) {

@@ -68,6 +68,8 @@ constexpr BarText EMAIL_OPENED{"calc.email_opened", "E-mail draft opened (saved 
 constexpr BarText EMAIL_SHORTENED{"calc.email_shortened",
                                   "E-mail draft opened, shortened to fit the mail link; the full calculation is "
                                   "in the saved copy {}"};
+constexpr BarText EMAIL_COPY_FAILED{"calc.email_copy_failed",
+                                    "E-mail draft opened (saved copy {}), but the print copy failed: {e}"};
 constexpr BarText ERR_EMAIL_SAVE{"calc.err_email_save", "Could not save the copy for the e-mail: {e}"};
 constexpr BarText ERR_MAIL_APP{"calc.err_mail_app", "Could not open the mail app: {e}"};
 constexpr BarText SAVED_WINDOW{"calc.saved_window", "Saved calculations"};
@@ -120,11 +122,12 @@ void email_action(WidgetStore& memory, const CalcDoc& doc, std::string_view lang
     const auto saved = save_calc_doc(ensure_calc_dir(), doc);
     if (!saved) return report(memory, doc, language, ERR_EMAIL_SAVE, {}, saved.error);
     // The draft names the saved document, not the print copy, so a failed copy
-    // leaves the draft true.
-    (void)write_print_copy_beside(*saved.value, doc);
+    // still lets the draft open; the status says the copy is missing.
+    const auto copy = write_print_copy_beside(*saved.value, doc);
     const std::string saved_text = path_text(*saved.value);
     const MailDraft draft = build_mail_draft(doc, saved_text, platform::max_open_target_bytes());
     if (auto err = platform::open_external(draft.url)) return report(memory, doc, language, ERR_MAIL_APP, {}, *err);
+    if (!copy) return report(memory, doc, language, EMAIL_COPY_FAILED, saved_text, copy.error);
     report(memory, doc, language, draft.shortened ? EMAIL_SHORTENED : EMAIL_OPENED, saved_text);
 }
 

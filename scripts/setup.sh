@@ -9,6 +9,7 @@ PACKAGES=(
   libimgui-dev libglfw3-dev libgl-dev libgl1-mesa-dri libx11-dev
   nlohmann-json3-dev libstb-dev libcurl4-openssl-dev ca-certificates
   libfontconfig-dev libfreetype-dev fonts-dejavu-core
+  libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils
 )

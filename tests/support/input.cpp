@@ -80,7 +80,7 @@ ImGuiID widget_id(std::string_view window, std::initializer_list<IdPart> path) {
 
 bool window_drawn(std::string_view window) {
     ImGuiWindow* w = find_window(window);
-    return w != nullptr && w->WasActive;
+    return w != nullptr && w->Active;
 }
 
 void clear_widget_focus() {

@@ -38,13 +38,12 @@ bool take_search_shortcut() {
     return true;
 }
 
-std::optional<std::string_view> row_standard(const App& app, Page p) {
-    if (const auto country = page_country(p)) return standard_name(recommended_standard(*country));
-    if (page_group(p) == NavGroup::Calculators) return standard_name(app.standard);
+// A country page shows the code in force there; a calculator the code chosen.
+std::optional<Standard> row_standard(const App& app, Page p) {
+    if (const auto country = page_country(p)) return recommended_standard(*country);
+    if (page_group(p) == NavGroup::Calculators) return app.standard;
     return std::nullopt;
 }
-
-std::string_view name_head(std::string_view name) { return trim_unicode(name.substr(0, name.find(" ("))); }
 
 void hover_text(std::string_view text, ImGuiHoveredFlags flags = 0) {
     if (ImGui::IsItemHovered(flags)) ImGui::SetTooltip("%.*s", static_cast<int>(text.size()), text.data());
@@ -97,7 +96,7 @@ std::vector<NavGroupRows> nav_groups(const App& app, std::string_view q1, const 
             row.label = nav_page_label(p, language);
             const auto standard = row_standard(app, p);
             if (!q1.empty() && standard) {
-                const std::string_view head = name_head(*standard);
+                const std::string_view head = standard_head(*standard);
                 if (!head.empty() && row.label.find(head) == std::string::npos) {
                     row.label += "  \u00B7  ";
                     row.label += head;
@@ -107,11 +106,12 @@ std::vector<NavGroupRows> nav_groups(const App& app, std::string_view q1, const 
             row.icon = row.keyboard_mark ? "\u25B8" : std::string(page_icon(p));
             row.selected = row.keyboard_mark || app.page == p;
             if (country) {
-                row.hover = fill_positional("{} \u2014 the code in force there is {}.", {*country, *standard});
+                row.hover =
+                    fill_positional("{} \u2014 the code in force there is {}.", {*country, standard_name(*standard)});
             } else if (page_group(p) == NavGroup::Calculators) {
                 row.hover = fill_positional(
                     "Calculates to {} \u2014 the code selected at the top left. Your country and language are unchanged.",
-                    {*standard});
+                    {standard_name(*standard)});
             }
             group.rows.push_back(std::move(row));
         }

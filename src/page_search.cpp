@@ -34,6 +34,17 @@ void append_lower(std::u32string& out, char32_t cp) {
     out.push_back(static_cast<char32_t>(u_tolower(static_cast<UChar32>(cp))));
 }
 
+// Root-locale case mapping (never a user locale's: a Turkish default locale
+// would turn I into dotless ı and break matching).
+UCaseMap* root_case_map() {
+    thread_local UCaseMap* map = [] {
+        UErrorCode err = U_ZERO_ERROR;
+        UCaseMap* m = ucasemap_open("root", 0, &err);
+        return U_SUCCESS(err) ? m : nullptr;
+    }();
+    return map;
+}
+
 // Searched for every character of every non-ASCII text, so sorted once.
 char fold_letter(char32_t cp) {
     static const auto sorted = [] {
@@ -158,11 +169,9 @@ std::string localized_country_name(std::string_view country, std::string_view /*
 
 std::string lower_unicode(std::string_view text) {
     if (is_ascii(text)) return ascii_lower(text);
-    UErrorCode err = U_ZERO_ERROR;
-    thread_local UCaseMap* map = ucasemap_open("root", 0, &err);
-    if (map != nullptr) {
+    if (UCaseMap* map = root_case_map()) {
         std::string out(text.size() * 2 + 8, '\0');
-        err = U_ZERO_ERROR;
+        UErrorCode err = U_ZERO_ERROR;
         int32_t n = ucasemap_utf8ToLower(map, out.data(), static_cast<int32_t>(out.size()), text.data(),
                                          static_cast<int32_t>(text.size()), &err);
         if (err == U_BUFFER_OVERFLOW_ERROR) {
@@ -479,10 +488,9 @@ std::string key_words(std::string_view key) {
                 out.push_back(first >= 'a' && first <= 'z' ? static_cast<char>(first - 32) : static_cast<char>(first));
             } else {
                 // The full mapping: some letters become several (ß → SS).
-                UErrorCode err = U_ZERO_ERROR;
-                thread_local UCaseMap* map = ucasemap_open("root", 0, &err);
+                UCaseMap* map = root_case_map();
                 char buf[32];
-                err = U_ZERO_ERROR;
+                UErrorCode err = U_ZERO_ERROR;
                 const int32_t n = map ? ucasemap_utf8ToUpper(map, buf, sizeof buf, part.data(),
                                                               static_cast<int32_t>(pos), &err)
                                       : 0;

@@ -1,6 +1,7 @@
 #include "page_search.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include <unicode/uchar.h>
@@ -126,14 +127,22 @@ bool osa_within(std::u32string_view a, std::u32string_view b, std::size_t k) {
 // Character counts of a word in 64 buckets. An edit changes the counts by
 // at most two, so counts that differ by more than 2k rule out k edits before
 // the quadratic alignment runs (merging characters into buckets only lowers
-// the difference, so the test never rejects a true match).
+// the difference, so the test never rejects a true match). The presence mask
+// is the cheaper first test: each edit brings in or removes at most one
+// character on either side.
 struct CharBag {
     std::array<std::uint16_t, 64> count{};
-    void add(char32_t c) { ++count[c & 63]; }
-    std::size_t difference(const CharBag& other) const {
+    std::uint64_t present = 0;
+    void add(char32_t c) {
+        ++count[c & 63];
+        present |= std::uint64_t{1} << (c & 63);
+    }
+    bool may_be_within(const CharBag& other, std::size_t k) const {
+        if (static_cast<std::size_t>(std::popcount(present & ~other.present)) > k) return false;
+        if (static_cast<std::size_t>(std::popcount(other.present & ~present)) > k) return false;
         std::size_t d = 0;
         for (std::size_t i = 0; i < 64; ++i) d += count[i] > other.count[i] ? count[i] - other.count[i] : other.count[i] - count[i];
-        return d;
+        return d <= 2 * k;
     }
 };
 
@@ -306,7 +315,7 @@ SearchMatch fuzzy_word(const QueryWord& w, const TextRuns& runs) {
     for (std::size_t i = 0; i < runs.chars.size(); ++i) {
         const std::u32string& run = runs.chars[i];
         const std::size_t len = run.size();
-        if (len < 4 || (len > n ? len - n : n - len) > d || w.bag.difference(runs.bags[i]) > 2 * d) continue;
+        if (len < 4 || (len > n ? len - n : n - len) > d || !w.bag.may_be_within(runs.bags[i], d)) continue;
         if (osa_within(w.chars, run, 1)) return 18;
         if (n >= 8 && !remembered && osa_within(w.chars, run, 2)) remembered = 12;
     }
@@ -660,15 +669,13 @@ const PageTexts& page_texts(std::size_t country_idx, std::size_t language_idx) {
 
 }  // namespace
 
-std::vector<PageHit> search_pages(std::string_view query, std::size_t country_idx, std::size_t language_idx,
-                                  std::optional<NavGroup> group) {
+std::vector<PageHit> search_pages(std::string_view query, std::size_t country_idx, std::size_t language_idx) {
     const std::optional<std::string_view> selected =
         country_idx <= LAST_COUNTRY ? std::optional<std::string_view>(COUNTRIES[country_idx]) : std::nullopt;
     const PageTexts& texts = page_texts(country_idx, language_idx);
     const PreparedQuery q(query);
     std::vector<PageHit> hits;
     for (Page p : ALL_PAGES) {
-        if (group && page_group(p) != *group) continue;
         const std::size_t i = index_of(p);
         const auto country = page_country(p);
         const auto fc = country ? std::optional<std::string_view>(texts.folded_country[i]) : std::nullopt;

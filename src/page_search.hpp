@@ -103,9 +103,8 @@ struct PageHit {
 };
 // Best first; equal scores by searchable text in byte order.
 bool hit_before(const PageHit& a, const PageHit& b);
-// The pages of ALL_PAGES (only those of `group` when given) that match the
-// query (already trimmed and lower-cased), best first.
-std::vector<PageHit> search_pages(std::string_view query, std::size_t country_idx, std::size_t language_idx,
-                                  std::optional<NavGroup> group);
+// The pages of ALL_PAGES that match the query (already trimmed and
+// lower-cased), best first.
+std::vector<PageHit> search_pages(std::string_view query, std::size_t country_idx, std::size_t language_idx);
 
 }  // namespace kova

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(NavKeyboard, DownThenEnterOpensTheSecondResult) {
     type_query("earth");
-    const auto hits = search_pages("earth", app->country, app->language, std::nullopt);
+    const auto hits = search_pages("earth", app->country, app->language);
     ASSERT_GE(hits.size(), 3u);
     run_frame_with_keys(*app, {KEY_DOWN});
     EXPECT_EQ(selection(), 1u);
@@ -69,7 +69,7 @@ TEST_F(NavKeyboard, EnterAppliesANamedStandardWhenNoPageMatches) {
     app->standard = Standard::NEC;
     app->size_idx = 12;
     type_query("7671uk");
-    ASSERT_TRUE(search_pages("7671uk", app->country, app->language, std::nullopt).empty());
+    ASSERT_TRUE(search_pages("7671uk", app->country, app->language).empty());
     run_frame_with_keys(*app, {KEY_ENTER});
     EXPECT_EQ(app->standard, Standard::BS7671);
     EXPECT_EQ(app->size_idx, 10u);  // eleven sizes under BS 7671

@@ -17,7 +17,7 @@ struct Listing {
 Listing list_for(const App& app, std::string_view query, std::size_t selection = 0) {
     const std::string q = lower_unicode(query);
     Listing l;
-    if (!q.empty()) l.results = search_pages(q, app.country, app.language, std::nullopt);
+    if (!q.empty()) l.results = search_pages(q, app.country, app.language);
     l.groups = nav_groups(app, q, l.results, selection);
     return l;
 }

@@ -52,8 +52,8 @@ TEST(SearchScore, WorkedScores) {
 }
 
 TEST(SearchScore, NoPageMatchesAWordThatMatchesNothing) {
-    EXPECT_TRUE(search_pages("earthing xyzzy", uk(), 0, std::nullopt).empty());
-    EXPECT_EQ(search_pages("", uk(), 0, std::nullopt).size(), 0u + PAGE_COUNT);
+    EXPECT_TRUE(search_pages("earthing xyzzy", uk(), 0).empty());
+    EXPECT_EQ(search_pages("", uk(), 0).size(), 0u + PAGE_COUNT);
 }
 
 TEST(SearchScore, SharpSAndItsSpelledOutFormScoreAlike) {
@@ -146,7 +146,7 @@ TEST(SearchScore, SearchableTextOfAPage) {
     EXPECT_NE(at.find(" Austria \u00F6sterreich osterreich "), std::string::npos) << at;
     EXPECT_NE(at.find(std::string(standard_name(recommended_standard("Austria")))), std::string::npos) << at;
     // The interface language is part of every page's text.
-    EXPECT_EQ(search_pages("english", uk(), 0, std::nullopt).size(), 0u + PAGE_COUNT);
+    EXPECT_EQ(search_pages("english", uk(), 0).size(), 0u + PAGE_COUNT);
 }
 
 TEST(SearchScore, StandardSuggestions) {

@@ -146,7 +146,7 @@ void draw_navigation(App& app, Ui& ui) {
 
     const std::string q0 = lower_unicode(trim_unicode(app.nav_query));
     std::vector<PageHit> results;
-    if (!q0.empty()) results = search_pages(q0, country_idx, language_idx, std::nullopt);
+    if (!q0.empty()) results = search_pages(q0, country_idx, language_idx);
 
     std::size_t selection = 0;
     if (!results.empty()) {
@@ -217,7 +217,7 @@ void draw_navigation(App& app, Ui& ui) {
 
     // The group lists follow the query as it stands now (Escape or Enter may
     // have emptied it); the keyboard mark follows the result list above.
-    if (q1 != q0) results = q1.empty() ? std::vector<PageHit>{} : search_pages(q1, country_idx, language_idx, std::nullopt);
+    if (q1 != q0) results = q1.empty() ? std::vector<PageHit>{} : search_pages(q1, country_idx, language_idx);
     const bool scroll_pending = app.nav_scrolled_page != static_cast<std::uint8_t>(app.page);
     std::size_t total = 0;
     for (const NavGroupRows& group : nav_groups(app, q1, results, selection)) {

@@ -40,8 +40,8 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
         return fail(std::string(rules.wet_without_second));
     }
     if (rules.max_circuits_per_rcd > 0 && in.circuits_on_rcd > rules.max_circuits_per_rcd) {
-        return fail(fill_positional(rules.too_many_circuits, {std::to_string(rules.max_circuits_per_rcd),
-                                                              std::to_string(in.circuits_on_rcd)}));
+        return fail(fill_positional(rules.too_many_circuits,
+                                    {std::to_string(rules.max_circuits_per_rcd), std::to_string(in.circuits_on_rcd)}));
     }
 
     if (advised_only) return RuleOutcome{true, std::string(RCD_ADVICE), true};

@@ -18,9 +18,9 @@ namespace kova {
 
 // One row of a page's circuit table.
 struct BranchRule {
-    std::string_view label;     // the combo entry; the verdict never reads it
-    double min_csa_mm2 = 0.0;   // minimum copper section, shown only
-    double max_breaker_a = 0.0; // largest device rating allowed on the row
+    std::string_view label;      // the combo entry; the verdict never reads it
+    double min_csa_mm2 = 0.0;    // minimum copper section, shown only
+    double max_breaker_a = 0.0;  // largest device rating allowed on the row
     std::uint8_t rcd_required = 0;
     std::uint8_t wet_area = 0;  // meaning per page: wet-area remark, wet-location rule or second device
     std::uint8_t aux_flag = 0;  // page-specific spare flag
@@ -41,9 +41,9 @@ struct RuleOutcome {
 
 // The inputs a verdict reads besides the row.
 struct BranchInputs {
-    double rating_a = 0.0;          // only called with a rating above 0
+    double rating_a = 0.0;  // only called with a rating above 0
     bool rcd_fitted = false;
-    bool second_fitted = false;     // the page's second device box, where it has one
+    bool second_fitted = false;         // the page's second device box, where it has one
     std::uint64_t circuits_on_rcd = 1;  // the count rule, where the page has one
 };
 
@@ -143,7 +143,7 @@ struct BranchCheckPage {
     IndexSlot circuit = {};
     FlagSlot rcd = {};
     std::string_view rcd_box = {};
-    FlagSlot second = {};            // a second device box, drawn under the RCD box
+    FlagSlot second = {};  // a second device box, drawn under the RCD box
     std::string_view second_box = {};
     CountInput count = {};
 

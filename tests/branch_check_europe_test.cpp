@@ -1,9 +1,13 @@
-// The seventeen European branch-check pages of the first issue, driven through
-// the headless harness: what the user sees in the cards and inputs.
+// The European branch-check pages driven through the headless harness: what
+// the user sees in the cards and inputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <stdexcept>
 #include <string>
 
 #include "data/branch_pages_europe.hpp"
@@ -15,7 +19,6 @@ namespace kova {
 namespace {
 
 const std::string AWAIT_HEAD = "Awaiting breaker rating";
-const std::string AWAIT_LINE = "○  Enter the breaker rating to check the branch.";
 
 struct Shown {
     std::string headline, verdict;
@@ -23,9 +26,17 @@ struct Shown {
     std::optional<std::string> input;
 };
 
+const BranchCheckPage& page_data(Page page) {
+    for (const BranchCheckPage* p : europe_branch_pages()) {
+        if (p->page == page) return *p;
+    }
+    throw std::logic_error("not a branch-check page");
+}
+
+// The result card (first card) of one frame of the page.
 Shown branch_result(App& app, Page page) {
     const PageRun run = run_page(app, page, 1);
-    const CardRecord* c = run.card("Branch result");
+    const CardRecord* c = run.card(page_data(page).result_title);
     if (!c) return {};
     return {c->headline.value_or(""), c->verdict_line.value_or(""), c->lines, run.input("Breaker rating")};
 }
@@ -37,6 +48,11 @@ void set_rcd(App& app, const BranchCheckPage& p, bool ticked) {
     } else {
         app.widget_memory.set_flag(p.rcd.memory_id, ticked);
     }
+}
+
+// Ticks the second device box of the pages that have one.
+void tick_second(App& app, const BranchCheckPage& p) {
+    if (p.second.field) app.*p.second.field = true;
 }
 
 void set_row(App& app, const BranchCheckPage& p, std::size_t row) {
@@ -90,6 +106,29 @@ TEST(EuropeBranchPages, FirstVisitVerdicts) {
         {&LU_CHECK_PAGE, "Fail — HD 60364 rule not met",
          "✖  16 A exceeds the 10 A maximum for this HD 60364 branch — upsize the conductor or lower the breaker"},
         {&LV_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (LBN 261-15)."},
+        {&MT_CHECK_PAGE, "Fail — Malta rule not met",
+         "✖  16 A exceeds the 6 A maximum for this Malta branch row (S.L. 545.24 adopting BS 7671: conductors "
+         "protected "
+         "at their ampacity) — upsize the conductor or lower the breaker"},
+        {&PL_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (PN-HD 60364)."},
+        {&PT_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (RTIEBT)."},
+        {&RO_CHECK_PAGE, "Fail — I7-2011 rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Romania branch row (I7-2011-aligned value) — upsize the conductor "
+         "or "
+         "lower the breaker"},
+        {&RS_CHECK_PAGE, "Fail — Pravilnik 53/88 / SRPS HD 60364 rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Serbia branch row (PRACTICE value — the regulation sets no rating "
+         "table, art. 53 requires an overcurrent device at every circuit start) — upsize the conductor or lower the "
+         "breaker"},
+        {&SE_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (SS 436 40 00)."},
+        {&NEK_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (NEK 400:2026 + Bolignormen)."},
+        {&SK_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (STN 33 2000)."},
+        {&SI_CHECK_PAGE, "Fail — SIST HD 60364 rule not met",
+         "✖  16 A exceeds the 10 A maximum for this SIST HD 60364 branch — upsize the conductor or lower the breaker"},
+        {&TSE_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (TS HD 60364)."},
+        {&UA_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (ДБН В.2.5-23:2025 / ПУЕ)."},
+        {&NEN_CHECK_PAGE, "Pass — 16 A on 2.5 mm²",
+         "✔  Final-circuit rules satisfied (NEN 1010 411.3.3 + max-4 rule)."},
     };
     ASSERT_EQ(std::size(cases), europe_branch_pages().size());
     for (const auto& c : cases) {
@@ -98,13 +137,13 @@ TEST(EuropeBranchPages, FirstVisitVerdicts) {
         const PageRun run = run_page(*app, c.page->page, 1);
         ASSERT_EQ(run.page_cards.size(), c.page->verification ? 3u : 2u);
         const CardRecord& result = run.page_cards[0];
-        EXPECT_EQ(result.title, "Branch result");
+        EXPECT_EQ(result.title, c.page->result_title);
         EXPECT_EQ(result.headline, c.headline);
         EXPECT_EQ(result.verdict_line, c.verdict);
         EXPECT_EQ(result.note, std::string(c.page->citation));
         EXPECT_EQ(run.page_cards[1].title, c.page->supply.title);
         EXPECT_EQ(run.input("Breaker rating"), "16 A");
-        ASSERT_EQ(run.page_inputs.size(), 1u);
+        ASSERT_EQ(run.page_inputs.size(), c.page->count.text ? 2u : 1u);
     }
 }
 
@@ -117,6 +156,7 @@ TEST(EuropeBranchPages, RatingAtAndAboveTheRowMaximum) {
         const std::string max = fmt_num(row.max_breaker_a, 0);
         auto app = fresh_app();
         set_rcd(*app, *p, true);
+        tick_second(*app, *p);
 
         app->shared_breaker_text = max;
         Shown at_max = branch_result(*app, p->page);
@@ -127,7 +167,7 @@ TEST(EuropeBranchPages, RatingAtAndAboveTheRowMaximum) {
         app->shared_breaker_text = max + ",5";
         Shown above = branch_result(*app, p->page);
         EXPECT_EQ(above.headline, p->fail_headline);
-        EXPECT_TRUE(above.verdict.starts_with("✖  " + max + ".5 A exceeds the " + max + " A maximum")) << above.verdict;
+        EXPECT_TRUE(above.verdict.starts_with("✖  " + max + ".5 A exceeds the " + max + " A ")) << above.verdict;
         EXPECT_TRUE(above.verdict.ends_with(" — upsize the conductor or lower the breaker"));
         EXPECT_EQ(above.input, max + ",5 A");
 
@@ -145,6 +185,7 @@ TEST(EuropeBranchPages, RcdBoxOffOnEveryRow) {
             auto app = fresh_app();
             set_row(*app, *p, i);
             set_rcd(*app, *p, false);
+            tick_second(*app, *p);
             app->shared_breaker_text = fmt_num(row.max_breaker_a, 0);
             const Shown s = branch_result(*app, p->page);
             if (row.rcd_required && !row.rcd_advised) {
@@ -166,10 +207,10 @@ TEST(EuropeBranchPages, RatingsThatDoNotQualifyAwait) {
             app->shared_breaker_text = text;
             const Shown s = branch_result(*app, p->page);
             EXPECT_EQ(s.headline, AWAIT_HEAD);
-            EXPECT_EQ(s.verdict, AWAIT_LINE);
-            // The branch line still shows the row's figures.
+            EXPECT_EQ(s.verdict, "○  " + std::string(p->awaiting));
+            // The first line still shows the row's figures.
             ASSERT_FALSE(s.lines.empty());
-            EXPECT_TRUE(s.lines[0].starts_with("Branch: ")) << s.lines[0];
+            EXPECT_NE(s.lines[0].find(" mm² Cu"), std::string::npos) << s.lines[0];
             EXPECT_EQ(s.input, *text ? std::string(text) + " A" : "—");
         }
     }
@@ -199,10 +240,11 @@ TEST(EuropeBranchPages, AustriaWorkedCases) {
     EXPECT_EQ(s.headline, "Pass — 32 A on 6 mm²");
 
     app->at_rcd_fitted = false;
-    EXPECT_EQ(branch_result(*app, Page::at_check).verdict,
-              "✖  E 8101:2025: socket circuits up to 32 A (scope raised from 20 A) AND dwelling lighting circuits (NEW "
-              "in 2025) require additional protection by a 30 mA RCD — and the RCD must be Type A (Type AC is banned for "
-              "new installations and alterations/extensions; existing installations not retroactively affected)");
+    EXPECT_EQ(
+        branch_result(*app, Page::at_check).verdict,
+        "✖  E 8101:2025: socket circuits up to 32 A (scope raised from 20 A) AND dwelling lighting circuits (NEW "
+        "in 2025) require additional protection by a 30 mA RCD — and the RCD must be Type A (Type AC is banned for "
+        "new installations and alterations/extensions; existing installations not retroactively affected)");
 }
 
 TEST(EuropeBranchPages, SwitzerlandChoosesItsRcdSentenceByRating) {
@@ -211,7 +253,8 @@ TEST(EuropeBranchPages, SwitzerlandChoosesItsRcdSentenceByRating) {
     app->ch_rcd_fitted = false;
     const std::string site =
         "✖  NIN 2020/2025 (electrical-trade press FI article): construction-site distribution boards — sockets > 32 A "
-        "require RCD protection with IΔn 100 mA or 300 mA (change in force 1.1.2020, unchanged in NIN 2025; ESTI retrofit "
+        "require RCD protection with IΔn 100 mA or 300 mA (change in force 1.1.2020, unchanged in NIN 2025; ESTI "
+        "retrofit "
         "transition ended 1.1.2024); terminal-wired connections exempt";
     for (const char* r : {"63", "40"}) {
         app->shared_breaker_text = r;
@@ -219,8 +262,9 @@ TEST(EuropeBranchPages, SwitzerlandChoosesItsRcdSentenceByRating) {
     }
     for (const char* r : {"32", "25"}) {
         app->shared_breaker_text = r;
-        EXPECT_TRUE(branch_result(*app, Page::ch_check)
-                        .verdict.starts_with("✖  Sockets <= 32 A require additional protection by an RCD rated <= 30 mA"))
+        EXPECT_TRUE(
+            branch_result(*app, Page::ch_check)
+                .verdict.starts_with("✖  Sockets <= 32 A require additional protection by an RCD rated <= 30 mA"))
             << r;
     }
     app->shared_breaker_text = "64";
@@ -337,13 +381,17 @@ TEST(EuropeBranchPages, LoopCeilingLineFollowsTheRowOnly) {
         const char* line;
     } cases[] = {
         {Page::cy_check, "cy_circuit_idx", 0,
-         "Zs max (B-curve, TN 230 V): 4.6 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 3 % (lighting)"},
+         "Zs max (B-curve, TN 230 V): 4.6 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 3 % "
+         "(lighting)"},
         {Page::cy_check, "cy_circuit_idx", 1,
-         "Zs max (B-curve, TN 230 V): 1.44 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 5 % (other)"},
+         "Zs max (B-curve, TN 230 V): 1.44 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 5 % "
+         "(other)"},
         {Page::cy_check, "cy_circuit_idx", 3,
-         "Zs max (B-curve, TN 230 V): 2.3 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 5 % (other)"},
+         "Zs max (B-curve, TN 230 V): 2.3 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 5 % "
+         "(other)"},
         {Page::is_check, "is_circuit_idx", 5,
-         "Zs max (B-curve, TN 230 V): 2.88 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 5 % (other)"},
+         "Zs max (B-curve, TN 230 V): 2.88 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 5 % "
+         "(other)"},
     };
     for (const auto& c : cases) {
         app->widget_memory.set_index(c.row_id, c.row);
@@ -447,6 +495,246 @@ TEST(EuropeBranchPages, AdvisedRcdRowShowsAdviceInsteadOfFailing) {
     EXPECT_EQ(branch_result(*app, Page::bg_check).headline, "Fail — БДС HD 60364 rule not met");
 }
 
+// ---- second set: Malta to the Netherlands ---------------------------------------
+
+TEST(EuropeBranchPages, MaltaAndPoland) {
+    auto app = fresh_app();
+    app->shared_breaker_text = "6";
+    EXPECT_EQ(branch_result(*app, Page::mt_check).headline, "Pass — 6 A on 1.5 mm²");
+
+    app->mt_circuit_idx = 4;  // cooker: no RCD required
+    app->shared_breaker_text = "40";
+    Shown s = branch_result(*app, Page::mt_check);
+    EXPECT_EQ(s.lines[0], "Branch: min 6 mm² Cu, breaker max 45 A");
+    EXPECT_EQ(s.headline, "Pass — 40 A on 6 mm²");
+    for (std::size_t row = 1; row <= 3; ++row) {
+        app->mt_circuit_idx = row;
+        app->shared_breaker_text = "16";
+        EXPECT_EQ(
+            branch_result(*app, Page::mt_check).verdict,
+            "✖  30 mA residual-current protection is required for this circuit (S.L. 545.24 reg 20(5), adopting BS "
+            "7671 411.3.3): fit a 30 mA RCD on this branch");
+    }
+
+    app->shared_breaker_text = "16.5";
+    EXPECT_EQ(
+        branch_result(*app, Page::pl_check).verdict,
+        "✖  16.5 A exceeds the 16 A maximum for this PN-HD 60364 branch — upsize the conductor or lower the breaker");
+    app->shared_breaker_text = "16";
+    app->pl_rcd_fitted = false;
+    EXPECT_TRUE(branch_result(*app, Page::pl_check)
+                    .verdict.starts_with("✖  PN-HD 60364-4-41:2017: socket circuits up to 32 A"));
+}
+
+TEST(EuropeBranchPages, PortugalLines) {
+    auto app = fresh_app();
+    app->shared_breaker_text = "20";
+    EXPECT_EQ(branch_result(*app, Page::pt_check).verdict,
+              "✖  20 A exceeds the 16 A maximum for this RTIEBT dwelling circuit — upsize the conductor or lower the "
+              "breaker");
+    app->shared_breaker_text = "16";
+    app->pt_rcd_fitted = false;
+    EXPECT_EQ(
+        branch_result(*app, Page::pt_check).verdict,
+        "✖  RTIEBT 801.5.9 requires disconnection by RCDs in dwellings — fit an RCD ≤ 30 mA (471.2.3 sockets ≤ 32 "
+        "A; 481.3.1 bathrooms)");
+    app->pt_rcd_fitted = true;
+    app->pt_circuit_idx = 7;  // feeder
+    app->shared_breaker_text = "45";
+    const Shown s = branch_result(*app, Page::pt_check);
+    EXPECT_EQ(s.headline, "Pass — 45 A on 10 mm²");
+    ASSERT_EQ(s.lines.size(), 2u);
+    EXPECT_EQ(s.lines[0], "Branch: 10 mm² Cu typical, breaker max 45 A");
+    EXPECT_EQ(s.lines[1],
+              "RCD sensitivity: 30 mA — disconnection in dwellings ALWAYS by RCDs (801.5.9); fire protection ≤ 500 mA "
+              "(801.5.4.1)");
+    EXPECT_EQ(run_page(*app, Page::pt_check, 1).card("Supply & earthing")->lines.size(), 3u);
+}
+
+TEST(EuropeBranchPages, RomaniaRcdThenAfdd) {
+    auto app = fresh_app();
+    const std::string afdd =
+        "✖  I7-2011 as amended 2023: AFDD per SR EN 62606 obligatory (art. 4.2.2.10) for AC final circuits ≤32 A in "
+        "listed situations — incl. dwelling sleeping areas (general provisions art. 4.1.5.8; exemptions art. 4.2.2.11: "
+        "fire-safety loads, medical IT group 2; fit at circuit origin, art. 4.2.2.12) — fit an arc-fault detection "
+        "device or document the exception";
+    app->shared_breaker_text = "10";
+    const Shown rcd_missing = branch_result(*app, Page::ro_check);
+    EXPECT_TRUE(rcd_missing.verdict.starts_with("✖  I7-2011 art. 4.1.5.2.1 (as amended 2023): 30 mA RCD required"));
+    app->ro_box_2 = true;  // AFDD alone does not stand in for the RCD
+    EXPECT_EQ(branch_result(*app, Page::ro_check).verdict, rcd_missing.verdict);
+    app->ro_box_2 = false;
+    app->ro_rcd_fitted = true;
+    EXPECT_EQ(branch_result(*app, Page::ro_check).verdict, afdd);
+    app->ro_box_2 = true;
+    EXPECT_EQ(branch_result(*app, Page::ro_check).headline, "Pass — 10 A on 1.5 mm²");
+
+    app->ro_rcd_fitted = app->ro_box_2 = false;
+    for (std::size_t row : {4u, 5u}) {
+        app->ro_circuit_idx = row;
+        app->shared_breaker_text = "20";
+        EXPECT_TRUE(branch_result(*app, Page::ro_check).headline.starts_with("Pass — 20 A")) << row;
+    }
+}
+
+TEST(EuropeBranchPages, SerbiaSwedenNorwaySlovakia) {
+    auto app = fresh_app();
+    app->shared_breaker_text = "10";
+    EXPECT_EQ(branch_result(*app, Page::rs_check).headline, "Pass — 10 A on 1.5 mm²");
+
+    // Lighting: Sweden does not require the RCD, Norway's Bolignormen does.
+    app->se_circuit_idx = app->nek_circuit_idx = 0;
+    app->se_rcd_fitted = app->nek_rcd_fitted = false;
+    EXPECT_EQ(branch_result(*app, Page::se_check).headline, "Pass — 10 A on 1.5 mm²");
+    EXPECT_TRUE(branch_result(*app, Page::nek_check).verdict.starts_with("✖  NEK 400:2026 §411.3.3 + Bolignormen"));
+    app->shared_breaker_text = "16";
+    EXPECT_EQ(
+        branch_result(*app, Page::se_check).verdict,
+        "✖  16 A exceeds the 10 A maximum for this SS 436 40 00 branch — upsize the conductor or lower the breaker");
+
+    // Oven rows labelled "16-20 A" carry 16 A as their maximum.
+    app->se_rcd_fitted = app->nek_rcd_fitted = true;
+    app->se_circuit_idx = app->nek_circuit_idx = 5;
+    app->shared_breaker_text = "20";
+    EXPECT_EQ(branch_result(*app, Page::se_check).headline, "Fail — SS 436 40 00 rule not met");
+    EXPECT_EQ(branch_result(*app, Page::nek_check).headline, "Fail — NEK 400:2026 rule not met");
+    app->se_circuit_idx = app->nek_circuit_idx = 6;
+    app->shared_breaker_text = "32";
+    EXPECT_EQ(branch_result(*app, Page::se_check).headline, "Pass — 32 A on 6 mm²");
+    EXPECT_EQ(run_page(*app, Page::nek_check, 1).card("Supply & earthing")->lines.size(), 3u);
+
+    app->sk_circuit_idx = 5;
+    app->shared_breaker_text = "20";
+    EXPECT_EQ(branch_result(*app, Page::sk_check).headline, "Pass — 20 A on 2.5 mm²");
+    EXPECT_EQ(branch_page_title(*app, SK_CHECK_PAGE), "STN 33 2000 Slovakia Check");
+    EXPECT_EQ(branch_page_title(*app, SI_CHECK_PAGE), "SIST HD 60364 Slovenia Check");
+}
+
+TEST(EuropeBranchPages, SloveniaMemoryLoopLineAndInspectionCard) {
+    auto app = fresh_app();
+    PageRun run = run_page(*app, Page::si_check, 1);
+    EXPECT_EQ(app->widget_memory.flag("si_rcd_fitted"), false);
+    ASSERT_EQ(run.page_cards.size(), 3u);
+    EXPECT_EQ(run.page_cards[0].lines[1],
+              "Zs max (B-curve, TN 230 V): 4.6 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 3 % "
+              "(lighting)");
+    EXPECT_EQ(run.page_cards[2].title, "Inspection & testing (SIST HD 60364-6 practice, UL 140/21 verification)");
+
+    app->shared_breaker_text = "10";
+    EXPECT_TRUE(branch_result(*app, Page::si_check)
+                    .verdict.starts_with(
+                        "✖  Pravilnik o zahtevah za nizkonapetostne električne inštalacije v stavbah (UL 140/21)"));
+
+    app->widget_memory.set_index("si_circuit_idx", 8);  // EV charge point
+    app->widget_memory.set_flag("si_rcd_fitted", true);
+    app->shared_breaker_text = "32";
+    run_page(*app, Page::mt_check, 1);  // the choice survives another page
+    const Shown s = branch_result(*app, Page::si_check);
+    EXPECT_EQ(s.headline, "Pass — 32 A on 6 mm²");
+    EXPECT_EQ(s.lines[1],
+              "Zs max (B-curve, TN 230 V): 1.44 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 5 % "
+              "(other)");
+}
+
+TEST(EuropeBranchPages, TurkeyAndUkraine) {
+    auto app = fresh_app();
+    app->tse_circuit_idx = 5;
+    app->tse_rcd_fitted = false;
+    app->shared_breaker_text = "20";
+    EXPECT_EQ(branch_result(*app, Page::tse_check).headline, "Pass — 20 A on 4 mm²");
+    app->tse_circuit_idx = 1;
+    app->shared_breaker_text = "16";
+    Shown s = branch_result(*app, Page::tse_check);
+    EXPECT_EQ(
+        s.verdict,
+        "✖  RCD 30 mA required per HD 60364-4-41 411.3.3 — complementary protection on socket circuits up to 32 A");
+    EXPECT_EQ(s.lines[1], "RCD sensitivity: 30 mA on socket circuits <= 32 A (HD 60364-4-41 411.3.3)");
+    EXPECT_EQ(run_page(*app, Page::tse_check, 1).card("Supply & earthing")->headline,
+              "230 V single-phase / 230/400 V three-phase, 50 Hz (Turkish grid)");
+
+    app->dbn_circuit_idx = 0;
+    app->shared_breaker_text = "13";
+    s = branch_result(*app, Page::dbn_check);
+    EXPECT_EQ(s.verdict, "✖  13 A exceeds the 10 A circuit rating — upsize the conductor or lower the breaker");
+    EXPECT_EQ(s.lines[1],
+              "ПЗВ ceiling 30 mA on dwelling socket-outlet circuits — ДБН В.2.5-23:2025 cl. 7.24 (ДСТУ HD 62640)");
+    app->dbn_circuit_idx = 3;
+    app->shared_breaker_text = "16";
+    EXPECT_EQ(branch_result(*app, Page::dbn_check).verdict, "✔  Branch rules satisfied (ДБН В.2.5-23:2025 / ПУЕ).");
+    app->dbn_circuit_idx = 6;
+    app->dbn_rcd_fitted = false;
+    app->shared_breaker_text = "32";
+    EXPECT_TRUE(
+        branch_result(*app, Page::dbn_check).verdict.starts_with("✖  ПЗВ (RCD) not greater than 30 mA required"));
+    EXPECT_EQ(run_page(*app, Page::dbn_check, 1).card("Supply & earthing")->lines.size(), 6u);
+}
+
+TEST(EuropeBranchPages, NetherlandsCircuitCount) {
+    const std::string count_fail =
+        "✖  Max 4 final circuits per 30 mA RCD is the NEN 1010:2015 rule (advisory in the 2020 "
+        "edition); 5 behind this one";
+    struct Case {
+        const char* circuits;
+        bool passes;
+    } cases[] = {{"5", false},   {"4", true},  {"0", true},
+                 {"", true},     {" ", true},  {"abc", true},
+                 {"2.5", true},  {"-3", true}, {"99999999999999999999", true},
+                 {" +6 ", false}};
+    for (const auto& c : cases) {
+        auto app = fresh_app();
+        app->nen_circuits_on_rcd_text = c.circuits;
+        const Shown s = branch_result(*app, Page::nen_check);
+        EXPECT_EQ(s.headline.starts_with("Pass — 16 A on 2.5 mm²"), c.passes) << '"' << c.circuits << '"';
+    }
+    auto app = fresh_app();
+    app->nen_circuits_on_rcd_text = "5";
+    EXPECT_EQ(branch_result(*app, Page::nen_check).verdict, count_fail);
+    app->nen_circuit_idx = 0;  // lighting, no RCD required: the count rule still applies
+    app->nen_rcd_fitted = false;
+    app->nen_circuits_on_rcd_text = "7";
+    EXPECT_EQ(branch_result(*app, Page::nen_check).headline, "Fail — NEN 1010 rule not met");
+    app->nen_circuit_idx = 1;
+    app->nen_circuits_on_rcd_text = "9";
+    EXPECT_EQ(branch_result(*app, Page::nen_check).verdict,
+              "✖  30 mA aardlekautomaat required on socket circuits <= 32 A (NEN 1010 411.3.3)");
+    app->nen_circuit_idx = 4;
+    app->nen_rcd_fitted = true;
+    app->shared_breaker_text = "25";
+    EXPECT_EQ(branch_result(*app, Page::nen_check).verdict,
+              "✖  25 A exceeds the 20 A final-circuit rating — upsize the conductor or lower the breaker");
+
+    // The count is an input of the page and a saved field.
+    app->nen_circuits_on_rcd_text = "3";
+    const PageRun run = run_page(*app, Page::nen_check, 1);
+    EXPECT_EQ(run.input("Final circuits on this RCD"), "3");
+    EXPECT_EQ(run.card("Final-circuit result")->lines[1],
+              "RCD sensitivity: 30 mA on socket circuits <= 32 A (411.3.3); max 4 final circuits per RCD (2015 ed.; "
+              "advisory in 2020)");
+    EXPECT_EQ(run.card("Supply & earthing")->headline, "230 V single-phase / 400 V three-phase, 50 Hz");
+    ASSERT_EQ(std::count_if(app->fields.begin(), app->fields.end(),
+                            [](const SavedField& f) { return f.key == "nen_circuits_on_rcd"; }),
+              1);
+}
+
+TEST(EuropeBranchPages, NetherlandsCountReachesTheSettingsFile) {
+    ScratchHome home("nen_count_saved");
+    auto app = fresh_app();
+    app->page = Page::nen_check;
+    app->nen_circuits_on_rcd_text = "3";
+    run_app_frames(*app, 2);
+    std::ifstream in(home.config_file());
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(json.find("\"nen_circuits_on_rcd\""), std::string::npos) << json;
+
+    // At the next start the stored text comes back; a stored empty text does not.
+    App restarted;
+    restore_saved_fields(restarted, {{"nen_circuits_on_rcd", "3"}});
+    EXPECT_EQ(restarted.nen_circuits_on_rcd_text, "3");
+    App empty;
+    restore_saved_fields(empty, {{"nen_circuits_on_rcd", ""}});
+    EXPECT_EQ(empty.nen_circuits_on_rcd_text, "2");
+}
+
 // ---- the verdict engine itself ----------------------------------------------
 
 TEST(BranchVerdict, WetAreaRemarkAndNumberForms) {
@@ -463,8 +751,17 @@ TEST(BranchVerdict, WetAreaRemarkAndNumberForms) {
 
 TEST(BranchVerdict, CircuitCountText) {
     const std::pair<const char*, std::uint64_t> cases[] = {
-        {"5", 5},  {" +6 ", 6}, {"0", 0},  {"", 1}, {" ", 1}, {"abc", 1},
-        {"2.5", 1}, {"-3", 1},  {"+", 1}, {"++4", 1}, {"99999999999999999999999", 1},
+        {"5", 5},
+        {" +6 ", 6},
+        {"0", 0},
+        {"", 1},
+        {" ", 1},
+        {"abc", 1},
+        {"2.5", 1},
+        {"-3", 1},
+        {"+", 1},
+        {"++4", 1},
+        {"99999999999999999999999", 1},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(parse_circuit_count(text), expected) << text;
 }

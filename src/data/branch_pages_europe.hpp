@@ -28,6 +28,20 @@ extern const BranchCheckPage LT_CHECK_PAGE;
 extern const BranchCheckPage LU_CHECK_PAGE;
 extern const BranchCheckPage LV_CHECK_PAGE;
 
+// Second set: the rest of the European dwelling checks.
+extern const BranchCheckPage MT_CHECK_PAGE;
+extern const BranchCheckPage PL_CHECK_PAGE;
+extern const BranchCheckPage PT_CHECK_PAGE;
+extern const BranchCheckPage RO_CHECK_PAGE;
+extern const BranchCheckPage RS_CHECK_PAGE;
+extern const BranchCheckPage SE_CHECK_PAGE;
+extern const BranchCheckPage NEK_CHECK_PAGE;
+extern const BranchCheckPage SK_CHECK_PAGE;
+extern const BranchCheckPage SI_CHECK_PAGE;
+extern const BranchCheckPage TSE_CHECK_PAGE;
+extern const BranchCheckPage UA_CHECK_PAGE;
+extern const BranchCheckPage NEN_CHECK_PAGE;
+
 // Every European page above, in the order listed.
 std::span<const BranchCheckPage* const> europe_branch_pages();
 

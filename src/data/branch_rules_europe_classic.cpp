@@ -488,5 +488,4 @@ const BranchCheckPage IE_CHECK_PAGE = {
         },
 };
 
-
 }  // namespace kova

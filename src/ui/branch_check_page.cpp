@@ -100,8 +100,8 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     vertical_space(10.0f);
 
     std::vector<CardLine> lines;
-    lines.push_back(CardLine{fill_positional(page.branch_line, {fmt_num(row.min_csa_mm2, 1), fmt_num(row.max_breaker_a, 0)}),
-                             true});
+    lines.push_back(CardLine{
+        fill_positional(page.branch_line, {fmt_num(row.min_csa_mm2, 1), fmt_num(row.max_breaker_a, 0)}), true});
     if (page.loop_line != LoopLine::None) lines.push_back(CardLine{loop_ceiling_line(row, page.loop_line), true});
     for (auto& l : card_lines(page.notes)) lines.push_back(std::move(l));
 

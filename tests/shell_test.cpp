@@ -47,12 +47,16 @@ TEST(Widgets, VerdictLines) {
     EXPECT_EQ(verdict_line(Verdict::Info, "Awaiting breaker rating"), "\u25CB  Awaiting breaker rating");
 }
 
-TEST(CentralPanel, PendingPageShowsOnlyItsHeader) {
+TEST(CentralPanel, APageWithoutCardsGetsNoDocument) {
     auto app = fresh_app();
     for (Page p : ALL_PAGES) {
         auto run = run_page(*app, p, 1);
-        EXPECT_FALSE(run.doc.has_value()) << page_key(p);
+        if (run.page_cards.empty()) EXPECT_FALSE(run.doc.has_value()) << page_key(p);
     }
+    // A page whose calculator is not built yet draws only its header.
+    auto pending = run_page(*app, Page::motor, 1);
+    EXPECT_TRUE(pending.page_cards.empty());
+    EXPECT_TRUE(pending.page_inputs.empty());
 }
 
 TEST(CentralPanel, DocumentFromCardsAndInputs) {

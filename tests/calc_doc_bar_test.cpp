@@ -321,3 +321,28 @@ TEST(CalcDocBar, ResultCardRecordsNotMetLinesMarkedAsNotMet) {
 
 }  // namespace
 }  // namespace kova
+
+namespace kova {
+namespace {
+
+TEST(CalcDocBar, ARealPageSavesItsDocumentPair) {
+    ScratchHome home("calc_bar_real_page");
+    CalcDirSetting setting(home.path() / "calcs");
+    auto app = fresh_app();
+    const auto run = run_page(*app, Page::at_check, 2);
+    ASSERT_TRUE(run.doc);
+    EXPECT_EQ(run.doc->calc_key, "at_check");
+    EXPECT_EQ(run.doc->country, "Austria");
+
+    run_calc_action(app->widget_memory, *run.doc, "English", CalcAction::Save);
+    const fs::path folder = home.path() / "calcs" / "at_check";
+    const std::string stem = calc_file_stem(*run.doc);
+    EXPECT_EQ(*read_calc_doc(folder / (stem + ".kova.json")).value, *run.doc);
+    EXPECT_EQ(read_text_file(folder / (stem + ".html")), build_print_html(*run.doc));
+    const auto listed = list_saved_calcs(ensure_calc_dir(), "at_check");
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed.front(), folder / (stem + ".kova.json"));
+}
+
+}  // namespace
+}  // namespace kova

@@ -34,6 +34,14 @@ std::optional<std::string_view> country_iso2(std::string_view country) {
     return std::string_view(lower_codes()[*idx]);
 }
 
+std::optional<std::string_view> country_for_iso2(std::string_view code) {
+    const auto& codes = lower_codes();
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] == code) return COUNTRIES[i];
+    }
+    return std::nullopt;
+}
+
 std::optional<std::span<const unsigned char>> flag_png(std::string_view country) {
     const auto code = country_iso2(country);
     if (!code) return std::nullopt;

@@ -92,8 +92,7 @@ std::optional<std::string> run_app(const std::vector<std::string>& args) {
         // Wake at least four times a second (the footer clock, background
         // results); otherwise sleep until input arrives.
         glfwWaitEventsTimeout(0.25);
-        if (font_atlas_stale()) {
-            rebuild_font_atlas();
+        if (update_font_atlas()) {
             ImGui_ImplOpenGL3_DestroyFontsTexture();
             ImGui_ImplOpenGL3_CreateFontsTexture();
         }

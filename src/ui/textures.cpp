@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "flags.hpp"
 #include "resources.hpp"
 
 namespace kova {
@@ -14,9 +15,26 @@ TextureUploader& uploader_slot() {
     return u;
 }
 
+// Decoded flags by the name they were asked for: a flag is decoded and
+// uploaded once, not on every frame that shows it.
+std::map<std::string, std::optional<TextureHandle>, std::less<>>& flag_cache() {
+    static std::map<std::string, std::optional<TextureHandle>, std::less<>> cache;
+    return cache;
+}
+
+std::optional<TextureHandle>& badge_slot() {
+    static std::optional<TextureHandle> badge;
+    return badge;
+}
+
 }  // namespace
 
-void set_texture_uploader(TextureUploader uploader) { uploader_slot() = std::move(uploader); }
+void set_texture_uploader(TextureUploader uploader) {
+    // Textures belong to the renderer that made them.
+    flag_cache().clear();
+    badge_slot().reset();
+    uploader_slot() = std::move(uploader);
+}
 
 TextureHandle upload_texture(const RgbaImage& image) {
     if (uploader_slot()) return uploader_slot()(image);
@@ -47,9 +65,21 @@ TextureHandle warranty_badge_texture() {
     return upload_texture(decode_embedded_or_blank("warranty_badge.png", "failed to decode warranty badge: "));
 }
 
+TextureHandle warranty_badge_texture_shared() {
+    if (!badge_slot()) badge_slot() = warranty_badge_texture();
+    return *badge_slot();
+}
+
 std::optional<TextureHandle> country_flag_texture(std::string_view country) {
-    (void)country;
-    return std::nullopt;
+    auto& cache = flag_cache();
+    if (auto it = cache.find(country); it != cache.end()) return it->second;
+    std::optional<TextureHandle> texture;
+    if (const auto png = flag_png(country)) {
+        auto decoded = decode_png(*png);
+        if (decoded.image) texture = upload_texture(*decoded.image);
+    }
+    cache.emplace(std::string(country), texture);
+    return texture;
 }
 
 }  // namespace kova

@@ -30,16 +30,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Sizes the shared widgets draw at regardless of the user's size.
-constexpr float FIXED_SIZES[] = {11.0f, 11.5f, 13.0f, 14.0f, 15.0f, 17.0f, 26.0f};
+constexpr float FIXED_SIZES[] = {11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 17.0f, 26.0f};
 
 // Always in the atlas: the scripts and signs of the program's own texts
 // (Latin, Greek and Cyrillic appear on pages in every language; units,
 // arrows, comparison and verdict signs).
 constexpr char32_t BASE_RANGES[][2] = {
-    {0x0020, 0x024F}, {0x0370, 0x03FF}, {0x0400, 0x04FF}, {0x1E00, 0x1EFF}, {0x2000, 0x206F},
-    {0x2070, 0x209F}, {0x20A0, 0x20CF}, {0x2100, 0x214F}, {0x2150, 0x218F}, {0x2190, 0x21FF},
-    {0x2200, 0x22FF}, {0x2300, 0x23FF}, {0x2460, 0x24FF}, {0x25A0, 0x25FF}, {0x2700, 0x27BF},
-    {0xFFFD, 0xFFFD},
+    {0x0020, 0x024F}, {0x0370, 0x03FF}, {0x0400, 0x04FF}, {0x2000, 0x206F}, {0x2070, 0x209F},
+    {0x20A0, 0x20CF}, {0x2100, 0x214F}, {0x2150, 0x218F}, {0x2190, 0x21FF}, {0x2200, 0x22FF},
+    {0x25A0, 0x25FF}, {0xFFFD, 0xFFFD},
 };
 
 bool in_base(char32_t c) {
@@ -75,7 +74,8 @@ struct FontState {
     TextSizes sizes{11.9f, 14.0f, 13.3f, 14.0f, 18.2f};
     bool dark = false;
     bool stale = true;
-    std::set<char32_t> wanted_chars;   // asked for since start
+    std::set<char32_t> seen_chars;      // met by display_text since start
+    std::set<char32_t> language_chars;  // of the UI language's texts
     std::set<char32_t> atlas_chars;    // in the installed atlas
     std::map<char32_t, ImWchar> symbols;
     std::set<char32_t> atlas_symbols;
@@ -274,11 +274,13 @@ AtlasRequest make_request() {
     req.family = st.family;
     std::vector<float> sizes = {st.sizes.small, st.sizes.body, st.sizes.monospace, st.sizes.heading};
     sizes.insert(sizes.end(), std::begin(FIXED_SIZES), std::end(FIXED_SIZES));
-    for (float& s : sizes) s = std::round(s * 2.0f) / 2.0f;
+    // Whole points: a text asked for at 11.5 points is drawn with the 12-point font.
+    for (float& s : sizes) s = std::round(s);
     std::sort(sizes.begin(), sizes.end());
     sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
     req.sizes = std::move(sizes);
-    req.chars = st.wanted_chars;
+    req.chars = st.seen_chars;
+    req.chars.insert(st.language_chars.begin(), st.language_chars.end());
     req.symbols.assign(st.symbols.begin(), st.symbols.end());
     req.cjk_language = cjk_language_for(st.language);
     st.stale = false;
@@ -307,7 +309,7 @@ void install(BuiltAtlas built) {
 
 void mark_char(char32_t c) {
     FontState& st = state();
-    if (st.wanted_chars.insert(c).second && !st.atlas_chars.count(c)) st.stale = true;
+    if (st.seen_chars.insert(c).second && !st.atlas_chars.count(c)) st.stale = true;
 }
 
 ImWchar symbol_stand_in(char32_t key) {
@@ -459,10 +461,14 @@ void apply_language(std::string_view language) {
     if (st.language == language) return;
     const bool han_forms_change = cjk_language_for(st.language) != cjk_language_for(language);
     st.language = std::string(language);
+    // The previous language's letters leave the atlas with the next build.
     std::set<char32_t> chars;
     for (std::string_view text : TRANSLATIONS().texts_of(language)) note_text_chars(text, chars);
     for (std::string_view name : COUNTRIES) note_text_chars(localized_country_name(name, language), chars);
-    for (char32_t c : chars) mark_char(c);
+    st.language_chars = std::move(chars);
+    for (char32_t c : st.language_chars) {
+        if (!st.atlas_chars.count(c)) st.stale = true;
+    }
     if (han_forms_change && std::any_of(st.atlas_chars.begin(), st.atlas_chars.end(),
                                         [](char32_t c) { return c >= 0x2E80 && c <= 0x9FFF; })) {
         st.stale = true;

@@ -301,7 +301,9 @@ void install(BuiltAtlas built) {
     st.loaded = std::move(built.fonts);
     st.atlas_chars = std::move(built.chars);
     st.atlas_symbols = std::move(built.symbols);
+    const int generation = st.stats.generation + 1;
     st.stats = built.stats;
+    st.stats.generation = generation;
     const float wanted[5] = {st.sizes.small, st.sizes.body, st.sizes.monospace, st.sizes.button, st.sizes.heading};
     for (int i = 0; i < 5; ++i) st.by_style[i] = font_at(wanted[i]);
     io.FontDefault = st.by_style[static_cast<int>(TextStyle::Body)];

@@ -57,6 +57,7 @@ struct AtlasStats {
     double build_ms = 0;
     int glyph_count = 0;
     int texture_width = 0, texture_height = 0;
+    int generation = 0;  // atlases installed so far
 };
 AtlasStats last_atlas_stats();
 

@@ -4,8 +4,11 @@
 #include <map>
 #include <string>
 
+#include <imgui.h>
+
 #include "flags.hpp"
 #include "resources.hpp"
+#include "ui/appearance.hpp"
 
 namespace kova {
 namespace {
@@ -80,6 +83,21 @@ std::optional<TextureHandle> country_flag_texture(std::string_view country) {
     }
     cache.emplace(std::string(country), texture);
     return texture;
+}
+
+void flag_name_label(std::optional<std::string_view> country, std::string_view text, bool strong) {
+    if (country) {
+        if (auto flag = country_flag_texture(*country)) {
+            ImGui::Image(reinterpret_cast<ImTextureID>(flag->id), ImVec2(27.0f, 18.0f));
+            ImGui::SameLine();
+        }
+    }
+    // Dear ImGui has no strong text colour of its own: both forms use the text colour.
+    (void)strong;
+    ImGui::PushFont(font_at(14.0f));
+    const std::string_view shown = display_text(text);
+    ImGui::TextUnformatted(shown.data(), shown.data() + shown.size());
+    ImGui::PopFont();
 }
 
 }  // namespace kova

@@ -29,4 +29,8 @@ TextureHandle warranty_badge_texture_shared();
 // Decoded once per name and kept for the run.
 std::optional<TextureHandle> country_flag_texture(std::string_view country);
 
+// In the current row: the country's flag at 27 x 18 points (when there is
+// one), then the text at 14 points, in the strong or the normal text colour.
+void flag_name_label(std::optional<std::string_view> country, std::string_view text, bool strong);
+
 }  // namespace kova

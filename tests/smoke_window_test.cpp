@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/first_start.hpp"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <spawn.h>
@@ -28,25 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* FIRST_START_CONFIG = R"({
-  "country_idx": 0,
-  "country_name": "Albania",
-  "countries_v": 1,
-  "standard": "NEC",
-  "theme": "system",
-  "font": "Segoe UI",
-  "font_size": 14.0,
-  "language": "Albanian",
-  "fields": [],
-  "footer_net": false,
-  "licence": {
-    "name": "",
-    "surname": "",
-    "email": "",
-    "cellular": ""
-  },
-  "calc_dir": ""
-})";
 
 struct Screenshot {
     int width = 0, height = 0;
@@ -147,7 +130,7 @@ TEST(SmokeWindow, StartsDrawsAndClosesCleanly) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     XCloseDisplay(dpy);
 
-    EXPECT_EQ(read_all(dir / "appdata" / "KorvaneAssistant" / "config.json"), FIRST_START_CONFIG);
+    EXPECT_EQ(read_all(dir / "appdata" / "KorvaneAssistant" / "config.json"), kova::FIRST_START_CONFIG);
 }
 
 TEST(SmokeWindow, PageListNeedsNoDisplay) {
@@ -168,6 +151,19 @@ TEST(SmokeWindow, PageListNeedsNoDisplay) {
     EXPECT_EQ(text.substr(0, 9), "rcd_type\n");
     EXPECT_EQ(text.substr(text.size() - 5), "help\n");
     EXPECT_TRUE(fs::is_empty(dir)) << "--page list must write no file";
+}
+
+TEST(SmokeWindow, NoDisplayIsAnErrorWithStatusOne) {
+    const fs::path dir = fs::path(KOVA_ARTIFACT_DIR) / "smoke-nodisplay-home";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path err = fs::path(KOVA_ARTIFACT_DIR) / "smoke-nodisplay.err";
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY APPDATA='" + dir.string() + "' '" +
+                            std::string(KOVA_PROGRAM) + "' 2> '" + err.string() + "'";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 1);
+    EXPECT_EQ(read_all(err).rfind("Error: ", 0), 0u) << read_all(err);
 }
 
 }  // namespace

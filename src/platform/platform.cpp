@@ -230,6 +230,19 @@ std::vector<std::string> open_command(std::string_view target) {
 #endif
 }
 
+std::size_t max_open_target_bytes() {
+#ifdef _WIN32
+    // The target ends up on the command line of the registered handler, which
+    // CreateProcess limits to 32767 UTF-16 units with the final null; room is
+    // left for the handler's own path and switches. UTF-8 bytes never
+    // undercount UTF-16 units, so the figure is safe for any target.
+    return 32767 - 1 - 1024;
+#else
+    // Linux limits one argument to 32 pages (MAX_ARG_STRLEN), with its null.
+    return 32 * 4096 - 1;
+#endif
+}
+
 void set_launcher(Launcher launcher) {
     std::lock_guard lock(launcher_mutex());
     launcher_slot() = std::move(launcher);
@@ -245,7 +258,23 @@ std::optional<std::string> spawn_detached(const std::vector<std::string>& argv) 
     return spawn_real(argv);
 }
 
-std::optional<std::string> open_external(std::string_view target) { return spawn_detached(open_command(target)); }
+std::optional<std::string> open_external(std::string_view target) {
+#ifdef _WIN32
+    bool custom = false;
+    {
+        std::lock_guard lock(launcher_mutex());
+        custom = static_cast<bool>(launcher_slot());
+    }
+    if (!custom) {
+        // The shell's own open verb: the target is data, never a command line.
+        const std::wstring w = fs::path(std::string(target)).wstring();
+        const auto rc = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", w.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        if (rc <= 32) return "cannot open " + std::string(target);
+        return std::nullopt;
+    }
+#endif
+    return spawn_detached(open_command(target));
+}
 
 namespace {
 std::atomic<bool> g_terminate{false};

@@ -221,7 +221,5 @@ KV_PENDING_WithApp(pa_check)
 KV_PENDING_WithApp(py_check)
 KV_PENDING_WithApp(load_schedule)
 KV_PENDING_WithApp(reference)
-KV_PENDING_WithApp(preferences)
-KV_PENDING_WithApp(help)
 
 }  // namespace kova

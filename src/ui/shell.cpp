@@ -83,7 +83,9 @@ void draw_frame(App& app) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(8.0f, 4.0f));
     ImGui::Begin("##top_panel", nullptr, PANEL_FLAGS | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar);
+    vertical_space(6.0f);
     draw_top_bar(app, ui);
+    vertical_space(6.0f);
     const float content_h = ImGui::GetCursorPosY() + ImGui::GetStyle().WindowPadding.y - ImGui::GetStyle().ItemSpacing.y;
     app.widget_memory.set_number(TOP_HEIGHT_ID, std::max(20.0f, content_h));
     ImGui::End();
@@ -116,6 +118,15 @@ void draw_frame(App& app) {
     draw_central_panel(app, ui);
     ImGui::End();
     ImGui::PopStyleVar(2);
+
+    // On a first start the country found by the IP lookup (when it ran) is
+    // taken over once, which then raises the "Country changed" question.
+    if (app.config_missing && !app.ip_pick_up_done) {
+        if (auto found = read_net_lookup(app.net_lookup)) {
+            app.ip_pick_up_done = true;
+            if (auto idx = country_index(found->country); idx && *idx != app.country) app.country = *idx;
+        }
+    }
 
     // A new country asks whether to apply its recommended standard.
     if (app.country != app.last_seen_country) {

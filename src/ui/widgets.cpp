@@ -126,6 +126,7 @@ void result_card(std::string_view title, std::string_view theme, std::optional<s
     rec.title = std::string(title);
     for (const auto& l : lines) {
         if (l.ok) rec.lines.push_back(l.text);
+        rec.shown_lines.push_back(CardLineRecord{l.text, l.ok});
     }
     rec.headline = headline;
     rec.note = note;

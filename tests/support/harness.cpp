@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <gtest/gtest.h>
 #include <imgui.h>
 
 #include "ui/appearance.hpp"
@@ -106,7 +107,13 @@ std::unique_ptr<App> fresh_app() {
 
 ScratchHome::ScratchHome(const std::string& name) {
     const auto base = get_env("KOVA_TEST_TMP").value_or((std::filesystem::temp_directory_path() / "kova-tests").string());
-    dir_ = std::filesystem::path(base) / name;
+    // CTest runs tests in parallel processes: tests that share a name must
+    // not share a folder.
+    std::string unique = name;
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) {
+        unique += std::string(".") + info->test_suite_name() + "." + info->name();
+    }
+    dir_ = std::filesystem::path(base) / unique;
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
     std::filesystem::create_directories(dir_ / "appdata");

@@ -42,7 +42,7 @@ void flag_image(const TextureHandle& flag, float height) {
 bool begin_selector(const char* id, const std::string& preview, float width) {
     ImGui::SetNextItemWidth(width);
     ImGui::SetNextWindowSizeConstraints(ImVec2(0.0f, 0.0f), ImVec2(FLT_MAX, LIST_MAX_HEIGHT));
-    return ImGui::BeginCombo(id, preview.c_str(), ImGuiComboFlags_HeightLargest);
+    return ImGui::BeginCombo(id, std::string(display_text(preview)).c_str(), ImGuiComboFlags_HeightLargest);
 }
 
 // Filters compare full lower case, untrimmed (a trailing space must match).
@@ -101,7 +101,7 @@ void country_selector(App& app, Ui& ui, float width) {
         if (!name_contains(name, filter)) continue;
         country_flag_image(ui, name);
         if (country_flag_texture(name)) ImGui::SameLine();
-        const std::string label(name);
+        const std::string label(display_text(name));
         if (ImGui::Selectable(label.c_str(), i == app.country, ImGuiSelectableFlags_DontClosePopups)) {
             app.country = i;
             app.language = 0;
@@ -113,7 +113,7 @@ void country_selector(App& app, Ui& ui, float width) {
 
 void language_selector(App& app, Ui& ui, float width) {
     const auto languages = country_languages(country_at(app.country));
-    const std::string preview = fill_positional("\U0001F5E3 {}", {app_ui_language(app)});
+    const std::string preview(display_text(fill_positional("\U0001F5E3 {}", {app_ui_language(app)})));
     ImGui::SetNextItemWidth(width);
     if (!ImGui::BeginCombo("##language", preview.c_str())) return;
     language_options(ui, languages, app.language);
@@ -156,8 +156,9 @@ void draw_top_bar(App& app, Ui& ui) {
     const ImGuiStyle& style = ImGui::GetStyle();
     const std::string prefs_label = tr("page.preferences", language);
     const std::string help_label = tr("page.help", language);
-    const std::string feedback_label = fill_positional("\u2709 {}", {tr_or("menu.feedback", "Send Feedback", language)});
-    const std::string language_preview = fill_positional("\U0001F5E3 {}", {app_ui_language(app)});
+    const std::string feedback_label(
+        display_text(fill_positional("\u2709 {}", {tr_or("menu.feedback", "Send Feedback", language)})));
+    const std::string language_preview(display_text(fill_positional("\U0001F5E3 {}", {app_ui_language(app)})));
     const float country_w = 220.0f;
     const float language_w =
         ImGui::CalcTextSize(language_preview.c_str()).x + style.FramePadding.x * 2.0f + ImGui::GetFrameHeight();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <imgui.h>

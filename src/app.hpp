@@ -359,6 +359,12 @@ struct CountryCheckInputs {
     bool ae_rcd_fitted = false;
     bool ae_box_2 = false;};
 
+// The France rule-set page's heating "Protection" choice: 0 breaker (Tableau
+// 771B), 1 fuse (Tableau 771C). Not saved.
+struct EuropeRulesetInputs {
+    std::uint8_t nfc_heating_protection = 0;
+};
+
 struct App : AppSettings,
              AppNavigation,
              AppWindows,
@@ -367,7 +373,8 @@ struct App : AppSettings,
              AppBookkeeping,
              SharedPageInputs,
              SinglePageInputs,
-             CountryCheckInputs {
+             CountryCheckInputs,
+             EuropeRulesetInputs {
     // Per-widget memory under string ids (id fields, combo choices).
     WidgetStore widget_memory;
 

@@ -1,14 +1,20 @@
 // The calculation document: what a page showed, as a record that can be
-// saved, printed and mailed.
+// saved, printed and mailed, with its exact JSON text and strict reader.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace kova {
 
-using DocRow = std::pair<std::string, std::string>;  // (label, value)
+struct CardRecord;
+
+// (label, value). A row with an empty label continues the block of the row
+// above it (a verdict line or a check line of the same card).
+using DocRow = std::pair<std::string, std::string>;
 
 struct CalcDoc {
     std::string calc_key;
@@ -20,11 +26,45 @@ struct CalcDoc {
     std::vector<DocRow> inputs;
     std::vector<std::string> notes;
     std::string lang;
+
+    bool operator==(const CalcDoc&) const = default;
+};
+
+// A value or the text of the failure that stopped it.
+template <class T>
+struct Outcome {
+    std::optional<T> value;
+    std::string error;
+
+    static Outcome ok(T v) { return Outcome{std::move(v), {}}; }
+    static Outcome fail(std::string e) { return Outcome{std::nullopt, std::move(e)}; }
+    explicit operator bool() const { return value.has_value(); }
 };
 
 // A new document stamped with the local date and time (minutes); inputs and
 // language are left for the caller.
 CalcDoc build_calc_doc(std::string calc_key, std::string calc_title, std::string country, std::string standard,
                        std::vector<DocRow> rows, std::vector<std::string> notes);
+
+// The rows of a page's result cards: per card its title with the headline,
+// then the verdict line, then every line in the order drawn. A line drawn as
+// not met is kept, marked, so the record never reads cleaner than the screen.
+std::vector<DocRow> doc_rows_from_cards(const std::vector<CardRecord>& cards, std::string_view language);
+// The cards' citations, each distinct text once, in order of first appearance.
+std::vector<std::string> doc_notes_from_cards(const std::vector<CardRecord>& cards);
+// "✖ Not met: {line}" in the given language.
+std::string not_met_line(std::string_view line, std::string_view language);
+
+// The document's language: lang when it holds more than white space, else "English".
+std::string_view doc_language(const CalcDoc& doc);
+// A translated text in the document's own language, else the default.
+std::string doc_tr(const CalcDoc& doc, std::string_view key, std::string_view default_text);
+
+// The JSON text of a saved document: nine keys in fixed order, two-space
+// indent, no final line break.
+std::string serialize_calc_doc(const CalcDoc& doc);
+// Reads one whole document, as an object or in array form; the error names
+// the first fault and where it was found.
+Outcome<CalcDoc> parse_calc_doc(std::string_view text);
 
 }  // namespace kova

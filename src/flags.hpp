@@ -10,6 +10,8 @@ namespace kova {
 // The lower-case two-letter code of a country named as in COUNTRIES (plus
 // "Brunei Darussalam" and "United Arab Emirates (Dubai)"); none otherwise.
 std::optional<std::string_view> country_iso2(std::string_view country);
+// The country (as spelt in COUNTRIES) whose lower-case code this is.
+std::optional<std::string_view> country_for_iso2(std::string_view code);
 // The PNG bytes of that country's flag; none when the name has no code.
 std::optional<std::span<const unsigned char>> flag_png(std::string_view country);
 

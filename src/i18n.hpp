@@ -1,16 +1,59 @@
 // Translation lookup: every visible text by key in the UI language, falling
 // back to English, then the key, then the caller's English default.
+//
+// The tables are data files under data/i18n/ (one per language, embedded at
+// build time). Their scan order is part of the data: a (language, key) pair
+// may occur several times, and the lookup rule picks by position.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace kova {
 
 struct App;
 
-// The lookup rule over the translation tables, without the cache.
+struct TranslationEntry {
+    std::string_view key;
+    std::string_view text;
+};
+struct TranslationRecord {
+    std::string_view language;
+    std::vector<TranslationEntry> entries;
+};
+struct TranslationGroup {
+    std::vector<TranslationRecord> records;
+};
+
+// Tables in scan order with a per-key index over them, so a lookup walks only
+// the entries of its key (in scan order) instead of all tables.
+class TranslationTables {
+public:
+    explicit TranslationTables(std::vector<TranslationGroup> groups);
+    // The lookup rule: English gives its first entry; another language its
+    // first entry whose text differs from that English text, else its first.
+    std::optional<std::string_view> lookup(std::string_view language, std::string_view key) const;
+    const std::vector<TranslationGroup>& groups() const { return groups_; }
+    // Every text of one language (the font atlas takes its glyphs from them).
+    std::vector<std::string_view> texts_of(std::string_view language) const;
+
+private:
+    struct Hit {
+        std::string_view language;
+        std::string_view text;
+    };
+    std::vector<TranslationGroup> groups_;
+    std::unordered_map<std::string_view, std::vector<Hit>> by_key_;
+};
+
+// The program's tables (parsed from the embedded files on first use).
+const TranslationTables& TRANSLATIONS();
+
+// The lookup rule over the program's tables, without the cache.
 std::optional<std::string_view> lookup_translation(std::string_view language, std::string_view key);
 // The same through the per-thread cache.
 std::optional<std::string_view> tr_cached(std::string_view language, std::string_view key);
@@ -19,6 +62,9 @@ std::optional<std::string_view> tr_cached(std::string_view language, std::string
 std::string tr(std::string_view key, std::string_view language);
 // The text in the App's UI language; the caller's default when no table holds the key.
 std::string t(const App& app, std::string_view key, std::string_view default_en);
+// `t` as a callable, for routines that translate on a page's behalf.
+using Translator = std::function<std::string(std::string_view key, std::string_view default_en)>;
+Translator t_ref(const App& app);
 std::string t_for(std::size_t country_idx, std::size_t language_idx, std::string_view key,
                   std::string_view default_en);
 std::string tr_or(std::string_view key, std::string_view default_en, std::string_view language);

@@ -11,9 +11,17 @@
 
 namespace kova {
 
+struct CardLineRecord {
+    std::string text;
+    bool met = true;
+};
+
 struct CardRecord {
     std::string title;
     std::vector<std::string> lines;  // the lines drawn as met
+    // Every line in drawing order, met or not: documents keep the not-met
+    // lines too, so the saved record never reads cleaner than the screen.
+    std::vector<CardLineRecord> shown_lines;
     std::optional<std::string> headline;
     std::optional<std::string> note;  // the citation; may be present and empty
     std::optional<std::string> verdict_line;

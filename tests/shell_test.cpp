@@ -2,8 +2,6 @@
 // document, driven through the headless harness.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <imgui.h>
 
 #include "countries.hpp"
@@ -49,18 +47,16 @@ TEST(Widgets, VerdictLines) {
     EXPECT_EQ(verdict_line(Verdict::Info, "Awaiting breaker rating"), "\u25CB  Awaiting breaker rating");
 }
 
-TEST(CentralPanel, PendingPageShowsOnlyItsHeader) {
-    // Pages already built record their cards; they are tested in their own files.
-    const std::vector<Page> built = {Page::wire_sizing,    Page::breaker_sizing, Page::ampacity,
-                                     Page::cable_run,      Page::cable_select,   Page::conductor_sizing,
-                                     Page::ev_cable,       Page::nec_ampacity,   Page::harmonics,
-                                     Page::voltage_drop,   Page::grouping_derating, Page::ambient_temp};
+TEST(CentralPanel, APageWithoutCardsGetsNoDocument) {
     auto app = fresh_app();
     for (Page p : ALL_PAGES) {
-        if (std::find(built.begin(), built.end(), p) != built.end()) continue;
         auto run = run_page(*app, p, 1);
-        EXPECT_FALSE(run.doc.has_value()) << page_key(p);
+        if (run.page_cards.empty()) EXPECT_FALSE(run.doc.has_value()) << page_key(p);
     }
+    // A page whose calculator is not built yet draws only its header.
+    auto pending = run_page(*app, Page::motor, 1);
+    EXPECT_TRUE(pending.page_cards.empty());
+    EXPECT_TRUE(pending.page_inputs.empty());
 }
 
 TEST(CentralPanel, DocumentFromCardsAndInputs) {

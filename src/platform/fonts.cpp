@@ -1,5 +1,7 @@
 #include "fonts.hpp"
 
+#include <map>
+#include <mutex>
 #include <string>
 
 #ifdef _WIN32
@@ -17,6 +19,18 @@ std::optional<FontFile> find_font_file(std::string_view family, bool allow_subst
     (void)family;
     (void)allow_substitute;
     return std::nullopt;
+}
+
+std::optional<FontFile> find_font_for_char(char32_t cp, std::string_view language) {
+    (void)cp;
+    (void)language;
+    return std::nullopt;
+}
+
+bool family_covers(std::string_view family, char32_t cp) {
+    (void)family;
+    (void)cp;
+    return false;
 }
 
 #else
@@ -49,6 +63,69 @@ std::optional<FontFile> find_font_file(std::string_view family, bool allow_subst
     }
     FcPatternDestroy(match);
     return out;
+}
+
+std::optional<FontFile> find_font_for_char(char32_t cp, std::string_view language) {
+    static FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) return std::nullopt;
+    FcPattern* pattern = FcPatternCreate();
+    FcCharSet* wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, static_cast<FcChar32>(cp));
+    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    if (!language.empty()) {
+        const std::string lang(language);
+        FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang.c_str()));
+    }
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    FcCharSetDestroy(wanted);
+    if (match == nullptr) return std::nullopt;
+    std::optional<FontFile> out;
+    FcCharSet* has = nullptr;
+    FcChar8* file = nullptr;
+    int index = 0;
+    // The best match need not cover the character: only a font that does will do.
+    if (FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch &&
+        FcCharSetHasChar(has, static_cast<FcChar32>(cp)) &&
+        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        FcBool colour = FcFalse;
+        FcPatternGetBool(match, FC_COLOR, 0, &colour);
+        out = FontFile{std::filesystem::path(reinterpret_cast<const char*>(file)), index, false, colour == FcTrue};
+    }
+    FcPatternDestroy(match);
+    return out;
+}
+
+bool family_covers(std::string_view family, char32_t cp) {
+    static FcConfig* config = FcInitLoadConfigAndFonts();
+    static std::map<std::string, FcCharSet*, std::less<>> charsets;  // union over the family's faces
+    static std::mutex mutex;
+    if (config == nullptr) return false;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = charsets.find(family);
+    if (it == charsets.end()) {
+        const std::string fam(family);
+        FcCharSet* all = FcCharSetCreate();
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(fam.c_str()));
+        FcObjectSet* objects = FcObjectSetBuild(FC_CHARSET, nullptr);
+        FcFontSet* fonts = FcFontList(config, pattern, objects);
+        for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
+            FcCharSet* has = nullptr;
+            if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &has) == FcResultMatch) FcCharSetMerge(all, has, nullptr);
+        }
+        if (fonts != nullptr) FcFontSetDestroy(fonts);
+        FcObjectSetDestroy(objects);
+        FcPatternDestroy(pattern);
+        it = charsets.emplace(fam, all).first;
+    }
+    return FcCharSetHasChar(it->second, static_cast<FcChar32>(cp));
 }
 
 #endif

@@ -12,10 +12,18 @@ struct FontFile {
     std::filesystem::path path;
     int face_index = 0;
     bool exact_family = false;  // the family itself, not a substitute
+    bool colour = false;        // a colour (emoji) font
 };
 
 // The font file of a family; with `allow_substitute`, the closest installed
 // family when that one is absent.
 std::optional<FontFile> find_font_file(std::string_view family, bool allow_substitute);
+
+// An installed font that has a glyph for the code point; `language` (an
+// RFC 3066 tag such as "ja" or "zh-cn") steers the choice among fonts that
+// cover a character in several regional forms (Han ideographs).
+std::optional<FontFile> find_font_for_char(char32_t cp, std::string_view language = {});
+// Whether the installed family has a glyph for the code point.
+bool family_covers(std::string_view family, char32_t cp);
 
 }  // namespace kova::platform

@@ -230,6 +230,19 @@ std::vector<std::string> open_command(std::string_view target) {
 #endif
 }
 
+std::size_t max_open_target_bytes() {
+#ifdef _WIN32
+    // The target ends up on the command line of the registered handler, which
+    // CreateProcess limits to 32767 UTF-16 units with the final null; room is
+    // left for the handler's own path and switches. UTF-8 bytes never
+    // undercount UTF-16 units, so the figure is safe for any target.
+    return 32767 - 1 - 1024;
+#else
+    // Linux limits one argument to 32 pages (MAX_ARG_STRLEN), with its null.
+    return 32 * 4096 - 1;
+#endif
+}
+
 void set_launcher(Launcher launcher) {
     std::lock_guard lock(launcher_mutex());
     launcher_slot() = std::move(launcher);

@@ -47,6 +47,9 @@ std::optional<std::string> spawn_detached(const std::vector<std::string>& argv);
 std::optional<std::string> open_external(std::string_view target);
 // The argument vector that open_external starts for a target on this platform.
 std::vector<std::string> open_command(std::string_view target);
+// The longest target, in UTF-8 bytes, that open_external can hand over on
+// this platform's command line (a longer one fails to start or is cut).
+std::size_t max_open_target_bytes();
 // Tests replace the launcher to record what would be started; an empty
 // function restores the real one.
 using Launcher = std::function<std::optional<std::string>(const std::vector<std::string>&)>;

@@ -51,16 +51,8 @@ std::optional<CalcDoc> draw_central_panel(App& app, Ui& ui) {
     std::string calc_key = key.size() > 4 && starts_with(key, "page.") ? std::string(key.substr(5)) : std::string();
     std::string calc_title = tr(key, language);
 
-    std::vector<DocRow> rows;
-    std::vector<std::string> notes;
-    for (const auto& card : cards) {
-        rows.emplace_back(card.title, card.headline.value_or(std::string()));
-        if (card.verdict_line) rows.emplace_back(std::string(), *card.verdict_line);
-        for (const auto& line : card.lines) rows.emplace_back(std::string(), line);
-        if (card.note && std::find(notes.begin(), notes.end(), *card.note) == notes.end()) {
-            notes.push_back(*card.note);
-        }
-    }
+    std::vector<DocRow> rows = doc_rows_from_cards(cards, language);
+    std::vector<std::string> notes = doc_notes_from_cards(cards);
     const bool any_value = std::any_of(rows.begin(), rows.end(), [](const DocRow& r) { return !r.second.empty(); });
     if (!any_value) return std::nullopt;
 
@@ -73,7 +65,7 @@ std::optional<CalcDoc> draw_central_panel(App& app, Ui& ui) {
 
     vertical_space(6.0f);
     ImGui::Separator();
-    draw_calc_doc_bar(doc, language);
+    draw_calc_doc_bar(ui, doc, language);
     return doc;
 }
 

@@ -30,6 +30,7 @@ void app_update(App& app) {
         app.applied_theme = app.theme;
         app.applied_font_size = app.font_size;
     }
+    apply_language(app_ui_language(app));
     if (app.font != app.applied_font) {
         apply_font(app.font);
         app.applied_font = app.font;

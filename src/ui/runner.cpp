@@ -87,13 +87,17 @@ std::optional<std::string> run_app(const std::vector<std::string>& args) {
     platform::install_termination_handler();
 
     std::unique_ptr<App> app = create_app(loaded, option);
+    // The first atlas is built for the stored look and language, so the first
+    // frame needs no second build.
+    apply_theme(app->theme, app->font_size);
+    apply_font(app->font);
+    apply_language(app_ui_language(*app));
 
     while (!glfwWindowShouldClose(window) && !platform::termination_requested()) {
         // Wake at least four times a second (the footer clock, background
         // results); otherwise sleep until input arrives.
         glfwWaitEventsTimeout(0.25);
-        if (font_atlas_stale()) {
-            rebuild_font_atlas();
+        if (update_font_atlas()) {
             ImGui_ImplOpenGL3_DestroyFontsTexture();
             ImGui_ImplOpenGL3_CreateFontsTexture();
         }

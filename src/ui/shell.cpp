@@ -83,7 +83,9 @@ void draw_frame(App& app) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(8.0f, 4.0f));
     ImGui::Begin("##top_panel", nullptr, PANEL_FLAGS | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar);
+    vertical_space(6.0f);
     draw_top_bar(app, ui);
+    vertical_space(6.0f);
     const float content_h = ImGui::GetCursorPosY() + ImGui::GetStyle().WindowPadding.y - ImGui::GetStyle().ItemSpacing.y;
     app.widget_memory.set_number(TOP_HEIGHT_ID, std::max(20.0f, content_h));
     ImGui::End();

@@ -32,7 +32,7 @@ void draw_navigation(App& app, Ui& ui);
 void draw_about_window(App& app);
 void draw_warranty_window(App& app);
 void draw_feedback_window(App& app);
-void draw_calc_doc_bar(const CalcDoc& doc, std::string_view language);
+void draw_calc_doc_bar(Ui& ui, const CalcDoc& doc, std::string_view language);
 
 // The frame's Ui handle for the App.
 inline Ui make_ui(App& app) { return Ui{app.widget_memory, app.theme}; }

@@ -19,7 +19,10 @@ namespace {
 
 ImTextureID as_texture_id(const TextureHandle& t) { return reinterpret_cast<ImTextureID>(t.id); }
 
-void text_range(std::string_view s) { ImGui::TextUnformatted(s.data(), s.data() + s.size()); }
+void text_range(std::string_view text) {
+    const std::string_view s = display_text(text);
+    ImGui::TextUnformatted(s.data(), s.data() + s.size());
+}
 
 // A label that wraps at the right edge of the available region.
 void wrapped(std::string_view s) {
@@ -123,6 +126,7 @@ void result_card(std::string_view title, std::string_view theme, std::optional<s
     rec.title = std::string(title);
     for (const auto& l : lines) {
         if (l.ok) rec.lines.push_back(l.text);
+        rec.shown_lines.push_back(CardLineRecord{l.text, l.ok});
     }
     rec.headline = headline;
     rec.note = note;
@@ -293,15 +297,18 @@ bool nav_item(bool selected, std::optional<std::string_view> flag_country, std::
             if (!ic.empty()) {
                 const float clip_r = std::max(label_x - 4.0f, x + 1.0f);
                 dl->PushClipRect(ImVec2(x - 1.0f, p0.y), ImVec2(clip_r, p1.y), true);
-                dl->AddText(font, h, ImVec2(x, cy - h / 2), fg, ic.c_str());
+                const std::string_view shown = display_text(ic);
+                dl->AddText(font, h, ImVec2(x, cy - h / 2), fg, shown.data(), shown.data() + shown.size());
                 dl->PopClipRect();
             }
         }
         const float space = std::max(p1.x - 6.0f - label_x, 10.0f);
         fitted = fit_label(label, space, [font, h](std::string_view s) {
-            return font->CalcTextSizeA(h, FLT_MAX, 0.0f, s.data(), s.data() + s.size()).x;
+            const std::string_view shown = display_text(s);
+            return font->CalcTextSizeA(h, FLT_MAX, 0.0f, shown.data(), shown.data() + shown.size()).x;
         });
-        dl->AddText(font, h, ImVec2(label_x, cy - h / 2), fg, fitted.text.c_str());
+        const std::string_view shown = display_text(fitted.text);
+        dl->AddText(font, h, ImVec2(label_x, cy - h / 2), fg, shown.data(), shown.data() + shown.size());
     }
     if (hovered) {
         std::string hover;
@@ -318,7 +325,7 @@ bool nav_item(bool selected, std::optional<std::string_view> flag_country, std::
 
 void option_combo_rows(Ui& ui, std::span<const std::string_view> options, std::size_t current, std::string_view id) {
     for (std::size_t i = 0; i < options.size(); ++i) {
-        const std::string text = widget_label(options[i], std::to_string(i));
+        const std::string text = widget_label(display_text(options[i]), std::to_string(i));
         if (ImGui::Selectable(text.c_str(), i == current)) ui.memory.set_index(id, i);
     }
 }
@@ -326,7 +333,7 @@ void option_combo_rows(Ui& ui, std::span<const std::string_view> options, std::s
 void option_combo_rows_flagged(Ui& ui, std::span<const std::string_view> options, std::size_t current,
                                std::string_view id, bool& changed) {
     for (std::size_t i = 0; i < options.size(); ++i) {
-        const std::string text = widget_label(options[i], std::to_string(i));
+        const std::string text = widget_label(display_text(options[i]), std::to_string(i));
         if (ImGui::Selectable(text.c_str(), i == current)) {
             ui.memory.set_index(id, i);
             changed = true;

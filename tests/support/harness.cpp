@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <imgui.h>
 
 #include "ui/appearance.hpp"
@@ -106,7 +109,8 @@ std::unique_ptr<App> fresh_app() {
 
 ScratchHome::ScratchHome(const std::string& name) {
     const auto base = get_env("KOVA_TEST_TMP").value_or((std::filesystem::temp_directory_path() / "kova-tests").string());
-    dir_ = std::filesystem::path(base) / name;
+    // CTest runs tests in parallel processes; the process id keeps their folders apart.
+    dir_ = std::filesystem::path(base) / (name + "-" + std::to_string(getpid()));
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
     std::filesystem::create_directories(dir_ / "appdata");
@@ -120,6 +124,8 @@ ScratchHome::ScratchHome(const std::string& name) {
 ScratchHome::~ScratchHome() {
     restore_env("APPDATA", old_appdata_);
     restore_env("HOME", old_home_);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
 }
 
 }  // namespace kova

@@ -35,7 +35,8 @@ void run_app_frames(App& app, int frames = 1);
 // A fresh App as a first start without a settings file would build it.
 std::unique_ptr<App> fresh_app();
 
-// A scratch folder under the build tree, emptied on creation, that holds the
+// A scratch folder under the build tree, fresh for each test process and removed
+// afterwards, that holds the
 // settings folder (APPDATA) and documents (HOME) of one test.
 class ScratchHome {
 public:

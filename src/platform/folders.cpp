@@ -1,0 +1,81 @@
+#include "platform/folders.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/platform.hpp"
+#include "text.hpp"
+
+namespace kova::platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file name as valid UTF-8: a byte that does not start or continue a valid
+// sequence becomes U+FFFD.
+std::string display_name(const fs::path& p) {
+    const std::string raw = p.filename().string();
+    if (is_valid_utf8(raw)) return raw;
+    std::string out;
+    for (std::size_t pos = 0; pos < raw.size();) utf8_append(out, utf8_next(raw, pos));
+    return out;
+}
+
+}  // namespace
+
+bool can_list(const fs::path& folder) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    return !ec;
+}
+
+std::vector<fs::path> list_drives() {
+    std::vector<fs::path> roots;
+    if constexpr (is_windows()) {
+        for (char letter = 'C'; letter <= 'Z'; ++letter) roots.emplace_back(std::string{letter, ':', '\\'});
+    } else {
+        roots.emplace_back("/");
+        if (auto home = home_dir()) roots.push_back(*home);
+    }
+    std::erase_if(roots, [](const fs::path& p) { return !can_list(p); });
+    return roots;
+}
+
+std::vector<SubfolderEntry> list_subfolders(const fs::path& folder,
+                                            bool (*less_name)(std::string_view, std::string_view)) {
+    std::vector<SubfolderEntry> out;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return out;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::error_code entry_ec;
+        if (!it->is_directory(entry_ec) || entry_ec) continue;
+        std::string name = display_name(it->path());
+        if (name.empty() || name[0] == '$' || name[0] == '.') continue;
+        out.push_back({std::move(name), it->path()});
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [less_name](const SubfolderEntry& a, const SubfolderEntry& b) { return less_name(a.name, b.name); });
+    return out;
+}
+
+std::optional<fs::path> parent_folder(const fs::path& folder) {
+    fs::path p = folder;
+    // "C:\\Users\\" and "/home/x/" name the same folder as without the separator.
+    if (p.has_relative_path() && !p.has_filename()) p = p.parent_path();
+    if (!p.has_relative_path()) return std::nullopt;
+    fs::path parent = p.parent_path();
+    if (parent.empty() || parent == p) return std::nullopt;
+    return parent;
+}
+
+std::optional<std::string> create_folder(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return ec.message();
+    if (!fs::is_directory(folder, ec)) return std::string("not a folder");
+    return std::nullopt;
+}
+
+}  // namespace kova::platform

@@ -1,6 +1,6 @@
 #include "page_text.hpp"
 
-#include "countries.hpp"
+#include "country_profiles.hpp"
 #include "number_text.hpp"
 
 namespace kova {
@@ -29,17 +29,10 @@ std::string page_text_fill(std::string_view key, std::string_view language, cons
     return fill_placeholders(page_text(key, language), placeholders);
 }
 
-std::string_view document_country(Standard s) {
-    // Every country of COUNTRIES has a profile; IEC and a home country outside
-    // the list take the generic profile.
-    const std::string_view home = standard_country(s);
-    if (s == Standard::IEC || !country_index(home)) return GENERIC_PROFILE_NAME;
-    return home;
-}
+std::string_view document_country(Standard s) { return profile_for_standard(s).name; }
 
 std::string document_country_in(Standard s, std::string_view language) {
-    (void)language;  // country names are shown as the profiles spell them
-    return std::string(document_country(s));
+    return localized_country_name(document_country(s), language);
 }
 
 }  // namespace kova

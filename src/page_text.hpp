@@ -36,11 +36,9 @@ std::string page_text_fill(std::string_view key, std::string_view language, std:
 std::string page_text(std::string_view key, std::string_view language);
 std::string page_text_fill(std::string_view key, std::string_view language, const TextPairs& placeholders);
 
-// The home country of the Standard's document as the country profiles name
-// it; the generic profile's title for IEC.
+// The home country of the Standard's document as its country profile names
+// it (the generic profile's title for IEC), and that name in a UI language.
 std::string_view document_country(Standard s);
-inline constexpr std::string_view GENERIC_PROFILE_NAME = "Generic IEC 60364 (no national profile)";
-// That name in a UI language (the name itself where no translation is held).
 std::string document_country_in(Standard s, std::string_view language);
 
 }  // namespace kova

@@ -34,14 +34,13 @@ std::optional<std::size_t> wrapped_row(std::span<const Label> labels, std::size_
     const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
     ImGui::PushID(id.data(), id.data() + id.size());
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        const std::string_view label(labels[i]);
-        const ImVec2 size = ImGui::CalcTextSize(label.data(), label.data() + label.size());
+        const std::string text = shown(std::string_view(labels[i]));
+        const ImVec2 size = ImGui::CalcTextSize(text.c_str());
         if (i > 0) {
             const float next_x = ImGui::GetItemRectMax().x + style.ItemSpacing.x;
             if (next_x + size.x <= right) ImGui::SameLine();
         }
         ImGui::PushID(static_cast<int>(i));
-        const std::string text(label);
         if (ImGui::Selectable(text.c_str(), i == selected, 0, size)) clicked = i;
         ImGui::PopID();
     }
@@ -91,7 +90,7 @@ std::optional<std::size_t> radio_row(std::span<const std::string> labels, std::s
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (i > 0) ImGui::SameLine();
         ImGui::PushID(static_cast<int>(i));
-        if (ImGui::RadioButton(labels[i].c_str(), i == selected)) clicked = i;
+        if (ImGui::RadioButton(shown(labels[i]).c_str(), i == selected)) clicked = i;
         ImGui::PopID();
     }
     ImGui::PopID();
@@ -163,7 +162,17 @@ void end_framed_group() {
     ImGui::Dummy(ImVec2(end.x - f.start.x, end.y - f.start.y));
 }
 
-void cell_text(std::string_view text) { ImGui::TextUnformatted(text.data(), text.data() + text.size()); }
+std::string shown(std::string_view text) { return std::string(display_text(text)); }
+
+void cell_text(std::string_view text) {
+    const std::string_view s = display_text(text);
+    ImGui::TextUnformatted(s.data(), s.data() + s.size());
+}
+
+bool inline_selectable(std::string_view label, bool selected) {
+    const std::string text = shown(label);
+    return ImGui::Selectable(text.c_str(), selected, 0, ImGui::CalcTextSize(text.c_str()));
+}
 
 void accent_heading(std::string_view text, std::string_view theme) {
     colored_label(text, theme_palette(theme).accent);

@@ -53,8 +53,13 @@ void tracked_text_field(Ui& ui, std::string_view id, std::string_view hint, floa
 void begin_framed_group(float margin_x, float margin_y);
 void end_framed_group();
 
+// Text as the renderer must receive it (shaped, symbols mapped), for labels
+// handed to the toolkit directly.
+std::string shown(std::string_view text);
 // A label that does not wrap: for table cells, which size to their content.
 void cell_text(std::string_view text);
+// A selectable label as wide as its text, for rows of choices; true when clicked.
+bool inline_selectable(std::string_view label, bool selected);
 
 // Strong text in the theme's accent colour (box headings).
 void accent_heading(std::string_view text, std::string_view theme);

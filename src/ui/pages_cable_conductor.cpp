@@ -61,7 +61,7 @@ void page_conductor_sizing(App& app, Ui& ui) {
         strong_label(t("cd.csa", "Required csa:"));
         ImGui::SameLine();
         ImGui::PushFont(font_for(TextStyle::Heading));
-        ImGui::TextUnformatted((fixed_text(sizing.csa, 1) + " mm\u00b2").c_str());
+        cell_text(fixed_text(sizing.csa, 1) + " mm\u00b2");
         ImGui::PopFont();
     } else {
         colored_label("No standard csa satisfies the requirement \u2014 use parallel conductors.", Rgb{214, 69, 69});
@@ -70,7 +70,7 @@ void page_conductor_sizing(App& app, Ui& ui) {
     vertical_space(8.0f);
     ImGui::Separator();
 
-    if (ImGui::CollapsingHeader(t("cd.table", "Ampacity table (PVC, copper, 30 \u00b0C)").c_str())) {
+    if (ImGui::CollapsingHeader(shown(t("cd.table", "Ampacity table (PVC, copper, 30 \u00b0C)")).c_str())) {
         const auto& table = IEC_AMPACITY_PVC_CU[three ? 1 : 0];
         if (ImGui::BeginTable("##cd_table", 8, ImGuiTableFlags_SizingFixedFit)) {
             ImGui::TableNextRow();
@@ -83,10 +83,10 @@ void page_conductor_sizing(App& app, Ui& ui) {
             for (std::size_t r = 0; r < table.size(); ++r) {
                 ImGui::TableNextRow();
                 ImGui::TableSetColumnIndex(0);
-                ImGui::TextUnformatted(fixed_text(IEC_CSA_SERIES[r], 1).c_str());
+                cell_text(fixed_text(IEC_CSA_SERIES[r], 1));
                 for (std::size_t m = 0; m < 7; ++m) {
                     ImGui::TableSetColumnIndex(static_cast<int>(m) + 1);
-                    ImGui::TextUnformatted(fixed_text(table[r][m], 1).c_str());
+                    cell_text(fixed_text(table[r][m], 1));
                 }
             }
             ImGui::EndTable();

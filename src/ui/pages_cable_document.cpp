@@ -10,21 +10,10 @@
 
 namespace kova {
 
-void flag_label(std::string_view country, std::string_view text, bool strong) {
-    (void)strong;  // one weight of the body face is loaded
-    if (auto flag = country_flag_texture(country)) {
-        ImGui::Image(reinterpret_cast<ImTextureID>(flag->id), ImVec2(27.0f, 18.0f));
-        ImGui::SameLine();
-    }
-    ImGui::PushFont(font_at(14.0f));
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
-    ImGui::PopFont();
-}
-
 void document_identity_box(const DocumentPageView& view, Standard s) {
     begin_framed_group(6.0f, 6.0f);
-    flag_label(view.doc_country, view.doc_country_shown, true);
-    flag_label(standard_country(s), view.document, false);
+    flag_name_label(view.doc_country, view.doc_country_shown, true);
+    flag_name_label(standard_country(s), view.document, false);
     end_framed_group();
 }
 
@@ -83,7 +72,7 @@ void draw_document_tail(const DocumentPageView& view, std::string_view theme) {
         for (const auto& row : view.cmp_rows) {
             ImGui::TableNextRow();
             ImGui::TableSetColumnIndex(0);
-            flag_label(document_country(row.standard), row.name, row.selected);
+            flag_name_label(document_country(row.standard), row.name, row.selected);
             for (std::size_t i = 0; i < row.values.size(); ++i) {
                 ImGui::TableSetColumnIndex(static_cast<int>(i) + 1);
                 cell_text(row.values[i]);

@@ -12,8 +12,6 @@
 
 namespace kova {
 
-// A country's flag (27 × 18, omitted when none is held) and a 14-point label.
-void flag_label(std::string_view country, std::string_view text, bool strong);
 void document_identity_box(const DocumentPageView& view, Standard s);
 
 // Header, identity box and the recorded "Country" and "Document".

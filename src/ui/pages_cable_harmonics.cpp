@@ -20,7 +20,7 @@ namespace {
 // The toolkit holds one monospace size; the size only says how prominent the line is.
 void mono_strong(const std::string& text, float /*size*/) {
     ImGui::PushFont(font_for(TextStyle::Monospace));
-    ImGui::TextUnformatted(text.c_str());
+    cell_text(text);
     ImGui::PopFont();
 }
 

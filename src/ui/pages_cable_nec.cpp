@@ -20,12 +20,10 @@ void page_nec_ampacity(App& app, Ui&) {
                 app.theme);
     const auto rows = wire_table(app.standard);
     const WireRow& current = wire_row_or_first(app.standard, app.size_idx);
-    const std::string preview(current.label);
-    if (ImGui::BeginCombo("##nec_amp_wire", preview.c_str())) {
+    if (ImGui::BeginCombo("##nec_amp_wire", shown(current.label).c_str())) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const std::string label(rows[i].label);
             ImGui::PushID(static_cast<int>(i));
-            if (ImGui::Selectable(label.c_str(), &rows[i] == &current)) app.size_idx = i;
+            if (ImGui::Selectable(shown(rows[i].label).c_str(), &rows[i] == &current)) app.size_idx = i;
             ImGui::PopID();
         }
         ImGui::EndCombo();
@@ -34,23 +32,16 @@ void page_nec_ampacity(App& app, Ui&) {
     // nec_amp_flag_1: 75 °C column; nec_amp_flag_2: 90 °C column; nec_amp_flag_3: aluminium.
     label_text("Insulation column");
     ImGui::SameLine();
-    if (ImGui::Selectable("60 \u00b0C (TW, UF)", !app.nec_amp_flag_1, 0, ImGui::CalcTextSize("60 \u00b0C (TW, UF)"))) {
-        app.nec_amp_flag_1 = false;
-    }
+    if (inline_selectable("60 \u00b0C (TW, UF)", !app.nec_amp_flag_1)) app.nec_amp_flag_1 = false;
     ImGui::SameLine();
-    if (ImGui::Selectable("75 \u00b0C (THWN, XHHW)", app.nec_amp_flag_1, 0, ImGui::CalcTextSize("75 \u00b0C (THWN, XHHW)"))) {
-        app.nec_amp_flag_1 = true;
-    }
+    if (inline_selectable("75 \u00b0C (THWN, XHHW)", app.nec_amp_flag_1)) app.nec_amp_flag_1 = true;
     ImGui::SameLine();
-    if (ImGui::Selectable("\u2014", !app.nec_amp_flag_2, 0, ImGui::CalcTextSize("\u2014"))) app.nec_amp_flag_2 = false;
+    if (inline_selectable("\u2014", !app.nec_amp_flag_2)) app.nec_amp_flag_2 = false;
     ImGui::SameLine();
-    if (ImGui::Selectable("90 \u00b0C (THWN-2, XHHW-2)", app.nec_amp_flag_2, 0,
-                          ImGui::CalcTextSize("90 \u00b0C (THWN-2, XHHW-2)"))) {
-        app.nec_amp_flag_2 = true;
-    }
+    if (inline_selectable("90 \u00b0C (THWN-2, XHHW-2)", app.nec_amp_flag_2)) app.nec_amp_flag_2 = true;
     // The 90 °C column implies the 75 °C one.
     if (app.nec_amp_flag_2) app.nec_amp_flag_1 = true;
-    ImGui::Checkbox("Aluminium / Cu-clad Al conductor (75 \u00b0C column)", &app.nec_amp_flag_3);
+    ImGui::Checkbox(shown("Aluminium / Cu-clad Al conductor (75 \u00b0C column)").c_str(), &app.nec_amp_flag_3);
 
     NecAmpacityInputs in;
     in.rooftop_mm = number_field("Rooftop clearance (0 = not rooftop)", app.nec_amp_rooftop_text, "mm");

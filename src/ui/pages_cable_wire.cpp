@@ -30,7 +30,7 @@ void page_wire_sizing(App& app, Ui& ui) {
     if (!load || !(*load > 0)) return;
     vertical_space(8.0f);
     if (view.suggested_row) {
-        if (ImGui::Button(view.suggestion_text.c_str())) app.size_idx = *view.suggested_row;
+        if (ImGui::Button(shown(view.suggestion_text).c_str())) app.size_idx = *view.suggested_row;
     } else if (view.over_max) {
         colored_label(*view.over_max, theme_palette(app.theme).fail);
     }
@@ -63,14 +63,16 @@ void page_ampacity(App& app, Ui&) {
             if (view.strong[static_cast<std::size_t>(c)]) {
                 cell_text(h);
             } else {
-                ImGui::TextDisabled("%s", h.c_str());
+                ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+                cell_text(h);
+                ImGui::PopStyleColor();
             }
         }
         for (const auto& row : view.rows) {
             ImGui::TableNextRow(0, 20.0f);
             for (int c = 0; c < columns; ++c) {
                 ImGui::TableSetColumnIndex(c);
-                ImGui::TextUnformatted(row[static_cast<std::size_t>(c)].c_str());
+                cell_text(row[static_cast<std::size_t>(c)]);
             }
         }
         ImGui::EndTable();

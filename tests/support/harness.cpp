@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <system_error>
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <imgui.h>

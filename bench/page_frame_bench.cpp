@@ -20,6 +20,11 @@ void all_pages(benchmark::internal::Benchmark* b) {
     for (kova::Page p : kova::ALL_PAGES) b->Arg(static_cast<int>(p));
 }
 
-BENCHMARK(BM_PageFrame)->Apply(all_pages)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PageFrame)
+    ->Apply(all_pages)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.02)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

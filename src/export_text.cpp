@@ -1,5 +1,7 @@
 #include "export_text.hpp"
 
+#include "country_profiles.hpp"
+
 #include <charconv>
 #include <cstdint>
 #include <map>
@@ -177,10 +179,7 @@ std::vector<DocRow> rows_or_placeholder(const std::vector<DocRow>& rows, std::st
 }
 
 std::string doc_country_name(std::string_view country, std::string_view language) {
-    // Countries are held under their English names; no other language's names
-    // are held yet, so every language shows the English one.
-    (void)language;
-    return std::string(country);
+    return localized_country_name(country, language);
 }
 
 std::optional<std::string_view> standard_home_country(std::string_view standard) {

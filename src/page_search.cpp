@@ -1,5 +1,7 @@
 #include "page_search.hpp"
 
+#include "country_profiles.hpp"
+
 #include <algorithm>
 #include <bit>
 #include <limits>
@@ -165,13 +167,6 @@ void for_each_word(std::string_view s, F&& f) {
 SearchMatch better(SearchMatch a, SearchMatch b) {
     if (a && b) return std::max(*a, *b);
     return a ? a : b;
-}
-
-// Where the translated country names belong; until their tables arrive the
-// English name (which the searchable text holds already) stands in, so the
-// scores are those of an English interface.
-std::string localized_country_name(std::string_view country, std::string_view /*language*/) {
-    return std::string(country);
 }
 
 }  // namespace

@@ -144,9 +144,11 @@ CalcDoc mail_doc() {
 TEST(CalcDocExport, MailDraftBodyAndEncoding) {
     CalcDoc doc = mail_doc();
     const std::string url = build_mailto_url(doc, "/home/u/Voltage Drop-20240501-1234.kova.json");
+    // Labels fall back to English (no German table); the country name is the
+    // document language's own.
     const std::string body =
         "Voltage Drop é\r\n"
-        "Country: Germany\r\n"
+        "Country: Deutschland\r\n"
         "Electrical code: BS 7671 (UK & ex-British)\r\n"
         "Created: 1-May-2024 12:34\r\n"
         "\r\n"

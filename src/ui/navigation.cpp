@@ -248,9 +248,8 @@ void draw_navigation(App& app, Ui& ui) {
         if (total > 0) {
             weak_label(nav_matching_line(total));
         } else {
-            ImGui::PushStyleColor(ImGuiCol_Text, to_vec4(NO_MATCH_COLOUR));
-            ImGui::TextUnformatted(fill_positional("No page matches \u201C{}\u201D", {typed}).c_str());
-            ImGui::PopStyleColor();
+            // The typed query may hold any script: draw it through the shared label.
+            colored_label(fill_positional("No page matches \u201C{}\u201D", {typed}), NO_MATCH_COLOUR);
             vertical_space(2.0f);
             weak_label("Try \u201Ccable\u201D, \u201CRCD\u201D, \u201Cearth\u201D or a country name.");
         }

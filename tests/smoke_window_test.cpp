@@ -3,64 +3,20 @@
 // left on disk.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "support/first_start.hpp"
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <spawn.h>
-#include <stb_image_write.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
+#include "support/x11_program.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-
-struct Screenshot {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-};
-
-// The top-left region of the screen, where the window opens without a window manager.
-std::optional<Screenshot> grab(Display* dpy, int w, int h) {
-    XImage* img = XGetImage(dpy, DefaultRootWindow(dpy), 0, 0, w, h, AllPlanes, ZPixmap);
-    if (img == nullptr) return std::nullopt;
-    Screenshot s{w, h, {}};
-    s.rgb.reserve(static_cast<std::size_t>(w) * h * 3);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const unsigned long p = XGetPixel(img, x, y);
-            s.rgb.push_back(static_cast<unsigned char>((p & img->red_mask) >> 16));
-            s.rgb.push_back(static_cast<unsigned char>((p & img->green_mask) >> 8));
-            s.rgb.push_back(static_cast<unsigned char>(p & img->blue_mask));
-        }
-    }
-    XDestroyImage(img);
-    return s;
-}
-
-std::size_t distinct_colours(const Screenshot& s) {
-    std::set<unsigned> colours;
-    for (std::size_t i = 0; i + 2 < s.rgb.size(); i += 3 * 7) {
-        colours.insert((s.rgb[i] << 16) | (s.rgb[i + 1] << 8) | s.rgb[i + 2]);
-    }
-    return colours.size();
-}
 
 std::string read_all(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -78,56 +34,22 @@ TEST(SmokeWindow, StartsDrawsAndClosesCleanly) {
     fs::create_directories(dir / "appdata");
     fs::create_directories(dir / "home");
 
-    std::vector<std::string> env_store;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string kv = *e;
-        if (kv.rfind("APPDATA=", 0) == 0 || kv.rfind("HOME=", 0) == 0 || kv.rfind("XDG_CONFIG_HOME=", 0) == 0) continue;
-        env_store.push_back(kv);
-    }
-    env_store.push_back("APPDATA=" + (dir / "appdata").string());
-    env_store.push_back("HOME=" + (dir / "home").string());
-    env_store.push_back("LIBGL_ALWAYS_SOFTWARE=1");
-    std::vector<char*> envp;
-    for (auto& s : env_store) envp.push_back(s.data());
-    envp.push_back(nullptr);
-
-    std::string program = KOVA_PROGRAM;
-    char* argv[] = {program.data(), nullptr};
-    const auto start = Clock::now();
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
-
-    // Wait for the first drawn frame: the window region stops being uniform.
-    std::optional<Screenshot> shot;
-    double first_frame_ms = -1;
-    while (Clock::now() - start < std::chrono::seconds(20)) {
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended early";
-        shot = grab(dpy, 1280, 820);
-        if (shot && distinct_colours(*shot) > 8) {
-            first_frame_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ASSERT_GE(first_frame_ms, 0) << "no frame was drawn within 20 s";
-    std::printf("time from start to first frame: %.0f ms\n", first_frame_ms);
+    kova::x11::Program program(KOVA_PROGRAM, dir);
+    ASSERT_TRUE(program.started());
+    const auto first_frame_ms = program.wait_first_frame(dpy);
+    ASSERT_TRUE(first_frame_ms) << "no frame was drawn within 20 s, or the program ended";
+    std::printf("time from start to first frame: %.0f ms\n", *first_frame_ms);
 
     // Let it run a few seconds more: it must stay up and keep drawing.
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended while idle";
-    shot = grab(dpy, 1280, 820);
+    ASSERT_TRUE(program.running()) << "the program ended while idle";
+    const auto shot = kova::x11::grab(dpy, 1280, 820);
     ASSERT_TRUE(shot);
-    EXPECT_GT(distinct_colours(*shot), 8u) << "the window looks blank";
-    const std::string artifact = (fs::path(KOVA_ARTIFACT_DIR) / "smoke-screenshot.png").string();
-    stbi_write_png(artifact.c_str(), shot->width, shot->height, 3, shot->rgb.data(), shot->width * 3);
+    EXPECT_GT(kova::x11::distinct_colours(*shot), 8u) << "the window looks blank";
+    shot->save_png(fs::path(KOVA_ARTIFACT_DIR) / "smoke-screenshot.png");
 
     // A close request ends the program normally.
-    kill(pid, SIGTERM);
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(program.close(), 0);
     XCloseDisplay(dpy);
 
     EXPECT_EQ(read_all(dir / "appdata" / "KorvaneAssistant" / "config.json"), kova::FIRST_START_CONFIG);

@@ -132,8 +132,8 @@ std::vector<double> parse_number_list(std::string_view text) {
     std::string token;
     auto flush = [&] {
         if (token.empty()) return;
-        auto v = parse_number_syntax(token);
-        if (v && std::isfinite(*v) && *v >= 0.0) out.push_back(*v);
+        const double v = parse_number_syntax(token).value_or(-1.0);
+        if (std::isfinite(v) && v >= 0.0) out.push_back(v);
         token.clear();
     };
     std::size_t pos = 0;

@@ -9,6 +9,7 @@
 
 #include "countries.hpp"
 #include "settings.hpp"
+#include "platform/platform.hpp"
 #include "support/first_start.hpp"
 #include "support/harness.hpp"
 
@@ -18,12 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 
-std::string read_all(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::string read_all(const fs::path& p) { return kova::platform::read_file(p, 64u << 20).value_or(""); }
 
 void write_all(const fs::path& p, const std::string& s) {
     fs::create_directories(p.parent_path());

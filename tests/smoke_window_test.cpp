@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/platform.hpp"
 #include "support/first_start.hpp"
 #include "support/x11_program.hpp"
 
@@ -18,12 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-std::string read_all(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::string read_all(const fs::path& p) { return kova::platform::read_file(p, 64u << 20).value_or(""); }
 
 TEST(SmokeWindow, StartsDrawsAndClosesCleanly) {
     Display* dpy = XOpenDisplay(nullptr);

@@ -33,27 +33,26 @@ constexpr std::array<SelectInput, 6> INPUTS = {{
 }  // namespace
 
 void page_cable_select(App& app, Ui& ui) {
-    auto t = [&](std::string_view key, std::string_view en) { return t_for(app.country, app.language, key, en); };
-    page_header(t("page.cable_select", "Cable Size + Voltage Drop"),
+    page_header(t(app, "page.cable_select", "Cable Size + Voltage Drop"),
                 "Pick the smallest standard csa that satisfies BOTH the ampacity requirement (Iz \u2265 Ib, IEC "
                 "60364-5-52 Table B.52.2 method C, with Ca\u00b7Cg derating) AND the voltage-drop limit for the active "
                 "standard \u2014 the two checks every national code applies together.",
                 app.theme);
     vertical_space(6.0f);
-    strong_label(t("cs.inputs", "Circuit inputs"));
+    strong_label(t(app, "cs.inputs", "Circuit inputs"));
     std::array<double, 6> values{};
     for (std::size_t i = 0; i < INPUTS.size(); ++i) {
         const SelectInput& in = INPUTS[i];
-        label_text(t("cs." + std::string(in.id), in.label_en));
+        label_text(t(app, "cs." + std::string(in.id), in.label_en));
         ImGui::SameLine();
         values[i] = id_number_field(app, ui, in.id, in.fallback);
         ImGui::SameLine();
         label_text(in.unit);
     }
     const std::size_t system = memory_index(ui, "cs_three");
-    label_text(t("cs.phases", "System"));
+    label_text(t(app, "cs.phases", "System"));
     ImGui::SameLine();
-    const std::array<std::string, 2> phases{t("cs.ph1", "Single-phase"), t("cs.ph3", "Three-phase")};
+    const std::array<std::string, 2> phases{t(app, "cs.ph1", "Single-phase"), t(app, "cs.ph3", "Three-phase")};
     if (auto clicked = radio_row(phases, system, "cs_three")) ui.memory.set_index("cs_three", *clicked);
     vertical_space(8.0f);
     ImGui::Separator();
@@ -63,7 +62,7 @@ void page_cable_select(App& app, Ui& ui) {
     draw_cable_card(cable_select_card(app.standard, app.country, app.language, in), app.theme);
     vertical_space(4.0f);
     ImGui::PushFont(font_for(TextStyle::Small));
-    weak_label(t("cs.hint",
+    weak_label(t(app, "cs.hint",
                  "Checks use the copper/PVC method-C ampacity column shared with Conductor Sizing; the drop model is "
                  "the same impedance model as Max Cable Run (\u03c1 0.0172 \u03a9\u00b7mm\u00b2/m + 0.00015 \u03a9/m "
                  "reactance proxy)."));

@@ -9,8 +9,8 @@
 #include <imgui.h>
 
 #include "support/harness.hpp"
-#include "ui/appearance.hpp"
-#include "ui/shell.hpp"
+#include "ui/shell/appearance.hpp"
+#include "ui/shell/shell.hpp"
 
 namespace {
 

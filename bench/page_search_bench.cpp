@@ -2,8 +2,8 @@
 // keystroke: build each page's searchable text and score it.
 #include <benchmark/benchmark.h>
 
-#include "countries.hpp"
-#include "page_search.hpp"
+#include "core/countries.hpp"
+#include "core/page_search.hpp"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "app.hpp"
-#include "ui/runner.hpp"
+#include "core/app.hpp"
+#include "ui/shell/runner.hpp"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv, argv + argc);

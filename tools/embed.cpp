@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     const std::string base = argv[2];
     std::ostringstream out;
     out << "// Generated at build time from the files under data/. Do not edit.\n"
-        << "#include \"resources.hpp\"\n\nnamespace kova {\nnamespace {\n";
+        << "#include \"core/resources.hpp\"\n\nnamespace kova {\nnamespace {\n";
     std::vector<std::string> names;
     for (int i = 3; i < argc; ++i) {
         const std::string rel = argv[i];

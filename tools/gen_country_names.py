@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes src/data/country_names.cpp: the names of the 131 countries in the 77
+"""Writes src/core/data/country_names.cpp: the names of the 131 countries in the 77
 languages that offer localised country names, taken from the Unicode CLDR data
 that Debian packages (unicode-cldr-core, common/main/<locale>.xml, the
 territory name without an "alt" form). Run by hand; the output is committed.
@@ -39,10 +39,10 @@ assert len(LANGUAGES) == 77
 
 def program_countries():
     """COUNTRIES in order, and each name's ISO code, from the program's own tables."""
-    src = open(os.path.join(ROOT, "src/countries.cpp"), encoding="utf-8").read()
+    src = open(os.path.join(ROOT, "src/core/countries.cpp"), encoding="utf-8").read()
     body = src.split("COUNTRIES{", 1)[1].split("};", 1)[0]
     names = re.findall(r'"([^"]+)"', body)
-    codes_src = open(os.path.join(ROOT, "src/data/country_profiles.cpp"), encoding="utf-8").read()
+    codes_src = open(os.path.join(ROOT, "src/core/data/country_profiles.cpp"), encoding="utf-8").read()
     codes = dict((n, c) for c, n in re.findall(r'\{"([A-Z]{2})",\s*\{"([^"]+)"', codes_src))
     assert len(names) == 131 and all(n in codes for n in names), "profiles must cover every country"
     return names, [codes[n] for n in names]
@@ -82,7 +82,7 @@ def main():
             out.append(f"        {cpp(terr.get(c, ''))},  // {c}")
         out.append("    }}},")
     out += ["}};", "", "}  // namespace kova", ""]
-    path = os.path.join(ROOT, "src/data/country_names.cpp")
+    path = os.path.join(ROOT, "src/core/data/country_names.cpp")
     open(path, "w", encoding="utf-8").write("\n".join(out))
     print("wrote", path)
 

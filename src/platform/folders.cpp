@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "platform/platform.hpp"
-#include "text.hpp"
+#include "core/text.hpp"
 
 namespace kova::platform {
 namespace fs = std::filesystem;

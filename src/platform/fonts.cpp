@@ -1,4 +1,4 @@
-#include "fonts.hpp"
+#include "platform/fonts.hpp"
 
 #include <map>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "platform.hpp"
+#include "platform/platform.hpp"
 
 #include <atomic>
 #include <cerrno>
@@ -10,7 +10,7 @@
 #include <system_error>
 #include <thread>
 
-#include "../text.hpp"
+#include "core/text.hpp"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -7,8 +7,8 @@
 
 #include <imgui.h>
 
-#include "ui/appearance.hpp"
-#include "ui/shell.hpp"
+#include "ui/shell/appearance.hpp"
+#include "ui/shell/shell.hpp"
 
 namespace kova {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app.hpp"
-#include "calc_doc.hpp"
-#include "registries.hpp"
+#include "core/app.hpp"
+#include "documents/calc_doc.hpp"
+#include "core/registries.hpp"
 
 namespace kova {
 

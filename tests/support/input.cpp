@@ -3,7 +3,7 @@
 #include <imgui_internal.h>
 
 #include "harness.hpp"
-#include "text.hpp"
+#include "core/text.hpp"
 
 namespace kova {
 namespace {

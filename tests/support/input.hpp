@@ -9,7 +9,7 @@
 
 #include <imgui.h>
 
-#include "app.hpp"
+#include "core/app.hpp"
 
 namespace kova {
 

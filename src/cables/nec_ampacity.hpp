@@ -1,0 +1,43 @@
+// NEC ampacity check: a Table 310.16 ampacity derated for ambient (with the
+// rooftop adder) and for more than three current-carrying conductors, checked
+// against a load, with the 240.6(A) breaker suggested on a pass.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "core/cable_card.hpp"
+#include "core/standards.hpp"
+
+namespace kova {
+
+// By AWG size, 14 AWG to 4/0 (the rows of AWG_WIRES).
+extern const std::array<double, 13> NEC_310_16_CU_75;
+extern const std::array<double, 13> NEC_310_16_CU_90;
+extern const std::array<std::optional<double>, 13> NEC_310_16_AL_75;
+extern const std::array<double, 30> NEC_STANDARD_RATINGS;
+
+// Ambient correction, linear between the printed points, temperature clamped
+// to the table's range first.
+double nec_ambient_60_75(double temperature_c);
+double nec_ambient_90(double temperature_c);
+// The smallest 240.6(A) rating not below the current; none above 1200 A.
+std::optional<double> nec_standard_breaker(double current_a);
+// NEC 240.4(D): the largest overcurrent device on 14, 12 and 10 AWG copper.
+std::optional<double> nec_small_conductor_cap(std::size_t awg_index);
+
+struct NecAmpacityInputs {
+    std::size_t size_idx = 0;
+    bool col75 = true;
+    bool col90 = false;
+    bool aluminium = false;
+    std::optional<double> rooftop_mm;
+    std::optional<double> ccc;
+    std::optional<double> ambient_c;
+    std::optional<double> load_a;
+};
+
+CableCard nec_ampacity_card(Standard s, const NecAmpacityInputs& in);
+
+}  // namespace kova

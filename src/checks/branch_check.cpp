@@ -1,0 +1,104 @@
+#include "checks/branch_check.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "core/number_text.hpp"
+#include "core/text.hpp"
+
+namespace kova {
+namespace {
+
+RuleOutcome fail(std::string message) { return RuleOutcome{false, std::move(message), false}; }
+
+}  // namespace
+
+RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& row, const BranchInputs& in) {
+    const std::string rating = fmt_shortest(in.rating_a);
+
+    // The device rating decides first: an oversized breaker fails whatever the boxes say.
+    if (in.rating_a > row.max_breaker_a) {
+        return fail(fill_positional(rules.over_max, {rating, fmt_shortest(row.max_breaker_a)}));
+    }
+
+    bool advised_only = false;
+    if (row.rcd_required && !in.rcd_fitted) {
+        if (row.rcd_advised) {
+            advised_only = true;
+        } else {
+            const bool above_split = rules.rcd_split_a > 0.0 && in.rating_a > rules.rcd_split_a;
+            const std::string_view sentence = above_split ? rules.rcd_above_split : rules.rcd;
+            return fail(fill_positional(sentence, {fmt_shortest(RCD_SENSITIVITY_MA)}));
+        }
+    }
+
+    if (!rules.wet_without_rcd.empty() && row.wet_area && !in.rcd_fitted) {
+        return fail(std::string(rules.wet_without_rcd));
+    }
+    if (!rules.wet_without_second.empty() && row.wet_area && !in.second_fitted) {
+        return fail(std::string(rules.wet_without_second));
+    }
+    if (rules.max_circuits_per_rcd > 0 && in.circuits_on_rcd > rules.max_circuits_per_rcd) {
+        return fail(fill_positional(rules.too_many_circuits,
+                                    {std::to_string(rules.max_circuits_per_rcd), std::to_string(in.circuits_on_rcd)}));
+    }
+
+    if (advised_only) return RuleOutcome{true, std::string(RCD_ADVICE), true};
+    const std::string_view remark = row.wet_area ? rules.wet_remark : std::string_view{};
+    return RuleOutcome{true, fill_positional(rules.pass, {rating, remark}), false};
+}
+
+std::string render(const PageText& t) {
+    if (t.args.empty()) return std::string(t.text);
+    std::string out;
+    out.reserve(t.text.size() + 16);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < t.text.size();) {
+        if (next < t.args.size() && t.text.compare(i, 2, "{}") == 0) {
+            out += fmt_num(t.args[next].value, t.args[next].decimals);
+            ++next;
+            i += 2;
+        } else {
+            out += t.text[i++];
+        }
+    }
+    return out;
+}
+
+const BranchRule& clamped_row(std::span<const BranchRule> rules, std::uint64_t index) {
+    const std::uint64_t last = rules.size() - 1;
+    return rules[static_cast<std::size_t>(std::min(index, last))];
+}
+
+std::string loop_ceiling_line(const BranchRule& row, LoopLine form) {
+    // B-curve magnetic trip at 5 × In on a 230 V TN supply; the PE ceiling is
+    // the 50 V touch limit over a 30 mA RCD. Both use the row's maximum, so the
+    // line states the ceiling of the circuit kind, not of the typed rating.
+    constexpr double nominal_v = 230.0;
+    constexpr double b_curve_multiple = 5.0;
+    const double zs = nominal_v / (b_curve_multiple * row.max_breaker_a);
+    const double pe = 50.0 / 0.03;
+    const std::string zs_text = fmt_num(zs, 2);
+    const std::string pe_text = fmt_num(pe, 0);
+    if (form != LoopLine::CeilingsAndVoltDrop) {
+        return fill_positional("Zs max (B-curve, TN 230 V): {} Ω · PE resistance ceiling (30 mA RCD): {} Ω",
+                               {zs_text, pe_text});
+    }
+    const bool lighting = row.label.find("Lighting") != std::string_view::npos;
+    return fill_positional(
+        "Zs max (B-curve, TN 230 V): {} Ω · PE resistance ceiling (30 mA RCD): {} Ω · volt-drop limit: {} % ({})",
+        {zs_text, pe_text, fmt_num(lighting ? 3.0 : 5.0, 0), lighting ? "lighting" : "other"});
+}
+
+std::uint64_t parse_circuit_count(std::string_view text) {
+    std::string_view s = trim_unicode(text);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty() || s.front() < '0' || s.front() > '9') return 1;
+    std::uint64_t v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return 1;
+    return v;
+}
+
+}  // namespace kova

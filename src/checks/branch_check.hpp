@@ -1,0 +1,176 @@
+// The branch check: one dwelling final circuit ("branch") tested against one
+// country's wiring code. Every branch-check page is data for one engine: a
+// table of rule rows, the sentences of its verdict, the variant flags of its
+// rules and the fixed texts of its cards. The verdict lives here (no drawing);
+// the one renderer is in ui/checks/branch_check_page.cpp.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/app.hpp"
+#include "core/pages.hpp"
+
+namespace kova {
+
+// One row of a page's circuit table.
+struct BranchRule {
+    std::string_view label;      // the combo entry; the verdict never reads it
+    double min_csa_mm2 = 0.0;    // minimum copper section, shown only
+    double max_breaker_a = 0.0;  // largest device rating allowed on the row
+    std::uint8_t rcd_required = 0;
+    std::uint8_t wet_area = 0;  // meaning per page: wet-area remark, wet-location rule or second device
+    std::uint8_t aux_flag = 0;  // page-specific spare flag
+    // Set where the row's own text calls the 30 mA RCD advice ("advised",
+    // "recommended") while the code's table still marks it: an unticked box is
+    // then advice, never a failure the row itself does not claim.
+    std::uint8_t rcd_advised = 0;
+};
+
+// What a verdict function decides. On a failure `message` is the sentence of
+// the first rule that failed. A pass with `advisory` set carries advice the
+// page shows in place of its pass line; any other pass sentence is not shown.
+struct RuleOutcome {
+    bool passed = false;
+    std::string message;
+    bool advisory = false;
+};
+
+// The inputs a verdict reads besides the row.
+struct BranchInputs {
+    double rating_a = 0.0;  // only called with a rating above 0
+    bool rcd_fitted = false;
+    bool second_fitted = false;         // the page's second device box, where it has one
+    std::uint64_t circuits_on_rcd = 1;  // the count rule, where the page has one
+};
+
+// The rules of one page's verdict: the common order (maximum, RCD, page
+// extras, pass) with each variant switched on by its data.
+struct BranchVerdictRules {
+    // "{} A exceeds the {} A …": the rating, then the row maximum.
+    std::string_view over_max = {};
+    // Rule 2 sentence; a "{}" in it takes the RCD sensitivity (30 mA).
+    std::string_view rcd = {};
+    // Rule 2 split by rating: above `rcd_split_a` this sentence is used.
+    std::string_view rcd_above_split = {};
+    double rcd_split_a = 0.0;
+    // Rule 3, wet-location row without the RCD (checked after rule 2).
+    std::string_view wet_without_rcd = {};
+    // Rule 3, wet-flagged row without the page's second device.
+    std::string_view wet_without_second = {};
+    // Rule 3, more circuits behind one RCD than allowed ("{}" limit, then count).
+    std::uint64_t max_circuits_per_rcd = 0;
+    std::string_view too_many_circuits = {};
+    // "{} A within …{}": the rating, then the wet-area remark on wet rows.
+    std::string_view pass = {};
+    std::string_view wet_remark = {};
+};
+
+inline constexpr double RCD_SENSITIVITY_MA = 30.0;
+
+// Shown in place of a failure on a row that advises rather than requires the RCD.
+inline constexpr std::string_view RCD_ADVICE =
+    "No RCD ticked: this circuit's row advises a 30 mA RCD rather than requiring one — fitting one is recommended";
+
+RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& row, const BranchInputs& in);
+
+// A number for a text: the value and the decimals fmt_num prints it with.
+struct NumArg {
+    double value = 0.0;
+    unsigned decimals = 0;
+};
+
+// A fixed text of a page; with numbers, its "{}" take them in order (fmt_num).
+struct PageText {
+    std::string_view text = {};
+    std::span<const NumArg> args = {};
+};
+std::string render(const PageText& t);
+
+// A card of fixed texts (supply card, inspection card).
+struct InfoCard {
+    std::string_view title = {};
+    PageText headline = {};
+    PageText info = {};
+    std::span<const PageText> lines = {};
+    std::string_view citation = {};
+};
+
+// Where a page keeps a choice: an App field, or else an entry of the widget
+// memory (absent reads as row 0 / unticked).
+struct IndexSlot {
+    std::size_t App::*field = nullptr;
+    std::string_view memory_id = {};
+};
+struct FlagSlot {
+    bool App::*field = nullptr;
+    std::string_view memory_id = {};
+};
+
+// How the header title is found.
+enum class TitleSource : std::uint8_t {
+    Fixed,              // the English `title`, never looked up
+    Translated,         // the page key in the UI language, shown as the lookup gives it
+    TranslatedOrFixed,  // the page key in the UI language; `title` when no table has it
+};
+
+// The computed verification line after the branch line.
+enum class LoopLine : std::uint8_t {
+    None,
+    CeilingsOnly,        // Zs max and PE ceiling
+    CeilingsAndVoltDrop  // Zs max, PE ceiling and the volt-drop limit of the circuit kind
+};
+
+// A second input of the page: the number of circuits behind the RCD, saved
+// in the settings file under `saved_key`.
+struct CountInput {
+    std::string_view label = {};
+    std::string App::*text = nullptr;
+    std::string_view saved_key = {};
+};
+
+struct BranchCheckPage {
+    Page page = {};
+    TitleSource title_source = TitleSource::Fixed;
+    std::string_view title = {};
+    std::string_view intro = {};
+
+    std::string_view combo_id = {};
+    std::span<const BranchRule> rules = {};
+    IndexSlot circuit = {};
+    FlagSlot rcd = {};
+    std::string_view rcd_box = {};
+    FlagSlot second = {};  // a second device box, drawn under the RCD box
+    std::string_view second_box = {};
+    CountInput count = {};
+
+    BranchVerdictRules verdict = {};
+
+    std::string_view result_title = "Branch result";
+    std::string_view pass_line = {};  // the Pass verdict text
+    std::string_view fail_headline = {};
+    std::string_view awaiting = "Enter the breaker rating to check the branch.";
+    // "…{}…{}…": the row's section (1 decimal) and maximum (0 decimals).
+    std::string_view branch_line = "Branch: min {} mm² Cu, breaker max {} A";
+    LoopLine loop_line = LoopLine::None;
+    std::span<const PageText> notes = {};  // the card's lines after the branch and loop lines
+    std::string_view citation = {};
+
+    InfoCard supply = {};
+    const InfoCard* verification = nullptr;  // a third card, where the page has one
+};
+
+// The row a stored index selects: the last row for an index beyond the table.
+const BranchRule& clamped_row(std::span<const BranchRule> rules, std::uint64_t index);
+
+// "Zs max (B-curve, TN 230 V): … Ω · PE resistance ceiling (30 mA RCD): … Ω[ · volt-drop limit: … % (…)]"
+std::string loop_ceiling_line(const BranchRule& row, LoopLine form);
+
+// The circuit count as typed: an unsigned decimal integer with at most one
+// leading '+', trimmed; 1 when the text is anything else.
+std::uint64_t parse_circuit_count(std::string_view text);
+
+}  // namespace kova

@@ -1,0 +1,88 @@
+#include "checks/eu_rulesets.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "core/number_text.hpp"
+#include "core/text.hpp"
+
+namespace kova {
+
+std::optional<double> method_c_iz(double csa_mm2) {
+    for (const auto& p : METHOD_C_IZ) {
+        if (std::fabs(p.csa_mm2 - csa_mm2) < 0.001) return p.iz_a;
+    }
+    return std::nullopt;
+}
+
+CoordinationOutcome coordination_check(const RcdTypeBranchRule& row, double in_a, std::string_view iz_reason) {
+    if (in_a > row.max_breaker_a) {
+        return {false, fill_positional("exceeds the conventional {} A rating for {}",
+                                       {fmt_shortest(row.max_breaker_a), row.label})};
+    }
+    if (const auto iz = method_c_iz(row.min_csa_mm2); iz && in_a > *iz) {
+        return {false, fill_positional(iz_reason, {fmt_shortest(*iz), fmt_shortest(row.min_csa_mm2)})};
+    }
+    return {true, {}};
+}
+
+CoordinationOutcome vde_coordination_check(const RcdTypeBranchRule& row, double in_a) {
+    return coordination_check(row, in_a, VDE_PAGE.iz_reason);
+}
+
+CoordinationOutcome cei_coordination_check(const RcdTypeBranchRule& row, double in_a) {
+    return coordination_check(row, in_a, CEI_PAGE.iz_reason);
+}
+
+bool rcd_type_covers(std::string_view fitted, std::string_view required) {
+    // A type-AC device is blind to pulsating d.c.; type A adds it, type B adds smooth d.c.
+    auto rank = [](std::string_view t) -> int {
+        if (t == "AC") return 0;
+        if (t == "A") return 1;
+        if (t == "B") return 2;
+        return -1;
+    };
+    const int f = rank(fitted);
+    const int r = rank(required);
+    return f >= 0 && r >= 0 && f >= r;
+}
+
+const NfcDifferentialRow& nfc_771e_row(double area_m2) {
+    for (const auto& row : NFC_771E) {
+        if (area_m2 <= row.max_area_m2) return row;
+    }
+    return NFC_771E.back();
+}
+
+std::optional<double> nfc_heating_limit_w(std::uint8_t protection, std::string_view rating_text, double v) {
+    const auto rating = parse_number_syntax(rating_text);
+    if (!rating) return std::nullopt;
+    const auto& table = protection == NFC_PROTECTION_BREAKER ? NFC_771B : NFC_771C;
+    for (const auto& row : table) {
+        if (std::fabs(row.rating_a - *rating) < 0.001) {
+            // The nearer nominal voltage picks the column; a tie stays on 230 V.
+            return std::fabs(v - 400.0) < std::fabs(v - 230.0) ? row.max_w_400 : row.max_w_230;
+        }
+    }
+    return std::nullopt;
+}
+
+std::uint32_t whole_count_u32(double v) {
+    constexpr double max = std::numeric_limits<std::uint32_t>::max();
+    if (!(v > 0.0)) return 0;
+    if (v >= max) return std::numeric_limits<std::uint32_t>::max();
+    return static_cast<std::uint32_t>(std::trunc(v));
+}
+
+std::uint32_t rebt_room_sockets(double area_m2) {
+    const std::uint32_t n = whole_count_u32(std::ceil(area_m2 / 6.0));
+    return n < 3 ? 3 : n;
+}
+
+std::uint32_t rebt_room_light_points(double area_m2) { return area_m2 > 10.0 ? 2 : 1; }
+
+std::uint32_t rebt_corridor_sockets(double length_m) { return length_m > 5.0 ? 2 : 1; }
+
+double pue_leakage_ma(double length_m, double breaker_a) { return length_m * 10.0 / 1000.0 + 0.4 * breaker_a; }
+
+}  // namespace kova

@@ -1,0 +1,150 @@
+// The national rule-set checks of Germany (DIN VDE 0100), Italy (CEI 64-8),
+// France (NF C 15-100), Spain (REBT) and Russia (PUE): their tables and the
+// calculations their pages show. No drawing here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "checks/branch_check.hpp"
+
+namespace kova {
+
+// ---- Germany and Italy: overload coordination and RCD type ----------------
+
+struct RcdTypeBranchRule {
+    std::string_view label;
+    std::string_view rcd_type;  // the type the circuit needs: "A" or "B"
+    double min_csa_mm2 = 0.0;
+    double max_breaker_a = 0.0;
+};
+
+struct CsaAmpacity {
+    double csa_mm2;
+    double iz_a;
+};
+
+extern const std::array<RcdTypeBranchRule, 7> VDE_RULES;
+extern const std::array<RcdTypeBranchRule, 7> CEI_RULES;
+// Method C ampacity Iz of copper by section (both pages).
+extern const std::array<CsaAmpacity, 8> METHOD_C_IZ;
+extern const std::array<double, 7> VDE_BREAKER_RATINGS_A;
+extern const std::array<double, 5> CEI_BREAKER_RATINGS_A;
+
+// Iz of a section that matches a tabulated one within 0.001 mm²; none otherwise.
+std::optional<double> method_c_iz(double csa_mm2);
+
+struct CoordinationOutcome {
+    bool passed = false;
+    std::string reason;  // on a failure only
+};
+
+// In against the row's conventional maximum, then against Iz (IB <= In <= Iz, 433.1).
+// `iz_reason` words the second failure: "…Iz {} A of {} mm² …" (Iz, then the section).
+CoordinationOutcome coordination_check(const RcdTypeBranchRule& row, double in_a, std::string_view iz_reason);
+CoordinationOutcome vde_coordination_check(const RcdTypeBranchRule& row, double in_a);
+CoordinationOutcome cei_coordination_check(const RcdTypeBranchRule& row, double in_a);
+
+// Whether a fitted RCD type covers the type a circuit needs. Each type detects
+// what the one below it does: B ⊇ A ⊇ AC. An unknown type covers nothing.
+bool rcd_type_covers(std::string_view fitted, std::string_view required);
+
+// The texts in which the Germany and Italy pages differ.
+struct CoordinationPageTexts {
+    Page page;
+    std::string_view title;
+    std::string_view intro;
+    std::string_view circuit_id, breaker_id, rcd_id;
+    std::string_view section_line;  // "{} mm² … RCD type {} required"
+    std::string_view breaker_text;  // "B{} A"
+    std::string_view pass_verdict;  // "…{} on {} mm² (Iz {} A)."
+    std::string_view fail_verdict;  // "…{} A fails on {} mm² — {}."
+    std::string_view fail_headline;
+    std::string_view iz_line;  // "In <= Iz: breaker {} A vs conductor ampacity {} A…"
+    std::string_view short_circuit_line;
+    std::string_view coordination_citation;
+    std::string_view iz_reason;                 // the Iz failure reason: Iz, then the section
+    std::array<std::string_view, 3> rcd_lines;  // the first takes the 32 A socket limit
+    std::string_view rcd_citation;
+    std::string_view sections_title;
+    std::span<const std::string_view> section_lines;  // the first two take 1.5 and 2.5 mm²
+    std::string_view sections_citation;
+    bool chapter_37_card = false;
+    std::span<const RcdTypeBranchRule> rules;
+    std::span<const double> breaker_ratings_a;
+};
+
+extern const CoordinationPageTexts VDE_PAGE;
+extern const CoordinationPageTexts CEI_PAGE;
+
+// ---- France: NF C 15-100 Partie 7-771 ---------------------------------------
+
+struct NfcCircuitRule {
+    std::optional<double> max_fuse_a;  // none where the row permits no fuse
+    std::string_view label;
+    double csa_mm2 = 0.0;
+    double max_breaker_a = 0.0;
+};
+
+struct NfcDifferentialRow {
+    double max_area_m2;
+    double ac_rating_a;
+    double a_rating_a;
+    std::uint32_t ac_count;
+};
+
+struct NfcHeatingRow {
+    double rating_a;
+    double max_w_230;
+    double max_w_400;
+};
+
+extern const std::array<NfcCircuitRule, 13> NFC_771F;
+extern const std::array<NfcDifferentialRow, 3> NFC_771E;
+extern const std::array<NfcHeatingRow, 4> NFC_771B;  // circuit-breakers
+extern const std::array<NfcHeatingRow, 4> NFC_771C;  // fuses
+
+// The value of `nfc_heating_protection` that selects the breaker rows.
+inline constexpr std::uint8_t NFC_PROTECTION_BREAKER = 0;
+inline constexpr std::uint8_t NFC_PROTECTION_FUSE = 1;
+
+// The 30 mA devices for a floor area: the first row whose limit it does not exceed.
+const NfcDifferentialRow& nfc_771e_row(double area_m2);
+
+// The heating power limit (W) of a device rating typed as `rating_text` (a plain
+// decimal number, no comma, no blanks) at voltage `v`; none when not tabulated.
+std::optional<double> nfc_heating_limit_w(std::uint8_t protection, std::string_view rating_text, double v);
+
+// ---- Spain: RD 842/2002 ITC-BT-25 -------------------------------------------
+
+struct RebtCircuitRule {
+    std::string_view label;
+    double min_csa_mm2 = 0.0;
+    double max_breaker_a = 0.0;
+    std::uint32_t max_points = 0;
+};
+
+extern const std::array<RebtCircuitRule, 8> REBT_TABLA1;
+
+// A count field's number as a whole count: clamped to the u32 range, cut to its whole part.
+std::uint32_t whole_count_u32(double v);
+// Tabla 2: 16 A sockets of a habitable room (at least 3, +1 per 6 m²).
+std::uint32_t rebt_room_sockets(double area_m2);
+std::uint32_t rebt_room_light_points(double area_m2);
+std::uint32_t rebt_corridor_sockets(double length_m);
+
+// ---- Russia: PUE 7th edition, chapter 7.1 -----------------------------------
+
+extern const std::array<BranchRule, 6> PUE_RULES;
+
+inline constexpr double PUE_RCD_MA = 30.0;
+inline constexpr double PUE_LEAKAGE_BUDGET_MA = PUE_RCD_MA / 3.0;  // 7.1.83: one third of IΔn
+
+// Standing leakage estimate of a group line: 0.4 mA per A of load + 10 µA per m.
+double pue_leakage_ma(double length_m, double breaker_a);
+
+}  // namespace kova

@@ -1,0 +1,157 @@
+#include "core/app.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "core/countries.hpp"
+#include "core/text.hpp"
+
+namespace kova {
+
+App::App() {
+    country = country_index("United States").value_or(0);
+    compare_country_a = country;
+    compare_country_b = country_index("Germany").value_or(0);
+    last_seen_country = country;
+}
+
+std::string_view app_ui_language(const App& app) { return ui_language(app.country, app.language); }
+
+Preferences settings_snapshot(const App& app) {
+    Preferences p;
+    p.country_idx = app.country;
+    p.country_name = app.country <= LAST_COUNTRY ? std::string(COUNTRIES[app.country]) : std::string();
+    p.countries_v = 1;
+    p.standard = std::string(standard_code(app.standard));
+    p.theme = app.theme;
+    p.font = app.font;
+    p.font_size = app.font_size;
+    p.language = std::string(app_ui_language(app));
+    p.fields = app.fields;
+    p.footer_net = app.footer_net;
+    p.licence = app.licence;
+    p.calc_dir = calc_dir_get();
+    return p;
+}
+
+void set_standard(App& app, Standard s) {
+    app.standard = s;
+    app.size_idx = clamp_size_idx(app.size_idx, s);
+}
+
+void restore_saved_fields(App& app, const std::vector<SavedField>& stored) {
+    app.fields = stored;
+    const std::pair<std::string_view, std::string App::*> TARGETS[] = {
+        {"sans_bonding", &App::sans_bonding_text},
+        {"sans_insulation", &App::sans_insulation_text},
+        {"sans_neutral_v", &App::sans_neutral_v_text},
+        {"sans_el_idn", &App::sans_el_idn_text},
+        {"sans_el_trip", &App::sans_el_trip_text},
+        {"hk_breaker_a", &App::hk_breaker_a_text},
+        {"hk_zs", &App::hk_zs_text},
+        {"hk_idn", &App::hk_idn_text},
+        {"nec_amp_rooftop", &App::nec_amp_rooftop_text},
+        {"nec_amp_ccc", &App::nec_amp_ccc_text},
+        {"nbr_perimeter", &App::nbr_perimeter_text},
+        {"nen_circuits_on_rcd", &App::nen_circuits_on_rcd_text},
+        {"md_motors", &App::md_motors_text},
+    };
+    for (const auto& [key, member] : TARGETS) {
+        for (const auto& f : app.fields) {
+            if (f.key == key) {
+                if (!f.value.empty()) app.*member = f.value;
+                break;
+            }
+        }
+    }
+}
+
+PageOption parse_page_option(const std::vector<std::string>& args) {
+    PageOption out;
+    // args[0] is the program name.
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] != "--page") continue;
+        if (i + 1 >= args.size()) break;
+        const std::string value = ascii_lower(args[++i]);
+        if (value == "list") {
+            out.list = true;
+            return out;
+        }
+        if (auto p = page_from_short_name(value)) {
+            out.page = p;
+            return out;
+        }
+    }
+    return out;
+}
+
+std::string page_list_text() {
+    std::string out;
+    for (Page p : ALL_PAGES) {
+        out += page_short_name(p);
+        out += '\n';
+    }
+    return out;
+}
+
+LoadedSettings with_resolved_country(LoadedSettings loaded) {
+    loaded.prefs.country_idx = resolve_country(loaded.prefs);
+    return loaded;
+}
+
+std::unique_ptr<App> create_app(const LoadedSettings& loaded, const PageOption& option) {
+    const Preferences& stored = loaded.prefs;
+    auto app = std::make_unique<App>();
+
+    app->country = clamp_country(static_cast<std::size_t>(std::min<std::uint64_t>(stored.country_idx, LAST_COUNTRY)));
+    app->last_seen_country = app->country;
+    app->config_missing = loaded.config_missing;
+
+    const auto langs = country_languages(COUNTRIES[app->country]);
+    app->language = 0;
+    for (std::size_t i = 0; i < langs.size(); ++i) {
+        if (langs[i] == stored.language) {
+            app->language = i;
+            break;
+        }
+    }
+    app->standard = parse_standard_code(stored.standard);
+    app->theme = stored.theme.empty() ? "system" : stored.theme;
+    app->font = stored.font.empty() ? "Segoe UI" : stored.font;
+    app->font_size = effective_font_size(stored.font_size);
+    app->footer_net = stored.footer_net;
+    calc_dir_set(stored.calc_dir);
+    app->licence = stored.licence;
+
+    if (option.page) app->page = *option.page;
+    app->size_idx = clamp_size_idx(app->size_idx, app->standard);
+    restore_saved_fields(*app, stored.fields);
+
+    // The network read-out starts with an empty record; the lookup that fills
+    // it belongs to the footer read-out.
+    app->net_lookup = std::make_shared<NetLookup>();
+    app->net_lookup_keep = app->net_lookup;
+
+    Preferences snapshot = settings_snapshot(*app);
+    snapshot.calc_dir = stored.calc_dir;
+
+    if (stored.countries_v == 0 || trim_unicode(stored.country_name).empty()) {
+        // A file that could not be used is kept beside the new one; if it cannot
+        // be kept, it is not overwritten either.
+        std::optional<std::string> err;
+        if (loaded.rejected) err = backup_rejected_config();
+        if (!err) err = save_config(snapshot);
+        if (err) std::cerr << "failed to persist the migrated country: " << *err << '\n';
+    }
+
+    app->telemetry = Telemetry::make_new();
+    app->last_written = std::move(snapshot);
+    app->applied_theme.clear();
+    app->applied_font.clear();
+    app->applied_font_size = 0.0f;
+    app->last_counted_page = Page::wire_sizing;
+    return app;
+}
+
+}  // namespace kova

@@ -1,0 +1,408 @@
+// The one application object: settings mirror, shell state and the inputs of
+// every page that must keep their value between frames and page visits.
+//
+// The fields are grouped into records by area; App inherits them all, so a
+// field is reached by the name it has everywhere (app.voltage_text,
+// app.at_circuit_idx). A subsystem adds its page state as a record of its own.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/pages.hpp"
+#include "core/settings.hpp"
+#include "core/standards.hpp"
+#include "core/telemetry.hpp"
+#include "core/widget_store.hpp"
+
+namespace kova {
+
+// A texture owned by the renderer: an opaque id and its size in pixels.
+struct TextureHandle {
+    std::uintptr_t id = 0;
+    int width = 0;
+    int height = 0;
+};
+
+inline constexpr std::uint8_t NO_PAGE = 255;
+
+// The parts of the settings kept in the App (the calculations folder lives in
+// the shared calc_dir setting).
+struct AppSettings {
+    std::string theme = "system";
+    std::string font = "Segoe UI";
+    float font_size = 14.0f;
+    std::size_t country = 123;  // "United States"
+    std::size_t language = 0;   // index into the country's language list
+    Standard standard = Standard::NEC;
+    bool footer_net = true;
+    std::vector<SavedField> fields;
+    LicenceDetails licence;
+};
+
+struct AppNavigation {
+    Page page = Page::wire_sizing;
+    std::size_t size_idx = 0;
+    std::size_t compare_country_a = 123;  // "United States"
+    std::size_t compare_country_b = 40;   // "Germany"
+    std::size_t last_seen_country = 123;
+    // The open "Country changed" question: new country and its recommended standard.
+    std::optional<std::pair<std::string, Standard>> pending_country_change;
+    std::string nav_query;
+    std::uint8_t nav_scrolled_page = NO_PAGE;
+    std::string standard_filter_text;
+    std::string country_filter_text;
+};
+
+struct AppWindows {
+    bool config_missing = false;
+    bool ip_pick_up_done = false;
+    bool about_open = false;
+    bool warranty_open = false;
+    bool feedback_open = false;
+    bool telemetry_opt_in = false;
+    std::optional<TextureHandle> logo_texture;
+    std::optional<TextureHandle> icon_texture;
+};
+
+struct AppFeedbackForm {
+    std::string feedback_target = "the app";
+    std::string feedback_name;
+    std::string feedback_surname;
+    std::string feedback_email;
+    std::string feedback_cellular;
+    std::string feedback_message;
+    std::size_t feedback_type = 0;
+    std::size_t feedback_reply = 3;
+    bool feedback_include_computer_info = true;
+    bool feedback_include_session_summary = true;
+    FeedbackStatus feedback_status;
+    FeedbackReceiver feedback_reply_rx;
+};
+
+struct AppNet {
+    NetLookupHandle net_lookup = std::make_shared<NetLookup>();
+    NetLookupHandle net_lookup_keep;
+};
+
+// What the frame update compares and applies after drawing.
+struct AppBookkeeping {
+    Preferences last_written;
+    std::string applied_theme;
+    std::string applied_font;
+    float applied_font_size = 0.0f;
+    Telemetry telemetry;
+    Page last_counted_page = Page::wire_sizing;
+};
+
+// Input texts shared by several pages.
+struct SharedPageInputs {
+    std::string voltage_text = "230";
+    std::string shared_breaker_text = "16";
+    std::string power_text = "5000";
+    std::string power_factor_text = "0.9";
+    std::string length_text = "20";
+    std::string ambient_text = "30";
+    std::string points_text = "500";
+    std::string area_text = "20";
+};
+
+// Inputs of one page each.
+struct SinglePageInputs {
+    std::string motor_text = "5";
+    std::string transformer_load_text = "40";
+    std::string transformer_secondary_text = "400";
+    std::string conduit_text_1 = "3.9";
+    std::string conduit_text_2 = "4";
+    std::string earth_resistance_text_1 = "30";
+    std::string earth_resistance_text_2;
+    std::string power_factor_text_1 = "75";
+    std::string power_factor_text_2 = "400";
+    std::string power_factor_text_3 = "0.80";
+    std::string power_factor_text_4 = "0.95";
+    std::string lumens_text = "3000";
+    std::string hours_text = "8";
+    std::string rate_text = "0.15";
+    std::string zs_text = "B";
+    std::string zs_u0_text = "230";
+    std::string sans_bonding_text = "0.1";
+    std::string sans_insulation_text = "10";
+    std::string sans_neutral_v_text = "0";
+    std::string sans_el_idn_text = "30";
+    std::string sans_el_trip_text;
+    std::string nec_amp_rooftop_text;
+    std::string nec_amp_ccc_text = "3";
+    std::string nfc_area_text = "80";
+    std::string nbr_perimeter_text;
+    std::string ec_points_text = "6";
+    std::string nen_circuits_on_rcd_text = "2";
+    std::string hk_breaker_a_text = "32";
+    std::string hk_zs_text;
+    std::string hk_idn_text = "30";
+    std::string md_motors_text;
+    std::string wiring_colour_text;
+    std::string fault_current_text_1;
+    std::string fault_current_text_2;
+    std::string fault_current_text_3;
+    std::string fault_current_text_4;
+
+    double motor_value = 230.0;
+    std::size_t conduit_choice_1 = 1;
+    std::size_t conduit_choice_2 = 0;
+    std::size_t conduit_choice_3 = 0;
+    double conduit_value_1 = 263.0;
+    double conduit_value_2 = 12.0;
+    std::uint32_t conduit_count_1 = 0;
+    std::uint32_t conduit_count_2 = 2;
+    bool conduit_flag = true;
+    std::size_t earth_resistance_choice_1 = 1;
+    std::size_t earth_resistance_choice_2 = 0;
+    std::size_t pfc_preset = 0;
+    bool pfc_flag = true;
+    std::size_t nfc_choice = 0;
+    bool nfc_flag = false;
+    std::string_view vde_rcd_type = "A";
+    std::size_t vde_choice = 1;
+    double vde_rating = 16.0;
+    std::string_view cei_rcd_type = "A";
+    std::size_t cei_choice = 1;
+    double cei_rating = 16.0;
+    std::size_t nbr_circuit_idx = 1;
+    bool nbr_flag = true;
+    std::size_t md_choice = 0;
+    double md_value_1 = 0.0;
+    double md_value_2 = 1500.0;
+    double md_value_3 = 24400.0;
+    double md_value_4 = 0.0;
+    double md_value_5 = 5000.0;
+    double md_value_6 = 0.0;
+    double md_value_7 = 240.0;
+    std::uint32_t md_count_1 = 0;
+    std::uint32_t md_count_2 = 0;
+    std::uint32_t md_count_3 = 0;
+    std::uint32_t md_count_4 = 12;
+    std::uint32_t dz_count = 4;
+    bool three_phase = false;
+    bool power_flag = false;
+    bool transformer_three_phase = true;
+    bool zs_flag = true;
+    bool nec_amp_flag_1 = true;
+    bool nec_amp_flag_2 = false;
+    bool nec_amp_flag_3 = false;
+    std::optional<std::uint8_t> wiring_colour_state;
+    bool wiring_colour_flag_1 = true;
+    bool wiring_colour_flag_2 = false;
+    bool wiring_colour_flag_3 = false;
+    bool wiring_colour_flag_4 = false;
+    bool wiring_colour_flag_5 = false;
+    std::uint8_t wiring_colour_choice = 0;
+};
+
+// Chosen circuit row and check boxes of the country-check pages that keep
+// them in the App (<cc> is the page key without "_check"). Not saved.
+struct CountryCheckInputs {
+    std::size_t rebt_circuit_idx = 1;
+    std::size_t pue_circuit_idx = 1;
+    bool pue_rcd_fitted = true;
+    std::size_t is732_circuit_idx = 0;
+    bool is732_rcd_fitted = true;
+    std::size_t kec_circuit_idx = 1;
+    bool kec_rcd_fitted = true;
+    std::size_t gb_circuit_idx = 1;
+    bool gb_rcd_fitted = true;
+    std::size_t il_circuit_idx = 1;
+    bool il_rcd_fitted = true;
+    std::size_t ec_circuit_idx = 0;
+    std::size_t nen_circuit_idx = 1;
+    bool nen_rcd_fitted = true;
+    std::size_t puil_circuit_idx = 1;
+    bool puil_rcd_fitted = true;
+    std::size_t jec_circuit_idx = 1;
+    bool jec_rcd_fitted = true;
+    std::size_t thai_circuit_idx = 1;
+    bool thai_rcd_fitted = true;
+    std::size_t ve_circuit_idx = 1;
+    std::size_t nom_circuit_idx = 1;
+    bool nom_rcd_fitted = true;
+    std::size_t pec_circuit_idx = 1;
+    bool pec_rcd_fitted = true;
+    bool pec_box_2 = true;
+    std::size_t aea_circuit_idx = 1;
+    bool aea_rcd_fitted = true;
+    std::size_t tse_circuit_idx = 1;
+    bool tse_rcd_fitted = true;
+    std::size_t ms_circuit_idx = 1;
+    bool ms_rcd_fitted = true;
+    std::size_t dbn_circuit_idx = 1;
+    bool dbn_rcd_fitted = true;
+    std::size_t vtc_circuit_idx = 1;
+    bool vtc_rcd_fitted = true;
+    std::size_t be_circuit_idx = 1;
+    bool be_rcd_fitted = true;
+    std::size_t hk_circuit_idx = 1;
+    std::size_t hk_circuit_idx_2 = 0;
+    bool hk_rcd_fitted = true;
+    bool hk_box_2 = true;
+    bool hk_box_3 = false;
+    std::size_t dz_circuit_idx = 1;
+    bool dz_rcd_fitted = true;
+    std::size_t cl_circuit_idx = 1;
+    bool cl_rcd_fitted = true;
+    std::size_t pt_circuit_idx = 1;
+    bool pt_rcd_fitted = true;
+    std::size_t ng_circuit_idx = 1;
+    bool ng_rcd_fitted = true;
+    std::size_t sg_circuit_idx = 1;
+    bool sg_rcd_fitted = true;
+    std::size_t cec_circuit_idx = 1;
+    bool cec_rcd_fitted = true;
+    std::size_t ke_circuit_idx = 1;
+    bool ke_rcd_fitted = true;
+    std::size_t au_circuit_idx = 1;
+    bool au_rcd_fitted = true;
+    bool au_box_2 = true;
+    std::size_t ir_circuit_idx = 1;
+    bool ir_rcd_fitted = true;
+    std::size_t sa_circuit_idx = 1;
+    bool sa_rcd_fitted = true;
+    std::size_t pk_circuit_idx = 1;
+    bool pk_rcd_fitted = true;
+    std::size_t nek_circuit_idx = 1;
+    bool nek_rcd_fitted = true;
+    std::size_t bs7671_afdd_circuit_idx = 0;
+    bool bs7671_afdd_rcd_fitted = false;
+    std::size_t nec_gfci_afci_circuit_idx = 0;
+    bool nec_gfci_afci_rcd_fitted = true;
+    bool nec_gfci_afci_box_2 = true;
+    std::size_t se_circuit_idx = 1;
+    bool se_rcd_fitted = true;
+    std::size_t ch_circuit_idx = 1;
+    bool ch_rcd_fitted = true;
+    std::size_t at_circuit_idx = 1;
+    bool at_rcd_fitted = true;
+    std::size_t pl_circuit_idx = 1;
+    bool pl_rcd_fitted = true;
+    std::size_t dk_circuit_idx = 1;
+    bool dk_rcd_fitted = true;
+    std::size_t fi_circuit_idx = 1;
+    bool fi_rcd_fitted = true;
+    std::size_t ie_circuit_idx = 1;
+    bool ie_rcd_fitted = true;
+    std::size_t gr_circuit_idx = 1;
+    bool gr_rcd_fitted = true;
+    std::size_t lk_circuit_idx = 0;
+    bool lk_rcd_fitted = false;
+    std::size_t ro_circuit_idx = 0;
+    bool ro_rcd_fitted = false;
+    bool ro_box_2 = false;
+    std::size_t om_circuit_idx = 0;
+    bool om_rcd_fitted = false;
+    std::size_t gh_circuit_idx = 0;
+    bool gh_rcd_fitted = false;
+    std::size_t ug_circuit_idx = 0;
+    bool ug_rcd_fitted = false;
+    std::size_t tz_circuit_idx = 0;
+    bool tz_rcd_fitted = false;
+    std::size_t ma_circuit_idx = 0;
+    bool ma_rcd_fitted = false;
+    std::size_t rs_circuit_idx = 0;
+    bool rs_rcd_fitted = false;
+    std::size_t md_circuit_idx = 0;
+    bool md_rcd_fitted = false;
+    std::size_t pe_circuit_idx = 0;
+    bool pe_rcd_fitted = false;
+    std::size_t co_circuit_idx = 0;
+    bool co_rcd_fitted = false;
+    std::size_t cr_circuit_idx = 0;
+    bool cr_rcd_fitted = false;
+    std::size_t jm_circuit_idx = 0;
+    bool jm_rcd_fitted = false;
+    std::size_t tt_circuit_idx = 0;
+    bool tt_rcd_fitted = false;
+    std::size_t ao_circuit_idx = 0;
+    bool ao_rcd_fitted = false;
+    std::size_t mt_circuit_idx = 0;
+    bool mt_rcd_fitted = false;
+    std::size_t hr_circuit_idx = 0;
+    bool hr_rcd_fitted = false;
+    std::size_t eg_circuit_idx = 0;
+    bool eg_rcd_fitted = false;
+    std::size_t bh_circuit_idx = 0;
+    bool bh_rcd_fitted = false;
+    std::size_t bn_circuit_idx = 0;
+    bool bn_rcd_fitted = false;
+    std::size_t kw_circuit_idx = 1;
+    bool kw_rcd_fitted = true;
+    std::size_t qa_circuit_idx = 1;
+    bool qa_rcd_fitted = true;
+    std::size_t hu_circuit_idx = 1;
+    bool hu_rcd_fitted = true;
+    std::size_t cz_circuit_idx = 1;
+    bool cz_rcd_fitted = true;
+    std::size_t sk_circuit_idx = 1;
+    bool sk_rcd_fitted = true;
+    std::size_t lt_circuit_idx = 1;
+    bool lt_rcd_fitted = true;
+    std::size_t lv_circuit_idx = 1;
+    bool lv_rcd_fitted = true;
+    std::size_t na_circuit_idx = 1;
+    bool na_rcd_fitted = true;
+    std::size_t ee_circuit_idx = 1;
+    bool ee_rcd_fitted = true;
+    std::size_t bg_circuit_idx = 1;
+    std::size_t ae_circuit_idx = 1;
+    bool ae_rcd_fitted = false;
+    bool ae_box_2 = false;};
+
+// The France rule-set page's heating "Protection" choice: 0 breaker (Tableau
+// 771B), 1 fuse (Tableau 771C). Not saved.
+struct EuropeRulesetInputs {
+    std::uint8_t nfc_heating_protection = 0;
+};
+
+struct App : AppSettings,
+             AppNavigation,
+             AppWindows,
+             AppFeedbackForm,
+             AppNet,
+             AppBookkeeping,
+             SharedPageInputs,
+             SinglePageInputs,
+             CountryCheckInputs,
+             EuropeRulesetInputs {
+    // Per-widget memory under string ids (id fields, combo choices).
+    WidgetStore widget_memory;
+
+    App();  // the initial values (App::default)
+};
+
+// The settings record built from the App as it is now.
+Preferences settings_snapshot(const App& app);
+// The UI language name of the App's country and language indices.
+std::string_view app_ui_language(const App& app);
+// Selects a standard and keeps the conductor index inside its list.
+void set_standard(App& app, Standard s);
+// At start-up: the stored page fields into the App and its inputs.
+void restore_saved_fields(App& app, const std::vector<SavedField>& stored);
+
+// The command line's `--page` option.
+struct PageOption {
+    bool list = false;          // `--page list`: print the page keys and exit
+    std::optional<Page> page;   // the page to open
+};
+PageOption parse_page_option(const std::vector<std::string>& args);
+// The short page keys, one a line, in navigation order.
+std::string page_list_text();
+
+// The stored settings with `country_idx` replaced by the resolved country.
+LoadedSettings with_resolved_country(LoadedSettings loaded);
+// Builds the App from stored settings whose country is already resolved
+// (start-up, after the window exists).
+std::unique_ptr<App> create_app(const LoadedSettings& loaded, const PageOption& option);
+
+}  // namespace kova

@@ -1,0 +1,211 @@
+#include "core/i18n.hpp"
+
+#include <deque>
+#include <utility>
+
+#include "core/app.hpp"
+#include "core/countries.hpp"
+#include "core/resources.hpp"
+#include "core/text.hpp"
+
+namespace kova {
+namespace {
+
+std::string_view as_text(std::span<const unsigned char> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+std::vector<std::string_view> split(std::string_view s, char sep) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t p = s.find(sep, start);
+        out.push_back(s.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
+        if (p == std::string_view::npos) break;
+        start = p + 1;
+    }
+    return out;
+}
+
+// The embedded tables. Texts without escapes point straight into the
+// embedded bytes; the few with escapes are unescaped once into `storage`.
+struct LoadedTables {
+    std::deque<std::string> storage;
+    std::optional<TranslationTables> tables;
+};
+
+std::string_view unescape(std::string_view s, std::deque<std::string>& storage) {
+    if (s.find('\\') == std::string_view::npos) return s;
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            const char c = s[++i];
+            out += c == 't' ? '\t' : c == 'n' ? '\n' : c;
+        } else {
+            out += s[i];
+        }
+    }
+    return storage.emplace_back(std::move(out));
+}
+
+LoadedTables load_tables() {
+    LoadedTables loaded;
+    std::vector<std::string_view> group_names;
+    std::vector<std::pair<std::string_view, std::string_view>> languages;  // name, file
+    if (auto index = resource("i18n/index.tsv")) {
+        for (std::string_view line : split(as_text(*index), '\n')) {
+            if (line.empty() || line.front() == '#') continue;
+            auto cells = split(line, '\t');
+            if (cells.front() == "groups") {
+                group_names.assign(cells.begin() + 1, cells.end());
+            } else if (cells.size() == 2) {
+                languages.emplace_back(cells[0], cells[1]);
+            }
+        }
+    }
+    std::vector<TranslationGroup> groups(group_names.size());
+    for (const auto& [language, file] : languages) {
+        const auto bytes = resource("i18n/" + std::string(file));
+        if (!bytes) continue;
+        std::vector<TranslationRecord> records(group_names.size());
+        std::size_t group = group_names.size();
+        for (std::string_view line : split(as_text(*bytes), '\n')) {
+            if (line.empty()) continue;
+            if (line.front() == '[' && line.back() == ']') {
+                const std::string_view name = line.substr(1, line.size() - 2);
+                group = group_names.size();
+                for (std::size_t g = 0; g < group_names.size(); ++g) {
+                    if (group_names[g] == name) group = g;
+                }
+                continue;
+            }
+            const std::size_t tab = line.find('\t');
+            if (group == group_names.size() || tab == std::string_view::npos) continue;
+            records[group].entries.push_back(
+                TranslationEntry{line.substr(0, tab), unescape(line.substr(tab + 1), loaded.storage)});
+        }
+        for (std::size_t g = 0; g < group_names.size(); ++g) {
+            if (records[g].entries.empty()) continue;
+            records[g].language = language;
+            groups[g].records.push_back(std::move(records[g]));
+        }
+    }
+    loaded.tables.emplace(std::move(groups));
+    return loaded;
+}
+
+struct PairHash {
+    using is_transparent = void;
+    std::size_t operator()(const std::pair<std::string_view, std::string_view>& p) const {
+        const std::size_t a = std::hash<std::string_view>{}(p.first);
+        return a ^ (std::hash<std::string_view>{}(p.second) + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
+    }
+    std::size_t operator()(const std::pair<std::string, std::string>& p) const {
+        return (*this)(std::pair<std::string_view, std::string_view>(p.first, p.second));
+    }
+};
+struct PairEq {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return std::string_view(a.first) == std::string_view(b.first) &&
+               std::string_view(a.second) == std::string_view(b.second);
+    }
+};
+
+}  // namespace
+
+TranslationTables::TranslationTables(std::vector<TranslationGroup> groups) : groups_(std::move(groups)) {
+    for (const auto& g : groups_) {
+        for (const auto& r : g.records) {
+            for (const auto& e : r.entries) by_key_[e.key].push_back(Hit{r.language, e.text});
+        }
+    }
+}
+
+std::optional<std::string_view> TranslationTables::lookup(std::string_view language, std::string_view key) const {
+    const auto it = by_key_.find(key);
+    if (it == by_key_.end()) return std::nullopt;
+    const auto& hits = it->second;
+    std::optional<std::string_view> reference;
+    for (const Hit& h : hits) {
+        if (h.language == "English") {
+            reference = h.text;
+            break;
+        }
+    }
+    if (language == "English") return reference;
+    if (reference && reference->empty()) reference.reset();
+    std::optional<std::string_view> first, pick;
+    for (const Hit& h : hits) {
+        if (h.language != language) continue;
+        if (!first) first = h.text;
+        if (!reference) break;
+        if (!pick && h.text != *reference) pick = h.text;
+    }
+    return pick ? pick : first;
+}
+
+std::vector<std::string_view> TranslationTables::texts_of(std::string_view language) const {
+    std::vector<std::string_view> out;
+    for (const auto& g : groups_) {
+        for (const auto& r : g.records) {
+            if (r.language != language) continue;
+            for (const auto& e : r.entries) out.push_back(e.text);
+        }
+    }
+    return out;
+}
+
+const TranslationTables& TRANSLATIONS() {
+    static const LoadedTables loaded = load_tables();
+    return *loaded.tables;
+}
+
+std::optional<std::string_view> lookup_translation(std::string_view language, std::string_view key) {
+    return TRANSLATIONS().lookup(language, key);
+}
+
+std::optional<std::string_view> tr_cached(std::string_view language, std::string_view key) {
+    thread_local std::unordered_map<std::pair<std::string, std::string>, std::optional<std::string_view>, PairHash,
+                                    PairEq>
+        cache;
+    const std::pair<std::string_view, std::string_view> probe{language, key};
+    if (auto it = cache.find(probe); it != cache.end()) return it->second;
+    auto result = lookup_translation(language, key);
+    cache.emplace(std::pair<std::string, std::string>(language, key), result);
+    return result;
+}
+
+std::string tr(std::string_view key, std::string_view language) {
+    if (auto s = tr_cached(language, key)) return std::string(*s);
+    if (auto s = tr_cached("English", key)) return std::string(*s);
+    return std::string(key);
+}
+
+std::string tr_or(std::string_view key, std::string_view default_en, std::string_view language) {
+    std::string s = tr(key, language);
+    if (s == key) return std::string(default_en);
+    return s;
+}
+
+std::string t_for(std::size_t country_idx, std::size_t language_idx, std::string_view key,
+                  std::string_view default_en) {
+    return tr_or(key, default_en, ui_language(country_idx, language_idx));
+}
+
+std::string t(const App& app, std::string_view key, std::string_view default_en) {
+    return t_for(app.country, app.language, key, default_en);
+}
+
+Translator t_ref(const App& app) {
+    return [&app](std::string_view key, std::string_view default_en) { return t(app, key, default_en); };
+}
+
+std::string tr_nonblank(std::string_view key, std::string_view default_en, std::string_view language) {
+    std::string s = tr(key, language);
+    if (s != key && !trim_unicode(s).empty()) return s;
+    return std::string(default_en);
+}
+
+}  // namespace kova

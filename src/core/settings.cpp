@@ -1,0 +1,338 @@
+#include "core/settings.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <mutex>
+#include <system_error>
+
+#include "core/countries.hpp"
+#include "core/json_reader.hpp"
+#include "core/json_writer.hpp"
+#include "platform/platform.hpp"
+#include "core/text.hpp"
+
+namespace kova {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* APP_FOLDER = "KorvaneAssistant";
+// A settings file is a few kilobytes; anything far larger is not ours.
+constexpr std::uintmax_t MAX_SETTINGS_BYTES = 4u << 20;
+
+std::string read_text(JsonReader& r) { return r.read_string(); }
+
+SavedField read_saved_field(JsonReader& r) {
+    SavedField f;
+    if (r.peek() == '[') {
+        r.begin_array();
+        if (!r.has_next()) r.fail("missing key");
+        f.key = read_text(r);
+        if (!r.has_next()) r.fail("missing value");
+        f.value = read_text(r);
+        if (r.has_next()) r.fail("too many elements");
+        return f;
+    }
+    r.begin_object();
+    bool have_key = false, have_value = false;
+    while (auto k = r.next_key()) {
+        if (*k == "key") {
+            if (have_key) r.fail("duplicate field `key`");
+            f.key = read_text(r), have_key = true;
+        } else if (*k == "value") {
+            if (have_value) r.fail("duplicate field `value`");
+            f.value = read_text(r), have_value = true;
+        } else {
+            r.skip_value();
+        }
+    }
+    if (!have_key || !have_value) r.fail("missing field");
+    return f;
+}
+
+std::vector<SavedField> read_fields(JsonReader& r) {
+    std::vector<SavedField> out;
+    r.begin_array();
+    while (r.has_next()) out.push_back(read_saved_field(r));
+    return out;
+}
+
+LicenceDetails read_licence(JsonReader& r) {
+    LicenceDetails l;
+    std::string* slots[] = {&l.name, &l.surname, &l.email, &l.cellular};
+    if (r.peek() == '[') {
+        r.begin_array();
+        std::size_t i = 0;
+        while (r.has_next()) {
+            if (i >= 4) r.fail("too many elements");
+            *slots[i++] = read_text(r);
+        }
+        return l;
+    }
+    static constexpr std::string_view KEYS[] = {"name", "surname", "email", "cellular"};
+    bool seen[4] = {};
+    r.begin_object();
+    while (auto k = r.next_key()) {
+        bool known = false;
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (*k == KEYS[i]) {
+                if (seen[i]) r.fail("duplicate field");
+                *slots[i] = read_text(r);
+                seen[i] = known = true;
+            }
+        }
+        if (!known) r.skip_value();
+    }
+    return l;
+}
+
+std::uint8_t read_countries_v(JsonReader& r) {
+    const std::int64_t v = r.read_i64();
+    if (v < 0 || v > 255) r.fail("countries_v out of range");
+    return static_cast<std::uint8_t>(v);
+}
+
+float read_font_size(JsonReader& r) { return static_cast<float>(r.read_number()); }
+
+// Reads field number `i` (declaration order) into `p`.
+void read_field(JsonReader& r, Preferences& p, std::size_t i) {
+    switch (i) {
+        case 0: p.country_idx = r.read_u64(); break;
+        case 1: p.country_name = read_text(r); break;
+        case 2: p.countries_v = read_countries_v(r); break;
+        case 3: p.standard = read_text(r); break;
+        case 4: p.theme = read_text(r); break;
+        case 5: p.font = read_text(r); break;
+        case 6: p.font_size = read_font_size(r); break;
+        case 7: p.language = read_text(r); break;
+        case 8: p.fields = read_fields(r); break;
+        case 9: p.footer_net = r.read_bool(); break;
+        case 10: p.licence = read_licence(r); break;
+        case 11: p.calc_dir = read_text(r); break;
+        default: r.fail("unknown field");
+    }
+}
+
+constexpr std::string_view FIELD_KEYS[12] = {"country_idx", "country_name", "countries_v", "standard",
+                                             "theme",       "font",         "font_size",   "language",
+                                             "fields",      "footer_net",   "licence",     "calc_dir"};
+constexpr bool FIELD_REQUIRED[12] = {true, false, false, true, true, true, false, true, false, false, false, false};
+
+std::string format_font_size(float size) {
+    if (!std::isfinite(size)) size = 14.0f;
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, size, std::chars_format::fixed);
+    std::string s(buf, res.ptr);
+    if (s.find('.') == std::string::npos) s += ".0";
+    return s;
+}
+
+std::mutex& calc_dir_mutex() {
+    static std::mutex m;
+    return m;
+}
+std::string& calc_dir_value() {
+    static std::string v;
+    return v;
+}
+
+}  // namespace
+
+fs::path config_dir() {
+    if (auto appdata = platform::env_var("APPDATA")) return fs::path(*appdata) / APP_FOLDER;
+    if (!platform::is_windows()) {
+        if (auto xdg = platform::env_var("XDG_CONFIG_HOME"); xdg && !xdg->empty() && fs::path(*xdg).is_absolute()) {
+            return fs::path(*xdg) / APP_FOLDER;
+        }
+        if (auto home = platform::home_dir()) return *home / ".config" / APP_FOLDER;
+    }
+    if (auto cwd = platform::current_dir()) return *cwd / APP_FOLDER;
+    return fs::path(".") / APP_FOLDER;
+}
+
+fs::path config_path() { return config_dir() / "config.json"; }
+
+std::optional<Preferences> parse_preferences(std::string_view text) {
+    try {
+        JsonReader r(text);
+        Preferences p;
+        bool seen[12] = {};
+        const char first = r.peek();
+        if (first == '{') {
+            r.begin_object();
+            while (auto key = r.next_key()) {
+                std::size_t i = 0;
+                while (i < 12 && FIELD_KEYS[i] != *key) ++i;
+                if (i == 12) {
+                    r.skip_value();
+                    continue;
+                }
+                if (seen[i]) r.fail("duplicate field");
+                read_field(r, p, i);
+                seen[i] = true;
+            }
+        } else if (first == '[') {
+            r.begin_array();
+            std::size_t i = 0;
+            while (r.has_next()) {
+                if (i >= 12) r.fail("too many elements");
+                read_field(r, p, i);
+                seen[i++] = true;
+            }
+        } else {
+            r.fail("expected an object or an array");
+        }
+        for (std::size_t i = 0; i < 12; ++i) {
+            if (FIELD_REQUIRED[i] && !seen[i]) r.fail("missing field");
+        }
+        r.expect_end();
+        return p;
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+std::string serialize_preferences(const Preferences& p) {
+    std::string o;
+    o.reserve(512);
+    auto key = [&o](std::string_view k, std::string_view indent = "  ") {
+        o += indent;
+        append_json_string(o, k);
+        o += ": ";
+    };
+    o += "{\n";
+    key("country_idx"), o += std::to_string(p.country_idx), o += ",\n";
+    key("country_name"), append_json_string(o, p.country_name), o += ",\n";
+    key("countries_v"), o += std::to_string(static_cast<unsigned>(p.countries_v)), o += ",\n";
+    key("standard"), append_json_string(o, p.standard), o += ",\n";
+    key("theme"), append_json_string(o, p.theme), o += ",\n";
+    key("font"), append_json_string(o, p.font), o += ",\n";
+    key("font_size"), o += format_font_size(p.font_size), o += ",\n";
+    key("language"), append_json_string(o, p.language), o += ",\n";
+    key("fields");
+    if (p.fields.empty()) {
+        o += "[]";
+    } else {
+        o += "[\n";
+        for (std::size_t i = 0; i < p.fields.size(); ++i) {
+            o += "    {\n";
+            key("key", "      "), append_json_string(o, p.fields[i].key), o += ",\n";
+            key("value", "      "), append_json_string(o, p.fields[i].value), o += "\n";
+            o += i + 1 < p.fields.size() ? "    },\n" : "    }\n";
+        }
+        o += "  ]";
+    }
+    o += ",\n";
+    key("footer_net"), o += p.footer_net ? "true" : "false", o += ",\n";
+    key("licence"), o += "{\n";
+    key("name", "    "), append_json_string(o, p.licence.name), o += ",\n";
+    key("surname", "    "), append_json_string(o, p.licence.surname), o += ",\n";
+    key("email", "    "), append_json_string(o, p.licence.email), o += ",\n";
+    key("cellular", "    "), append_json_string(o, p.licence.cellular), o += "\n";
+    o += "  },\n";
+    key("calc_dir"), append_json_string(o, p.calc_dir), o += "\n";
+    o += "}";
+    return o;
+}
+
+LoadedSettings load_settings() {
+    LoadedSettings out;
+    const fs::path path = config_path();
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    out.config_missing = ec || !fs::exists(status);
+    if (out.config_missing) return out;
+    auto text = platform::read_file(path, MAX_SETTINGS_BYTES);
+    if (!text || !is_valid_utf8(*text)) {
+        out.rejected = true;
+        return out;
+    }
+    if (auto prefs = parse_preferences(*text)) {
+        out.prefs = std::move(*prefs);
+    } else {
+        out.rejected = true;
+    }
+    return out;
+}
+
+std::optional<std::string> save_config(const Preferences& p) {
+    std::error_code ec;
+    fs::create_directories(config_dir(), ec);
+    if (ec) return ec.message();
+    return platform::write_file_atomic(config_path(), serialize_preferences(p));
+}
+
+std::optional<std::string> backup_rejected_config() {
+    const fs::path path = config_path();
+    fs::path bak = path;
+    bak += ".bak";
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return std::nullopt;
+    fs::rename(path, bak, ec);
+    if (ec) return ec.message();
+    return std::nullopt;
+}
+
+void set_saved_field(std::vector<SavedField>& fields, std::string_view key, std::string value) {
+    for (auto& f : fields) {
+        if (f.key == key) {
+            f.value = std::move(value);
+            return;
+        }
+    }
+    fields.push_back(SavedField{std::string(key), std::move(value)});
+}
+
+bool saved_fields_equal(const std::vector<SavedField>& a, const std::vector<SavedField>& b, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (a[i].key != b[i].key || a[i].value != b[i].value) return false;
+    }
+    return true;
+}
+
+bool licence_details_equal(const LicenceDetails& a, const LicenceDetails& b) {
+    return a.name == b.name && a.surname == b.surname && a.email == b.email && a.cellular == b.cellular;
+}
+
+bool preferences_equal(const Preferences& last, const Preferences& fresh) {
+    return last.countries_v == 1 && fresh.countries_v == 1 && last.font_size == fresh.font_size &&
+           last.footer_net == fresh.footer_net && last.country_idx == fresh.country_idx &&
+           last.country_name == fresh.country_name && last.standard == fresh.standard &&
+           last.theme == fresh.theme && last.font == fresh.font && last.language == fresh.language &&
+           last.fields.size() == fresh.fields.size() &&
+           saved_fields_equal(last.fields, fresh.fields, last.fields.size()) &&
+           licence_details_equal(last.licence, fresh.licence) && last.calc_dir == fresh.calc_dir;
+}
+
+std::size_t resolve_country(const Preferences& p) {
+    const std::string_view name = trim_unicode(p.country_name);
+    if (!name.empty()) {
+        if (auto idx = country_index_ignore_case(name)) return *idx;
+    }
+    if (p.countries_v == 0) {
+        if (p.country_idx <= LAST_COUNTRY) {
+            if (auto idx = migrate_country_index(static_cast<std::size_t>(p.country_idx))) return *idx;
+        }
+    }
+    return p.country_idx > LAST_COUNTRY ? LAST_COUNTRY : static_cast<std::size_t>(p.country_idx);
+}
+
+float effective_font_size(float stored) {
+    if (!(stored > 0.0f) || !std::isfinite(stored)) return 14.0f;
+    if (stored < MIN_FONT_SIZE) return MIN_FONT_SIZE;
+    if (stored > MAX_FONT_SIZE) return MAX_FONT_SIZE;
+    return stored;
+}
+
+void calc_dir_set(std::string_view text) {
+    std::lock_guard lock(calc_dir_mutex());
+    calc_dir_value() = std::string(trim_unicode(text));
+}
+
+std::string calc_dir_get() {
+    std::lock_guard lock(calc_dir_mutex());
+    return calc_dir_value();
+}
+
+}  // namespace kova

@@ -1,0 +1,53 @@
+// Where saved calculations live: the calculations-folder setting turned into
+// a folder on disk, one sub-folder per calculator, one file per save.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "documents/calc_doc.hpp"
+
+namespace kova {
+
+// A saved document larger than this is refused rather than read into the
+// window; no page makes one anywhere near it.
+inline constexpr std::uintmax_t MAX_CALC_DOC_BYTES = 16u * 1024u * 1024u;
+
+inline constexpr std::string_view CALC_DOC_EXTENSION = ".kova.json";
+
+// The setting trimmed, when not empty; else Documents (or OneDrive/Documents)
+// under USERPROFILE or HOME, with "Korvane Assistant/Calculations" below it;
+// else "calculations" in the settings folder. Creates nothing.
+std::filesystem::path resolve_calc_dir(std::string_view setting);
+// The folder of the current setting, created with its parents when missing
+// (a failure to create is ignored).
+std::filesystem::path ensure_calc_dir();
+
+// One safe file or folder name from any text: no path separators, reserved
+// punctuation or control characters, white space runs as one blank, no dots
+// or blanks at the ends; `fallback` when nothing is left.
+std::string sanitize_file_name(std::string_view text, std::string_view fallback);
+// "{title}-{YYYYMMDD}-{HHMM}" from the title and created stamp.
+std::string calc_file_stem(const CalcDoc& doc);
+// The calculator's sub-folder of `calc_dir`, created when missing (a failure
+// is ignored: the next write reports it).
+std::filesystem::path calc_subdir(const std::filesystem::path& calc_dir, std::string_view calc_key);
+// The first of `stem`, `stem_2`, `stem_3`, ... that no saved document in
+// `subdir` uses yet, so a save never replaces an earlier one.
+Outcome<std::string> free_calc_stem(const std::filesystem::path& subdir, const std::string& stem);
+
+// Writes the document (atomically) under a name no earlier save holds.
+Outcome<std::filesystem::path> save_calc_doc(const std::filesystem::path& calc_dir, const CalcDoc& doc);
+Outcome<CalcDoc> read_calc_doc(const std::filesystem::path& path);
+// The calculator's saved documents, newest first (ties: name, descending).
+std::vector<std::filesystem::path> list_saved_calcs(const std::filesystem::path& calc_dir, std::string_view calc_key);
+
+// A path as UTF-8 text, the form shown to people, and back (the plain string
+// constructor would read the text in the Windows code page).
+std::string path_text(const std::filesystem::path& path);
+std::filesystem::path path_from_utf8(std::string_view text);
+
+}  // namespace kova

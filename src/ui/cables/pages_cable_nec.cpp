@@ -1,0 +1,61 @@
+// NEC Ampacity Check: a Table 310.16 ampacity derated and checked against a load.
+#include <array>
+#include <string>
+
+#include <imgui.h>
+
+#include "core/app.hpp"
+#include "cables/cable_rules.hpp"
+#include "cables/nec_ampacity.hpp"
+#include "core/settings.hpp"
+#include "ui/shell/page_functions.hpp"
+#include "ui/cables/pages_cable_common.hpp"
+
+namespace kova {
+
+void page_nec_ampacity(App& app, Ui&) {
+    page_header("NEC Ampacity Check",
+                "Derate a Table 310.16 ampacity for ambient temperature and more than three current-carrying "
+                "conductors, then check the load. 240.6(A) standard breaker suggested on pass.",
+                app.theme);
+    const auto rows = wire_table(app.standard);
+    const WireRow& current = wire_row_or_first(app.standard, app.size_idx);
+    if (ImGui::BeginCombo("##nec_amp_wire", shown(current.label).c_str())) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            ImGui::PushID(static_cast<int>(i));
+            if (ImGui::Selectable(shown(rows[i].label).c_str(), &rows[i] == &current)) app.size_idx = i;
+            ImGui::PopID();
+        }
+        ImGui::EndCombo();
+    }
+
+    // nec_amp_flag_1: 75 °C column; nec_amp_flag_2: 90 °C column; nec_amp_flag_3: aluminium.
+    label_text("Insulation column");
+    ImGui::SameLine();
+    if (inline_selectable("60 \u00b0C (TW, UF)", !app.nec_amp_flag_1)) app.nec_amp_flag_1 = false;
+    ImGui::SameLine();
+    if (inline_selectable("75 \u00b0C (THWN, XHHW)", app.nec_amp_flag_1)) app.nec_amp_flag_1 = true;
+    ImGui::SameLine();
+    if (inline_selectable("\u2014", !app.nec_amp_flag_2)) app.nec_amp_flag_2 = false;
+    ImGui::SameLine();
+    if (inline_selectable("90 \u00b0C (THWN-2, XHHW-2)", app.nec_amp_flag_2)) app.nec_amp_flag_2 = true;
+    // The 90 °C column implies the 75 °C one.
+    if (app.nec_amp_flag_2) app.nec_amp_flag_1 = true;
+    ImGui::Checkbox(shown("Aluminium / Cu-clad Al conductor (75 \u00b0C column)").c_str(), &app.nec_amp_flag_3);
+
+    NecAmpacityInputs in;
+    in.rooftop_mm = number_field("Rooftop clearance (0 = not rooftop)", app.nec_amp_rooftop_text, "mm");
+    set_saved_field(app.fields, "nec_amp_rooftop", app.nec_amp_rooftop_text);
+    in.ccc = number_field("Current-carrying conductors", app.nec_amp_ccc_text, "n");
+    set_saved_field(app.fields, "nec_amp_ccc", app.nec_amp_ccc_text);
+    in.ambient_c = number_field("Ambient", app.ambient_text, "\u00b0C");
+    in.load_a = number_field("Load current", app.shared_breaker_text, "A");
+    vertical_space(10.0f);
+    in.size_idx = app.size_idx;
+    in.col75 = app.nec_amp_flag_1;
+    in.col90 = app.nec_amp_flag_2;
+    in.aluminium = app.nec_amp_flag_3;
+    draw_cable_card(nec_ampacity_card(app.standard, in), app.theme);
+}
+
+}  // namespace kova

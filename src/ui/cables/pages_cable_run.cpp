@@ -1,0 +1,38 @@
+// Cable run: the longest one-way run within the standard's voltage-drop
+// limit, and a check of an entered run length.
+#include <imgui.h>
+
+#include "core/app.hpp"
+#include "core/i18n.hpp"
+#include "ui/shell/page_functions.hpp"
+#include "ui/cables/pages_cable_common.hpp"
+#include "cables/voltage_drop.hpp"
+#include "cables/wire_pages.hpp"
+
+namespace kova {
+
+void page_cable_run(App& app, Ui& ui) {
+    const std::string_view language = app_ui_language(app);
+    const VoltageDropRule rule = voltage_drop_rule(app.standard);
+    page_header(tr("page.cable_run", language), cable_run_subtitle(app.standard), app.theme);
+    three_phase_checkbox(app.three_phase);
+    const auto voltage = number_field("Source voltage", app.voltage_text, "V");
+    const auto current = number_field("Load current", app.shared_breaker_text, "A");
+    const auto pf = number_field("Power factor", app.power_factor_text, "");
+    const auto check = number_field("Run length to check", app.length_text, "m");
+    vertical_space(6.0f);
+    label_text("Wire:");
+    wire_combo_rows(ui, app.standard, app.size_idx);
+    draw_cable_card(cable_run_card(app.standard, voltage, current, pf, check, app.three_phase, app.size_idx),
+                    app.theme);
+
+    vertical_space(12.0f);
+    begin_framed_group(14.0f, 12.0f);
+    accent_heading("Reference", app.theme);
+    label_text("\u0394U = b \u00b7 I \u00b7 (R\u00b7cos\u03c6 + X\u00b7sin\u03c6) \u00b7 L; b = 2 single-phase, \u221a3 three-phase.");
+    label_text(std::string(standard_name(app.standard)) + " \u2014 " + std::string(rule.citation));
+    label_text(rule.wording);
+    end_framed_group();
+}
+
+}  // namespace kova

@@ -1,0 +1,136 @@
+#include "ui/checks/branch_check_page.hpp"
+
+#include <string>
+
+#include <imgui.h>
+
+#include "core/i18n.hpp"
+#include "core/number_text.hpp"
+#include "core/settings.hpp"
+#include "core/text.hpp"
+#include "ui/shell/widgets.hpp"
+
+namespace kova {
+
+std::string branch_page_title(const App& app, const BranchCheckPage& page) {
+    switch (page.title_source) {
+        case TitleSource::Fixed:
+            return std::string(page.title);
+        case TitleSource::Translated:
+            return tr(page_key(page.page), app_ui_language(app));
+        case TitleSource::TranslatedOrFixed:
+            return t(app, page_key(page.page), page.title);
+    }
+    return std::string(page.title);
+}
+
+namespace {
+
+std::uint64_t read_index(const App& app, const Ui& ui, const IndexSlot& slot) {
+    if (slot.field) return app.*slot.field;
+    return ui.memory.index(slot.memory_id).value_or(0);
+}
+
+void store_index(App& app, Ui& ui, const IndexSlot& slot, std::size_t i) {
+    if (slot.field) {
+        app.*slot.field = i;
+    } else {
+        ui.memory.set_index(slot.memory_id, i);
+    }
+}
+
+// A checkbox over an App bool, or over a widget-memory bool that is written
+// back every frame. Gives the tick after this frame's click.
+bool device_box(App& app, Ui& ui, const FlagSlot& slot, std::string_view text) {
+    const std::string label(text);
+    if (slot.field) {
+        ImGui::Checkbox(label.c_str(), &(app.*slot.field));
+        return app.*slot.field;
+    }
+    bool ticked = ui.memory.flag(slot.memory_id).value_or(false);
+    ImGui::Checkbox(label.c_str(), &ticked);
+    ui.memory.set_flag(slot.memory_id, ticked);
+    return ticked;
+}
+
+void circuit_combo(App& app, Ui& ui, const BranchCheckPage& page, std::uint64_t stored, const BranchRule& row) {
+    const std::string id = "##" + std::string(page.combo_id);
+    const std::string preview(row.label);
+    if (!ImGui::BeginCombo(id.c_str(), preview.c_str())) return;
+    for (std::size_t i = 0; i < page.rules.size(); ++i) {
+        // The position keeps entries with equal labels apart.
+        const std::string entry = std::string(page.rules[i].label) + "##" + std::to_string(i);
+        if (ImGui::Selectable(entry.c_str(), stored == i) && stored != i) store_index(app, ui, page.circuit, i);
+    }
+    ImGui::EndCombo();
+}
+
+std::vector<CardLine> card_lines(std::span<const PageText> texts) {
+    std::vector<CardLine> lines;
+    lines.reserve(texts.size());
+    for (const auto& t : texts) lines.push_back(CardLine{render(t), true});
+    return lines;
+}
+
+void info_card(const InfoCard& card, std::string_view theme) {
+    result_card(card.title, theme, render(card.headline), CardVerdict{Verdict::Info, render(card.info)},
+                card_lines(card.lines), std::string(card.citation));
+}
+
+}  // namespace
+
+void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
+    page_header(branch_page_title(app, page), page.intro, app.theme);
+
+    // The row is fixed for the frame; a new choice shows from the next frame.
+    const std::uint64_t stored = read_index(app, ui, page.circuit);
+    const BranchRule& row = clamped_row(page.rules, stored);
+    circuit_combo(app, ui, page, stored, row);
+
+    const std::optional<double> rating = number_field("Breaker rating", app.shared_breaker_text, "A");
+    BranchInputs in;
+    in.rcd_fitted = device_box(app, ui, page.rcd, page.rcd_box);
+    if (!page.second_box.empty()) in.second_fitted = device_box(app, ui, page.second, page.second_box);
+    if (page.count.text) {
+        std::string text = app.*page.count.text;
+        number_field(page.count.label, text, "");
+        app.*page.count.text = text;
+        set_saved_field(app.fields, page.count.saved_key, text);
+    }
+    vertical_space(10.0f);
+
+    std::vector<CardLine> lines;
+    lines.push_back(CardLine{
+        fill_positional(page.branch_line, {fmt_num(row.min_csa_mm2, 1), fmt_num(row.max_breaker_a, 0)}), true});
+    if (page.loop_line != LoopLine::None) lines.push_back(CardLine{loop_ceiling_line(row, page.loop_line), true});
+    for (auto& l : card_lines(page.notes)) lines.push_back(std::move(l));
+
+    std::string headline;
+    CardVerdict verdict;
+    if (rating && *rating > 0.0) {
+        in.rating_a = *rating;
+        if (page.count.text) in.circuits_on_rcd = parse_circuit_count(app.*page.count.text);
+        const RuleOutcome outcome = branch_verdict(page.verdict, row, in);
+        if (outcome.passed) {
+            headline = fill_positional("Pass — {} A on {} mm²", {fmt_num(*rating, 0), fmt_num(row.min_csa_mm2, 1)});
+            verdict = outcome.advisory ? CardVerdict{Verdict::Info, outcome.message}
+                                       : CardVerdict{Verdict::Pass, std::string(page.pass_line)};
+        } else {
+            headline = std::string(page.fail_headline);
+            verdict = CardVerdict{Verdict::Fail, outcome.message};
+        }
+    } else {
+        headline = "Awaiting breaker rating";
+        verdict = CardVerdict{Verdict::Info, std::string(page.awaiting)};
+    }
+    result_card(page.result_title, app.theme, headline, verdict, std::move(lines), std::string(page.citation));
+
+    vertical_space(14.0f);
+    info_card(page.supply, app.theme);
+    if (page.verification) {
+        vertical_space(14.0f);
+        info_card(*page.verification, app.theme);
+    }
+}
+
+}  // namespace kova

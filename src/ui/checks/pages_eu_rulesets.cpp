@@ -1,0 +1,472 @@
+// The national rule-set pages: Germany, Italy, France, Spain and Russia.
+#include "ui/checks/pages_eu_rulesets.hpp"
+
+#include <cmath>
+#include <string>
+
+#include <imgui.h>
+
+#include "checks/eu_rulesets.hpp"
+#include "core/number_text.hpp"
+#include "core/text.hpp"
+#include "ui/shell/appearance.hpp"
+#include "ui/shell/page_functions.hpp"
+#include "ui/shell/widgets.hpp"
+
+namespace kova {
+namespace {
+
+std::string str(std::string_view s) { return std::string(s); }
+
+void heading(std::string_view text) {
+    ImGui::PushFont(font_for(TextStyle::Heading));
+    label_text(text);
+    ImGui::PopFont();
+}
+
+// A combo whose popup lists `labels`; a click stores the chosen position.
+template <class Labels>
+void index_combo(std::string_view id, const std::string& preview, const Labels& labels, std::size_t current,
+                 std::size_t& stored) {
+    const std::string combo_id = "##" + str(id);
+    if (!ImGui::BeginCombo(combo_id.c_str(), preview.c_str())) return;
+    for (std::size_t i = 0; i < std::size(labels); ++i) {
+        // The position keeps entries with equal labels apart.
+        const std::string entry = str(labels[i]) + "##" + std::to_string(i);
+        if (ImGui::Selectable(entry.c_str(), i == current)) stored = i;
+    }
+    ImGui::EndCombo();
+}
+
+template <class Rows>
+std::vector<std::string_view> row_labels(const Rows& rows) {
+    std::vector<std::string_view> out;
+    for (const auto& r : rows) out.push_back(r.label);
+    return out;
+}
+
+std::string num_or_unknown(std::optional<double> v, unsigned decimals) {
+    return v ? fmt_num(*v, decimals) : std::string("?");
+}
+
+// ---- Germany and Italy ----------------------------------------------------------
+
+void coordination_page(App& app, const CoordinationPageTexts& pt, std::size_t& circuit_idx, double& breaker_a,
+                       std::string_view& rcd_type) {
+    page_header(pt.title, pt.intro, app.theme);
+
+    const RcdTypeBranchRule& row = pt.rules[std::min(circuit_idx, pt.rules.size() - 1)];
+    index_combo(pt.circuit_id, str(row.label), row_labels(pt.rules), circuit_idx, circuit_idx);
+    label_text(fill_positional(pt.section_line, {fmt_num(row.min_csa_mm2, 1), row.rcd_type}));
+    vertical_space(8.0f);
+
+    // The breaker list stores In at once, so this frame already judges it.
+    const std::string breaker_preview = fill_positional(pt.breaker_text, {fmt_num(breaker_a, 0)});
+    const std::string breaker_id = "##" + str(pt.breaker_id);
+    if (ImGui::BeginCombo(breaker_id.c_str(), breaker_preview.c_str())) {
+        for (double rating : pt.breaker_ratings_a) {
+            const std::string item = fill_positional(pt.breaker_text, {fmt_num(rating, 0)});
+            if (ImGui::Selectable(item.c_str(), rating == breaker_a)) breaker_a = rating;
+        }
+        ImGui::EndCombo();
+    }
+    const double in_a = breaker_a;
+    const std::optional<double> iz = method_c_iz(row.min_csa_mm2);
+    const std::optional<double> ib = number_field("Design current IB", app.shared_breaker_text, "A");
+    vertical_space(8.0f);
+
+    const CoordinationOutcome outcome = coordination_check(row, in_a, pt.iz_reason);
+    const std::string in_text = fmt_num(in_a, 0);
+    const std::string csa_text = fmt_num(row.min_csa_mm2, 1);
+    std::string headline;
+    CardVerdict verdict;
+    if (outcome.passed) {
+        headline =
+            fill_positional("IB {} A <= In {} A <= Iz {} A", {num_or_unknown(ib, 1), in_text, num_or_unknown(iz, 1)});
+        verdict = {Verdict::Pass, fill_positional(pt.pass_verdict, {in_text, csa_text, num_or_unknown(iz, 1)})};
+    } else {
+        headline = str(pt.fail_headline);
+        verdict = {Verdict::Fail, fill_positional(pt.fail_verdict, {in_text, csa_text, outcome.reason})};
+    }
+    const bool ib_within = !ib || *ib <= in_a;
+    std::vector<CardLine> lines = {
+        {fill_positional("IB <= In: {}",
+                         {ib_within ? "design current within the breaker rating"
+                                    : "design current EXCEEDS the breaker rating — oversize the circuit"}),
+         ib_within},
+        {fill_positional(pt.iz_line, {in_text, num_or_unknown(iz, 1)}), outcome.passed},
+        {str(pt.short_circuit_line), true},
+    };
+    result_card("Overload coordination", app.theme, headline, verdict, std::move(lines), str(pt.coordination_citation));
+
+    vertical_space(14.0f);
+    heading("30 mA RCD additional protection (411.3.3)");
+    vertical_space(4.0f);
+    // Judged on the stored choice: a new type shows from the next frame.
+    const std::string_view fitted = rcd_type;
+    const CardVerdict rcd_verdict =
+        rcd_type_covers(fitted, row.rcd_type)
+            ? CardVerdict{Verdict::Pass,
+                          fill_positional("Type {} RCD matches the requirement for \"{}\".", {fitted, row.label})}
+            : CardVerdict{Verdict::Fail,
+                          fill_positional(
+                              "This circuit requires a type {} RCD (pulsating d.c. load) — type {} is not sufficient.",
+                              {row.rcd_type, fitted})};
+    const std::string rcd_preview = fill_positional("RCD type {}", {rcd_type});
+    const std::string rcd_id = "##" + str(pt.rcd_id);
+    if (ImGui::BeginCombo(rcd_id.c_str(), rcd_preview.c_str())) {
+        rcd_type_combo_items(rcd_type);
+        ImGui::EndCombo();
+    }
+    result_card("RCD result", app.theme, fill_positional("{} mA RCD", {fmt_num(30, 0)}), rcd_verdict,
+                {{fill_positional(pt.rcd_lines[0], {fmt_num(32, 0)}), true},
+                 {str(pt.rcd_lines[1]), true},
+                 {str(pt.rcd_lines[2]), true}},
+                str(pt.rcd_citation));
+
+    if (pt.chapter_37_card) {
+        vertical_space(14.0f);
+        result_card(
+            "Dwelling supply (Chapter 37)", app.theme, std::nullopt,
+            CardVerdict{Verdict::Info, "Minimum supply requirements for an Italian dwelling."},
+            {{fill_positional("Riser (montante): {} mm² copper minimum, sized for at least 6 kW, ΔV <= 2%",
+                              {fmt_num(6, 0)}),
+              true},
+             {fill_positional("Main breaker: {} A for a 6 kW contract ({} A for 4.5 kW)",
+                              {fmt_num(32, 0), fmt_num(25, 0)}),
+              true},
+             {fill_positional(
+                  "Meter more than {} m from the panel: selective type-S {} mA RCD at the base of the riser",
+                  {fmt_num(3, 0), fmt_num(300, 0)}),
+              true},
+             {fill_positional("Continuity of service: split the loads across at least {} × 30 mA RCDs", {"2"}), true}},
+            "CEI 64-8 Chapter 37; Guida CEI 64-61");
+    }
+
+    vertical_space(14.0f);
+    std::vector<CardLine> section_lines;
+    const double minimums_mm2[] = {1.5, 2.5};
+    for (std::size_t i = 0; i < pt.section_lines.size(); ++i) {
+        section_lines.push_back(
+            {i < 2 ? fill_positional(pt.section_lines[i], {fmt_num(minimums_mm2[i], 1)}) : str(pt.section_lines[i]),
+             true});
+    }
+    result_card(pt.sections_title, app.theme, std::nullopt,
+                CardVerdict{Verdict::Info, "Fixed installation minimums in dwellings."}, std::move(section_lines),
+                str(pt.sections_citation));
+}
+
+}  // namespace
+
+void page_vde_check(App& app, Ui&) {
+    coordination_page(app, VDE_PAGE, app.vde_choice, app.vde_rating, app.vde_rcd_type);
+}
+
+void page_cei_check(App& app, Ui&) {
+    coordination_page(app, CEI_PAGE, app.cei_choice, app.cei_rating, app.cei_rcd_type);
+}
+
+// ---- France ---------------------------------------------------------------------
+
+void heating_protection_row(std::uint8_t& selection, Ui&) {
+    label_text("Protection");
+    ImGui::SameLine();
+    if (ImGui::Selectable("Breaker (771B)", selection == NFC_PROTECTION_BREAKER, 0,
+                          ImVec2(ImGui::CalcTextSize("Breaker (771B)").x, 0)) &&
+        selection != NFC_PROTECTION_BREAKER) {
+        selection = NFC_PROTECTION_BREAKER;
+    }
+    ImGui::SameLine();
+    if (ImGui::Selectable("Fuse (771C)", selection == NFC_PROTECTION_FUSE, 0,
+                          ImVec2(ImGui::CalcTextSize("Fuse (771C)").x, 0)) &&
+        selection != NFC_PROTECTION_FUSE) {
+        selection = NFC_PROTECTION_FUSE;
+    }
+}
+
+void page_nfc_dwelling(App& app, Ui& ui) {
+    page_header("NF C 15-100 Dwelling Check",
+                "Circuit compliance per NF C 15-100 Partie 7-771: Tableau 771F protection limits, Tableau 771E 30 mA "
+                "differential devices, and the 771.314.2 dwelling minimums.",
+                app.theme);
+
+    const NfcCircuitRule& row = NFC_771F[std::min<std::size_t>(app.nfc_choice, NFC_771F.size() - 1)];
+    index_combo("nfc_circuit", str(row.label), row_labels(NFC_771F), app.nfc_choice, app.nfc_choice);
+    const std::optional<double> rating = number_field("Device rating", app.shared_breaker_text, "A");
+    label_text(fill_positional("Conductor section (Tableau 771F): {} mm²", {fmt_num(row.csa_mm2, 1)}));
+    vertical_space(10.0f);
+
+    // The page has no breaker-or-fuse choice for the circuit: the rating is
+    // judged as a breaker; the row's fuse maximum is shown in the first line.
+    const std::string max_headline = fill_positional("Max {} A", {fmt_num(row.max_breaker_a, 0)});
+    CardVerdict circuit_verdict;
+    if (!rating || *rating <= 0.0) {
+        circuit_verdict = {Verdict::Info, "Enter the protective-device rating to check the circuit."};
+    } else {
+        const std::string s = fill_positional("{} A device on {} mm² for \"{}\".",
+                                              {fmt_num(*rating, 0), fmt_num(row.csa_mm2, 1), row.label});
+        if (*rating > row.max_breaker_a) {
+            circuit_verdict = {Verdict::Fail,
+                               fill_positional("{} Exceeds the {} A breaker maximum — use {} mm² or a smaller device.",
+                                               {s, fmt_num(row.max_breaker_a, 0), fmt_num(row.csa_mm2, 1)})};
+        } else {
+            circuit_verdict = {Verdict::Pass, fill_positional("{} Within the Tableau 771F maximum ({} A).",
+                                                              {s, fmt_num(row.max_breaker_a, 0)})};
+        }
+    }
+    const std::string fuse =
+        row.max_fuse_a ? fill_positional("max {} A", {fmt_num(*row.max_fuse_a, 0)}) : "not permitted";
+    result_card("Circuit result", app.theme, max_headline, circuit_verdict,
+                {{fill_positional("Tableau 771F: {} mm² -> breaker max {} A, fuse {}",
+                                  {fmt_num(row.csa_mm2, 1), fmt_num(row.max_breaker_a, 0), fuse}),
+                  true},
+                 {"All 30 mA: every circuit protected by DDR ≤ 30 mA (771.531.2.3.2.1)", true}},
+                "NF C 15-100 Tableau 771F, clauses 771.531.2.3.2.1, 771.533");
+
+    vertical_space(14.0f);
+    heading("30 mA differential devices (Tableau 771E)");
+    vertical_space(4.0f);
+    const std::optional<double> area = number_field("Dwelling area", app.nfc_area_text, "m²");
+    std::string diff_headline = "Enter the floor area";
+    if (area) {
+        const NfcDifferentialRow& d = nfc_771e_row(*area);
+        diff_headline =
+            fill_positional("{} × {} A type AC + 1 × {} A type A",
+                            {std::to_string(d.ac_count), fmt_num(d.ac_rating_a, 0), fmt_num(d.a_rating_a, 0)});
+    }
+    result_card("Differential protection", app.theme, diff_headline,
+                CardVerdict{Verdict::Info,
+                            "Type A must protect the cooker and washing-machine circuits (note 1). Heating > "
+                            "8 kVA: replace one AC by 63 A (note 2)."},
+                {{"Supply ≤ 18 kVA single-phase; triphásé uses the same table (771.531.2.3.2.1)", true}},
+                "NF C 15-100 Tableau 771E");
+
+    vertical_space(14.0f);
+    heading("Heating circuit power limit (Tableau 771B/C)");
+    vertical_space(4.0f);
+    // A click counts in this frame: the local byte drives the lookup below.
+    std::uint8_t protection = app.nfc_heating_protection;
+    heating_protection_row(protection, ui);
+    app.nfc_heating_protection = protection;
+    const double v = number_field("Voltage", app.voltage_text, "V").value_or(230.0);
+    std::string heat_headline = "—";
+    std::string heat_info = "Device rating not tabulated (771B: 10/20/25/32 A; 771C: 10/16/20/25 A).";
+    if (const auto limit_w = nfc_heating_limit_w(protection, app.shared_breaker_text, v)) {
+        heat_headline = fill_positional("Max {} W", {fmt_num(*limit_w, 0)});
+        heat_info = fill_positional("Section from Tableau 771F applies; {} V column, {} A device.",
+                                    {fmt_num(v, 0), app.shared_breaker_text});
+    }
+    result_card("Heating result", app.theme, heat_headline, CardVerdict{Verdict::Info, heat_info},
+                {{"Each heating circuit must not exceed the tabulated maximum power (771.314.2.5)", true}},
+                "NF C 15-100 Tableaux 771B & 771C");
+
+    vertical_space(14.0f);
+    const std::string lighting_suffix =
+        area && *area > 35.0 ? fill_positional("; at least {} lighting circuits above 35 m²", {"2"}) : std::string();
+    result_card(
+        "Dwelling minimums", app.theme, std::nullopt,
+        CardVerdict{Verdict::Info, "Minimum points d'utilisation required by 771.314.2."},
+        {{fill_positional("Sockets per 16 A circuit: max {} on 1.5 mm², {} on 2.5 mm² (771.314.2.1)", {"5", "8"}),
+          true},
+         {fill_positional("Specialised circuits: at least {} (cooker + washer, dishwasher, dryer/oven/freezer) "
+                          "(771.314.2.2)",
+                          {"4"}),
+          true},
+         {fill_positional("Lighting: max 8 points per circuit{} (771.314.2.3)", {lighting_suffix}), true}},
+        "NF C 15-100 clauses 771.314.2.1-771.314.2.3");
+}
+
+// ---- Spain --------------------------------------------------------------------------
+
+void page_rebt_check(App& app, Ui&) {
+    page_header(
+        "REBT Spain Check",
+        "Dwelling circuit compliance per RD 842/2002 ITC-BT-25: Tabla 1 circuit ratings and point limits, 30 mA "
+        "differential protection (2.1), 3% voltage drop (3) and Tabla 2 room minimums.",
+        app.theme);
+    const RebtCircuitRule& row = REBT_TABLA1[std::min<std::size_t>(app.rebt_circuit_idx, REBT_TABLA1.size() - 1)];
+    index_combo("rebt_circuit", str(row.label), row_labels(REBT_TABLA1), app.rebt_circuit_idx, app.rebt_circuit_idx);
+    const std::optional<double> in = number_field("Breaker rating", app.shared_breaker_text, "A");
+    const std::optional<double> points = number_field("Points of utilisation on the circuit", app.points_text, "");
+    vertical_space(10.0f);
+
+    const bool rated = in && *in > 0.0;
+    std::vector<CardLine> lines = {
+        {fill_positional("Tabla 1: min {} mm² Cu, breaker {} A, max {} points",
+                         {fmt_num(row.min_csa_mm2, 1), fmt_num(row.max_breaker_a, 0), std::to_string(row.max_points)}),
+         true}};
+    if (rated) lines.push_back({"30 mA differential required: yes (ITC-BT-25 2.1, all dwelling circuits)", true});
+
+    std::string headline;
+    CardVerdict verdict;
+    if (rated && *in > row.max_breaker_a) {
+        headline = "Fail — breaker too large";
+        verdict = {Verdict::Fail,
+                   fill_positional("{} A exceeds the Tabla 1 rating {} A for this circuit — lower the breaker or "
+                                   "re-spec the circuit.",
+                                   {fmt_num(*in, 0), fmt_num(row.max_breaker_a, 0)})};
+    } else if (rated && points && whole_count_u32(*points) > row.max_points) {
+        headline = "Fail — too many points";
+        verdict = {Verdict::Fail,
+                   fill_positional("More than {} points of utilisation: add another circuit of this type "
+                                   "(ITC-BT-25 2.3).",
+                                   {std::to_string(row.max_points)})};
+    } else if (rated) {
+        headline = fill_positional("Pass — {} A on {} mm²", {fmt_num(*in, 0), fmt_num(row.min_csa_mm2, 1)});
+        verdict = {Verdict::Pass, fill_positional("Within Tabla 1: breaker <= {} A, points <= {}.",
+                                                  {fmt_num(row.max_breaker_a, 0), std::to_string(row.max_points)})};
+    } else if (in && !points) {
+        headline = "Awaiting point count";
+        verdict = {Verdict::Info, "Enter the number of points of utilisation."};
+    } else {
+        headline = "Awaiting breaker rating";
+        verdict = {Verdict::Info, "Enter the breaker rating to check the circuit."};
+    }
+    result_card("Circuit result", app.theme, headline, verdict, std::move(lines),
+                "RD 842/2002 — ITC-BT-25, Tabla 1 y 2.3");
+
+    vertical_space(14.0f);
+    heading("Room minimums (Tabla 2)");
+    vertical_space(4.0f);
+    const std::optional<double> area = number_field("Habitable room area", app.area_text, "m²");
+    const std::optional<double> length = number_field("Corridor length", app.length_text, "m");
+    std::vector<CardLine> room_lines;
+    std::string room_headline = "Enter room area / corridor length";
+    if (area) {
+        const std::string sockets = std::to_string(rebt_room_sockets(*area));
+        const std::string lights = std::to_string(rebt_room_light_points(*area));
+        room_lines.push_back({fill_positional("Minimum 16 A sockets: {} (at least 3, +1 per 6 m²)", {sockets}), true});
+        room_lines.push_back({fill_positional("Light points: {} (1 up to 10 m², 2 above)", {lights}), true});
+        room_headline = fill_positional("{} sockets, {} light points", {sockets, lights});
+    }
+    if (length) {
+        const std::string corridor = std::to_string(rebt_corridor_sockets(*length));
+        room_lines.push_back({fill_positional("Corridor sockets: {} (1 up to 5 m, 2 above)", {corridor}), true});
+        if (!area) room_headline = fill_positional("Corridor: {} sockets", {corridor});
+    }
+    room_lines.push_back(
+        {"Kitchen worktop (C5): at least 2 sockets above the counter, outside 0.5 m of sink/hob", true});
+    result_card("Room result", app.theme, room_headline,
+                CardVerdict{Verdict::Info, "Tabla 2 minimum points de utilización per room of the dwelling."},
+                std::move(room_lines), "RD 842/2002 — ITC-BT-25, Tabla 2");
+
+    vertical_space(14.0f);
+    result_card(
+        "Supply & general", app.theme,
+        fill_positional("{} V phase-neutral / 400 V phase-phase (Tabla 1 note 1)", {"230"}),
+        CardVerdict{Verdict::Info,
+                    fill_positional("Main switch (IGA) at least {} A, omnipolar; one 30 mA differential per "
+                                    "five circuits (2.1).",
+                                    {"25"})},
+        {{fill_positional("Minimum copper sections: lighting {} mm², power {} mm² (ITC-BT-19)",
+                          {fmt_num(1.5, 1), fmt_num(2.5, 1)}),
+          true},
+         {fill_positional(
+              "Voltage drop limit {} % inside the dwelling, computed at the breaker's rated current (ITC-BT-25 3)",
+              {"3"}),
+          true},
+         {fill_positional(
+              "Differential rating max {} mA; higher ratings only in series if every circuit still sees <= 30 mA",
+              {"30"}),
+          true},
+         {"Dwellings are deemed fed by a public LV network per the TT scheme (ITC-BT-26 2); new buildings need a "
+          "foundation-earth electrode (ITC-BT-26 3.1)",
+          true},
+         {"Instrument: RD 842/2002, renamed by RD 223/2008; latest modification RD 770/2025 (ITC-BT-52 appendix I, in "
+          "force "
+          "04/09/2025)",
+          true}},
+        "RD 842/2002 (as amended RD 223/2008...RD 770/2025) — ITC-BT-25 2.1 y 3; ITC-BT-19; ITC-BT-26");
+}
+
+// ---- Russia ---------------------------------------------------------------------------
+
+void page_pue_check(App& app, Ui&) {
+    page_header("PUE Russia Check",
+                "Dwelling group-network compliance per PUE 7th edition Chapter 7.1: УЗО <= 30 mA socket rule "
+                "(7.1.79/7.1.82), leakage budget 1/3 of IΔn (7.1.83), minimum sections (Table 7.1.1), 380/220 V "
+                "TN-S/TN-C-S (7.1.13).",
+                app.theme);
+    const BranchRule& row = clamped_row(PUE_RULES, app.pue_circuit_idx);
+    index_combo("pue_circuit", str(row.label), row_labels(PUE_RULES), app.pue_circuit_idx, app.pue_circuit_idx);
+    const std::optional<double> in = number_field("Breaker rating", app.shared_breaker_text, "A");
+    ImGui::Checkbox("УЗО (RCD) fitted on this circuit", &app.pue_rcd_fitted);
+    vertical_space(10.0f);
+
+    const bool rated = in && *in > 0.0;
+    const std::string csa = fmt_num(row.min_csa_mm2, 1);
+    std::vector<CardLine> lines = {
+        {fill_positional("Typical coordination: {} mm² Cu with {} A breaker (Table 7.1.1 min + Table 1.3.4)",
+                         {csa, fmt_num(row.max_breaker_a, 0)}),
+         true}};
+    if (rated) {
+        // Drawn in the fail colour (and so not recorded) on rows without the duty.
+        lines.push_back({fill_positional("УЗО <= {} mA required: {} (7.1.79 — socket group lines)",
+                                         {fmt_num(PUE_RCD_MA, 0), row.rcd_required ? "true" : "false"}),
+                         row.rcd_required != 0});
+    }
+    std::string headline;
+    CardVerdict verdict;
+    if (!rated) {
+        headline = "Awaiting breaker rating";
+        verdict = {Verdict::Info, "Enter the breaker rating to check the circuit."};
+    } else if (*in > row.max_breaker_a) {
+        headline = "Fail — breaker too large";
+        verdict = {Verdict::Fail,
+                   fill_positional("{} A exceeds the typical {} A coordination for {} mm² — increase the "
+                                   "section or lower the breaker.",
+                                   {fmt_num(*in, 0), fmt_num(row.max_breaker_a, 0), csa})};
+    } else if (row.rcd_required && !app.pue_rcd_fitted) {
+        headline = "Fail — УЗО missing";
+        verdict = {Verdict::Fail, fill_positional("Socket group lines need an УЗО with rated residual current not more "
+                                                  "than {} mA (7.1.79).",
+                                                  {fmt_num(PUE_RCD_MA, 0)})};
+    } else {
+        headline = fill_positional("Pass — {} A on {} mm²", {fmt_num(*in, 0), csa});
+        verdict = {Verdict::Pass, fill_positional("Coordination OK and УЗО {}.",
+                                                  {row.rcd_required ? "fitted" : "not generally required (7.1.79)"})};
+    }
+    result_card("Circuit result", app.theme, headline, verdict, std::move(lines),
+                "ПУЭ изд. 7 — гл. 7.1: 7.1.79, 7.1.82, таблица 7.1.1");
+
+    vertical_space(14.0f);
+    heading("Leakage budget (7.1.83)");
+    vertical_space(4.0f);
+    const std::optional<double> length = number_field("Cable length", app.length_text, "m");
+    std::vector<CardLine> leak_lines = {
+        {"Budget: leakage <= 1/3 of IΔn; estimate 0.4 mA per 1 A of load + 10 µA per 1 m of phase conductor", true}};
+    std::string leak_headline = "Enter breaker + length";
+    CardVerdict leak_verdict{Verdict::Info, "Enter the breaker rating and cable length to estimate leakage."};
+    // A negative length is no cable: it would subtract leakage and pass any load.
+    if (rated && length && *length >= 0.0) {
+        const double leakage = pue_leakage_ma(*length, *in);
+        const std::string leak = fmt_num(leakage, 2);
+        const std::string budget = fmt_num(PUE_LEAKAGE_BUDGET_MA, 1);
+        leak_lines.push_back({fill_positional("Estimated leakage: {} mA", {leak}), true});
+        leak_lines.push_back({fill_positional("Budget on a {} mA УЗО: {} mA", {fmt_num(PUE_RCD_MA, 0), budget}), true});
+        if (leakage <= PUE_LEAKAGE_BUDGET_MA) {
+            leak_headline = fill_positional("OK — {} mA of {} mA", {leak, fmt_num(PUE_LEAKAGE_BUDGET_MA, 0)});
+            leak_verdict = {Verdict::Pass, "Leakage within the 1/3 rule (7.1.83)."};
+        } else {
+            leak_headline = fill_positional("Excess — {} mA > {} mA", {leak, fmt_num(PUE_LEAKAGE_BUDGET_MA, 0)});
+            leak_verdict = {Verdict::Fail, "Split the group lines across several УЗО or shorten the circuit (7.1.83)."};
+        }
+    }
+    result_card("Leakage result", app.theme, leak_headline, leak_verdict, std::move(leak_lines), "ПУЭ изд. 7 — 7.1.83");
+
+    vertical_space(14.0f);
+    result_card(
+        "Supply & sections", app.theme,
+        fill_positional("{}/{} V, TN-S or TN-C-S (7.1.13); ГОСТ 29322-2014 labels the same system 230/400 V",
+                        {"220", "380"}),
+        CardVerdict{Verdict::Info,
+                    fill_positional("Table 7.1.1 minimum copper sections: group lines {} mm², floor-to-apartment "
+                                    "board {} mm², distribution risers {} mm².",
+                                    {fmt_num(1.5, 1), fmt_num(2.5, 1), fmt_num(4, 1)})},
+        {{fill_positional("Fire-protection УЗО {} mA recommended at the dwelling entrance (7.1.84)", {"300"}), true},
+         {"УЗО forbidden on circuits whose tripping endangers consumers, e.g. fire alarm (7.1.81)", true},
+         {"Maximum load per 30 mA УЗО drops with length: see the leakage estimate above", true}},
+        "ПУЭ изд. 7 — 7.1.13, 7.1.81, 7.1.84, таблица 7.1.1");
+}
+
+}  // namespace kova

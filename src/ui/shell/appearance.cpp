@@ -1,0 +1,556 @@
+#include "ui/shell/appearance.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <deque>
+#include <fstream>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <imgui_internal.h>
+
+#include "core/countries.hpp"
+#include "core/country_profiles.hpp"
+#include "core/i18n.hpp"
+#include "platform/fonts.hpp"
+#include "core/text.hpp"
+#include "core/text_shaping.hpp"
+#include "ui/shell/symbol_glyphs.hpp"
+
+namespace kova {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Sizes the shared widgets draw at regardless of the user's size.
+constexpr float FIXED_SIZES[] = {11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 17.0f, 26.0f};
+
+// Always in the atlas: the scripts and signs of the program's own texts
+// (Latin, Greek and Cyrillic appear on pages in every language; units,
+// arrows, comparison and verdict signs).
+constexpr char32_t BASE_RANGES[][2] = {
+    {0x0020, 0x024F}, {0x0370, 0x03FF}, {0x0400, 0x04FF}, {0x2000, 0x206F}, {0x2070, 0x209F},
+    {0x20A0, 0x20CF}, {0x2100, 0x214F}, {0x2150, 0x218F}, {0x2190, 0x21FF}, {0x2200, 0x22FF},
+    {0x25A0, 0x25FF}, {0xFFFD, 0xFFFD},
+};
+
+bool in_base(char32_t c) {
+    for (const auto& r : BASE_RANGES) {
+        if (c >= r[0] && c <= r[1]) return true;
+    }
+    return false;
+}
+
+// Private-use characters stand in for the symbols drawn as pictures.
+constexpr ImWchar FIRST_PUA = 0xE000;
+constexpr ImWchar LAST_PUA = 0xF8FF;
+
+struct AtlasRequest {
+    std::string family;
+    std::vector<float> sizes;
+    std::set<char32_t> chars;                 // beyond the base ranges
+    std::vector<std::pair<char32_t, ImWchar>> symbols;  // symbol key, stand-in
+    std::string cjk_language;                 // fontconfig language tag for Han forms
+};
+
+struct BuiltAtlas {
+    std::unique_ptr<ImFontAtlas> atlas;
+    std::vector<std::pair<float, ImFont*>> fonts;  // by size, ascending
+    std::set<char32_t> chars;
+    std::set<char32_t> symbols;
+    AtlasStats stats;
+};
+
+struct FontState {
+    std::string family = "Segoe UI";
+    std::string language = "English";
+    TextSizes sizes{11.9f, 14.0f, 13.3f, 14.0f, 18.2f};
+    bool dark = false;
+    bool stale = true;
+    std::set<char32_t> seen_chars;      // met by display_text since start
+    std::set<char32_t> language_chars;  // of the UI language's texts
+    std::set<char32_t> atlas_chars;    // in the installed atlas
+    std::map<char32_t, ImWchar> symbols;
+    std::set<char32_t> atlas_symbols;
+    std::unique_ptr<ImFontAtlas> atlas;  // the installed one (io.Fonts)
+    std::vector<std::pair<float, ImFont*>> loaded;
+    ImFont* by_style[5] = {};
+    std::future<BuiltAtlas> pending;
+    AtlasStats stats;
+};
+
+FontState& state() {
+    static FontState s;
+    return s;
+}
+
+std::string cjk_language_for(std::string_view language) {
+    if (language == "Japanese") return "ja";
+    if (language == "Korean") return "ko";
+    if (language == "Chinese (Cantonese)") return "zh-hk";
+    return "zh-cn";
+}
+
+void note_text_chars(std::string_view text, std::set<char32_t>& into) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        const char32_t c = utf8_next(text, pos);
+        if (c <= 0xFFFF && !in_base(c)) into.insert(c);
+    }
+}
+
+// ---- building an atlas (any thread) -------------------------------------
+
+using FontBytes = std::shared_ptr<std::vector<unsigned char>>;
+
+FontBytes read_font(const std::filesystem::path& path) {
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, FontBytes> cache;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::ifstream in(path, std::ios::binary);
+    FontBytes bytes;
+    if (in) {
+        bytes = std::make_shared<std::vector<unsigned char>>((std::istreambuf_iterator<char>(in)),
+                                                             std::istreambuf_iterator<char>());
+        if (bytes->empty()) bytes.reset();
+    }
+    cache.emplace(path, bytes);
+    return bytes;
+}
+
+std::optional<platform::FontFile> font_for_char_cached(char32_t c, const std::string& language) {
+    static std::mutex mutex;
+    static std::map<std::pair<char32_t, std::string>, std::optional<platform::FontFile>> cache;
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto key = std::make_pair(c, language);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    auto f = platform::find_font_for_char(c, language);
+    cache.emplace(key, f);
+    return f;
+}
+
+std::vector<ImWchar> ranges_of(const std::set<char32_t>& chars) {
+    std::vector<ImWchar> r;
+    for (auto it = chars.begin(); it != chars.end();) {
+        const char32_t first = *it;
+        char32_t last = first;
+        for (++it; it != chars.end() && *it == last + 1; ++it) last = *it;
+        r.push_back(static_cast<ImWchar>(first));
+        r.push_back(static_cast<ImWchar>(last));
+    }
+    r.push_back(0);
+    return r;
+}
+
+BuiltAtlas build_atlas(const AtlasRequest& req) {
+    const auto t0 = Clock::now();
+    BuiltAtlas out;
+    out.atlas = std::make_unique<ImFontAtlas>();
+    ImFontAtlas* atlas = out.atlas.get();
+    atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+
+    // The chosen family, or a wide-coverage family when it is not installed.
+    auto primary = platform::find_font_file(req.family, false);
+    if (!primary) primary = platform::find_font_file("DejaVu Sans", true);
+    const auto dejavu = platform::find_font_file("DejaVu Sans", false);
+
+    std::vector<ImWchar> base;
+    for (const auto& r : BASE_RANGES) {
+        base.push_back(static_cast<ImWchar>(r[0]));
+        base.push_back(static_cast<ImWchar>(r[1]));
+    }
+    base.push_back(0);
+
+    // Other characters go to the installed font that covers each of them.
+    std::map<std::pair<std::filesystem::path, int>, std::set<char32_t>> by_font;
+    for (char32_t c : req.chars) {
+        if (auto f = font_for_char_cached(c, req.cjk_language)) by_font[{f->path, f->face_index}].insert(c);
+    }
+    std::deque<std::vector<ImWchar>> range_store;
+
+    struct Source {
+        FontBytes bytes;
+        int face = 0;
+        const ImWchar* ranges = nullptr;
+        bool primary = false;
+    };
+    std::vector<Source> sources;
+    if (primary) {
+        if (auto b = read_font(primary->path)) sources.push_back({b, primary->face_index, base.data(), true});
+    }
+    if (dejavu && (!primary || dejavu->path != primary->path)) {
+        if (auto b = read_font(dejavu->path)) sources.push_back({b, dejavu->face_index, base.data(), false});
+    }
+    for (const auto& [file, chars] : by_font) {
+        if (auto b = read_font(file.first)) {
+            range_store.push_back(ranges_of(chars));
+            sources.push_back({b, file.second, range_store.back().data(), false});
+        }
+    }
+
+    std::vector<std::pair<int, std::pair<ImFont*, ImWchar>>> symbol_rects;  // rect id, (font, stand-in)
+    std::vector<std::pair<float, char32_t>> symbol_sizes;
+    for (float size : req.sizes) {
+        ImFont* font = nullptr;
+        for (const Source& s : sources) {
+            ImFontConfig cfg;
+            cfg.FontDataOwnedByAtlas = false;
+            cfg.FontNo = s.face;
+            cfg.MergeMode = font != nullptr;
+            cfg.OversampleH = s.primary ? 2 : 1;
+            cfg.OversampleV = 1;
+            ImFont* f = atlas->AddFontFromMemoryTTF(s.bytes->data(), static_cast<int>(s.bytes->size()), size, &cfg,
+                                                    s.ranges);
+            if (font == nullptr) font = f;
+        }
+        if (font == nullptr) {
+            ImFontConfig cfg;
+            cfg.SizePixels = size;
+            font = atlas->AddFontDefault(&cfg);
+        }
+        out.fonts.emplace_back(size, font);
+        const int h = std::max(1, static_cast<int>(std::lround(size)));
+        for (const auto& [key, stand_in] : req.symbols) {
+            // Flags sit a little lower and narrower than emoji, like text.
+            const bool flag = key >= FLAG_KEY_BASE;
+            const int gh = flag ? std::max(1, h * 3 / 4) : h;
+            const int gw = h;
+            const int id = atlas->AddCustomRectFontGlyph(font, stand_in, gw, gh, static_cast<float>(gw + 1),
+                                                         ImVec2(0.0f, (size - gh) * 0.5f));
+            symbol_rects.push_back({id, {font, stand_in}});
+            symbol_sizes.push_back({size, key});
+        }
+    }
+    atlas->Build();
+    unsigned char* pixels = nullptr;
+    int tw = 0, th = 0;
+    atlas->GetTexDataAsRGBA32(&pixels, &tw, &th);
+    for (std::size_t i = 0; i < symbol_rects.size(); ++i) {
+        const ImFontAtlasCustomRect* r = atlas->GetCustomRectByIndex(symbol_rects[i].first);
+        const auto bmp = rasterise_symbol(symbol_sizes[i].second, r->Height);
+        for (int y = 0; y < r->Height; ++y) {
+            unsigned char* row = pixels + (static_cast<std::size_t>(r->Y + y) * tw + r->X) * 4;
+            for (int x = 0; x < r->Width; ++x) {
+                const bool inside = bmp && x < bmp->width && y < bmp->height;
+                for (int c = 0; c < 4; ++c) {
+                    row[4 * x + c] = inside ? bmp->rgba[(static_cast<std::size_t>(y) * bmp->width + x) * 4 + c] : 0;
+                }
+            }
+        }
+        if (bmp && bmp->coloured) {
+            auto* g = const_cast<ImFontGlyph*>(symbol_rects[i].second.first->FindGlyphNoFallback(
+                symbol_rects[i].second.second));
+            if (g != nullptr) g->Colored = 1;
+        }
+    }
+    // The font files are shared between builds; the atlas needs them no more.
+    atlas->ClearInputData();
+
+    out.chars = req.chars;
+    for (const auto& s : req.symbols) out.symbols.insert(s.first);
+    out.stats.build_ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    out.stats.texture_width = tw;
+    out.stats.texture_height = th;
+    for (const auto& [size, f] : out.fonts) out.stats.glyph_count += f->Glyphs.Size;
+    return out;
+}
+
+// ---- UI thread ------------------------------------------------------------
+
+AtlasRequest make_request() {
+    FontState& st = state();
+    AtlasRequest req;
+    req.family = st.family;
+    std::vector<float> sizes = {st.sizes.small, st.sizes.body, st.sizes.monospace, st.sizes.heading};
+    sizes.insert(sizes.end(), std::begin(FIXED_SIZES), std::end(FIXED_SIZES));
+    // Whole points: a text asked for at 11.5 points is drawn with the 12-point font.
+    for (float& s : sizes) s = std::round(s);
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    req.sizes = std::move(sizes);
+    req.chars = st.seen_chars;
+    req.chars.insert(st.language_chars.begin(), st.language_chars.end());
+    req.symbols.assign(st.symbols.begin(), st.symbols.end());
+    req.cjk_language = cjk_language_for(st.language);
+    st.stale = false;
+    return req;
+}
+
+void install(BuiltAtlas built) {
+    FontState& st = state();
+    ImGuiIO& io = ImGui::GetIO();
+    // The program owns its atlases from the first build on; the context must
+    // not free the one it is handed.
+    if (ImGuiContext* ctx = ImGui::GetCurrentContext(); ctx->FontAtlasOwnedByContext) {
+        IM_DELETE(io.Fonts);
+        ctx->FontAtlasOwnedByContext = false;
+    }
+    io.Fonts = built.atlas.get();
+    st.atlas = std::move(built.atlas);  // frees the previous one
+    st.loaded = std::move(built.fonts);
+    st.atlas_chars = std::move(built.chars);
+    st.atlas_symbols = std::move(built.symbols);
+    const int generation = st.stats.generation + 1;
+    st.stats = built.stats;
+    st.stats.generation = generation;
+    const float wanted[5] = {st.sizes.small, st.sizes.body, st.sizes.monospace, st.sizes.button, st.sizes.heading};
+    for (int i = 0; i < 5; ++i) st.by_style[i] = font_at(wanted[i]);
+    io.FontDefault = st.by_style[static_cast<int>(TextStyle::Body)];
+}
+
+void mark_char(char32_t c) {
+    FontState& st = state();
+    if (st.seen_chars.insert(c).second && !st.atlas_chars.count(c)) st.stale = true;
+}
+
+ImWchar symbol_stand_in(char32_t key) {
+    FontState& st = state();
+    if (auto it = st.symbols.find(key); it != st.symbols.end()) return it->second;
+    const std::size_t n = st.symbols.size();
+    if (n > static_cast<std::size_t>(LAST_PUA - FIRST_PUA)) return 0xFFFD;
+    const ImWchar stand_in = static_cast<ImWchar>(FIRST_PUA + n);
+    st.symbols.emplace(key, stand_in);
+    st.stale = true;
+    return stand_in;
+}
+
+// A sign of the symbol blocks that the text fonts lack but a colour font has
+// (the stopwatch, the check-mark button), or one asked for in emoji style, is
+// drawn as a picture like the symbols above U+FFFF.
+bool drawn_as_picture(char32_t c, bool emoji_style) {
+    const bool symbol_block = (c >= 0x2190 && c <= 0x2BFF) || (c >= 0x3030 && c <= 0x303D) || c == 0x3297 ||
+                              c == 0x3299 || c == 0x00A9 || c == 0x00AE;
+    if (!symbol_block || c == 0x00AE || c == 0x00A9) return false;
+    thread_local std::map<std::pair<char32_t, bool>, bool> known;
+    const auto key = std::make_pair(c, emoji_style);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    const auto font = platform::find_font_for_char(c);
+    const bool colour = font && font->colour;
+    const bool picture = colour && (emoji_style || !platform::family_covers("DejaVu Sans", c));
+    known.emplace(key, picture);
+    return picture;
+}
+
+// Signs of the base ranges that the base font lacks come from other fonts.
+bool base_font_covers(char32_t c) {
+    thread_local std::map<char32_t, bool> known;
+    if (auto it = known.find(c); it != known.end()) return it->second;
+    const bool covered = platform::family_covers("DejaVu Sans", c);
+    known.emplace(c, covered);
+    return covered;
+}
+
+std::string prepare(std::string_view text) {
+    const std::string visual = visual_order(text);
+    const std::string_view v = visual;
+    std::string out;
+    out.reserve(v.size());
+    for (std::size_t pos = 0; pos < v.size();) {
+        const char32_t c = utf8_next(v, pos);
+        if (c == 0xFE0E || c == 0xFE0F || c == 0x200D) continue;
+        if (is_regional_indicator(c)) {
+            std::size_t next = pos;
+            const char32_t d = next < v.size() ? utf8_next(v, next) : 0;
+            if (is_regional_indicator(d)) {
+                utf8_append(out, symbol_stand_in(flag_key(c, d)));
+                pos = next;
+                continue;
+            }
+        }
+        std::size_t after = pos;
+        const bool emoji_style = after < v.size() && utf8_next(v, after) == 0xFE0F;
+        if (c > 0xFFFF || drawn_as_picture(c, emoji_style)) {
+            utf8_append(out, symbol_stand_in(c));
+            continue;
+        }
+        if (!in_base(c) || !base_font_covers(c)) mark_char(c);
+        utf8_append(out, c);
+    }
+    return out;
+}
+
+}  // namespace
+
+ImU32 to_u32(Rgb c, std::uint8_t alpha) { return IM_COL32(c.r, c.g, c.b, alpha); }
+ImVec4 to_vec4(Rgb c, std::uint8_t alpha) {
+    return ImVec4(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, alpha / 255.0f);
+}
+
+void apply_theme(std::string_view theme_id, float font_size) {
+    FontState& st = state();
+    ImGuiStyle& style = ImGui::GetStyle();
+    style = ImGuiStyle();
+    if (theme_id == "dark") {
+        ImGui::StyleColorsDark(&style);
+        st.dark = true;
+    } else if (theme_id == "light" || theme_id == "system") {
+        // Linux offers no portable light/dark preference; the light look serves.
+        ImGui::StyleColorsLight(&style);
+        st.dark = false;
+    } else {
+        const Palette& pal = theme_palette(theme_id);
+        if (pal.dark) {
+            ImGui::StyleColorsDark(&style);
+        } else {
+            ImGui::StyleColorsLight(&style);
+        }
+        st.dark = pal.dark;
+        ImVec4* c = style.Colors;
+        c[ImGuiCol_Text] = to_vec4(pal.text_colour);
+        c[ImGuiCol_WindowBg] = c[ImGuiCol_ChildBg] = c[ImGuiCol_PopupBg] = c[ImGuiCol_MenuBarBg] =
+            to_vec4(pal.background);
+        c[ImGuiCol_TableRowBgAlt] = to_vec4(pal.background, 40);
+        c[ImGuiCol_FrameBg] = to_vec4(pal.background, 90);
+        c[ImGuiCol_FrameBgHovered] = to_vec4(pal.widget_fill_2);
+        c[ImGuiCol_FrameBgActive] = to_vec4(pal.widget_fill_3);
+        c[ImGuiCol_Border] = to_vec4(pal.text_colour, 60);
+        c[ImGuiCol_Separator] = to_vec4(pal.text_colour, 60);
+        c[ImGuiCol_TextSelectedBg] = to_vec4(pal.accent, 120);
+        c[ImGuiCol_Header] = to_vec4(pal.accent, 120);
+        c[ImGuiCol_HeaderHovered] = to_vec4(pal.widget_fill_2);
+        c[ImGuiCol_HeaderActive] = to_vec4(pal.widget_fill_3);
+        c[ImGuiCol_NavHighlight] = to_vec4(pal.text_colour);
+        c[ImGuiCol_Button] = to_vec4(pal.widget_fill_1);
+        c[ImGuiCol_ButtonHovered] = to_vec4(pal.widget_fill_2);
+        c[ImGuiCol_ButtonActive] = to_vec4(pal.widget_fill_3);
+        c[ImGuiCol_Tab] = to_vec4(pal.widget_fill_1);
+        c[ImGuiCol_TabHovered] = to_vec4(pal.widget_fill_2);
+        c[ImGuiCol_TabActive] = to_vec4(pal.widget_fill_3);
+        c[ImGuiCol_TitleBg] = c[ImGuiCol_TitleBgCollapsed] = to_vec4(pal.widget_fill_1);
+        c[ImGuiCol_TitleBgActive] = to_vec4(pal.widget_fill_3);
+        c[ImGuiCol_CheckMark] = to_vec4(pal.text_colour);
+        c[ImGuiCol_SliderGrab] = to_vec4(pal.text_colour, 160);
+        c[ImGuiCol_SliderGrabActive] = to_vec4(pal.text_colour);
+        c[ImGuiCol_ScrollbarBg] = to_vec4(pal.background);
+        c[ImGuiCol_ScrollbarGrab] = to_vec4(pal.widget_fill_2);
+        c[ImGuiCol_ScrollbarGrabHovered] = to_vec4(pal.widget_fill_3);
+        c[ImGuiCol_ScrollbarGrabActive] = to_vec4(pal.text_colour, 160);
+        c[ImGuiCol_TextDisabled] = to_vec4(pal.text_colour, 150);
+        style.FrameRounding = style.GrabRounding = style.PopupRounding = style.TabRounding = 6.0f;
+        style.FrameBorderSize = 1.0f;
+        style.WindowBorderSize = 1.0f;
+    }
+    // Solid scroll bars, 10 wide.
+    style.ScrollbarSize = 10.0f;
+    const TextSizes sizes = text_sizes(theme_id, font_size);
+    const TextSizes& old = st.sizes;
+    if (sizes.small != old.small || sizes.body != old.body || sizes.monospace != old.monospace ||
+        sizes.heading != old.heading || sizes.button != old.button) {
+        st.stale = true;
+    }
+    st.sizes = sizes;
+}
+
+void apply_font(std::string_view family) {
+    FontState& st = state();
+    if (st.family != family) st.stale = true;
+    st.family = std::string(family);
+}
+
+void apply_language(std::string_view language) {
+    FontState& st = state();
+    if (st.language == language) return;
+    const bool han_forms_change = cjk_language_for(st.language) != cjk_language_for(language);
+    st.language = std::string(language);
+    // The previous language's letters leave the atlas with the next build.
+    std::set<char32_t> chars;
+    for (std::string_view text : TRANSLATIONS().texts_of(language)) note_text_chars(text, chars);
+    for (std::string_view name : COUNTRIES) note_text_chars(localized_country_name(name, language), chars);
+    st.language_chars = std::move(chars);
+    for (char32_t c : st.language_chars) {
+        if (!st.atlas_chars.count(c)) st.stale = true;
+    }
+    if (han_forms_change && std::any_of(st.atlas_chars.begin(), st.atlas_chars.end(),
+                                        [](char32_t c) { return c >= 0x2E80 && c <= 0x9FFF; })) {
+        st.stale = true;
+    }
+}
+
+bool font_atlas_stale() { return state().stale || !state().atlas; }
+
+void rebuild_font_atlas() {
+    FontState& st = state();
+    if (st.pending.valid()) st.pending.wait();
+    st.pending = {};
+    install(build_atlas(make_request()));
+}
+
+bool update_font_atlas() {
+    FontState& st = state();
+    if (!st.atlas) {
+        rebuild_font_atlas();
+        return true;
+    }
+    bool installed = false;
+    if (st.pending.valid() && st.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        install(st.pending.get());
+        installed = true;
+    }
+    if (!st.pending.valid() && st.stale) {
+        st.pending = std::async(std::launch::async, build_atlas, make_request());
+    }
+    return installed;
+}
+
+std::string_view display_text(std::string_view text) {
+    bool plain = true;
+    for (char ch : text) {
+        if (static_cast<unsigned char>(ch) >= 0x80) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) return text;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    thread_local std::unordered_map<std::string, std::string, Hash, std::equal_to<>> prepared;
+    if (auto it = prepared.find(text); it != prepared.end()) return it->second;
+    return prepared.emplace(std::string(text), prepare(text)).first->second;
+}
+
+ImFont* font_at(float size_pt) {
+    const FontState& st = state();
+    ImFont* best = nullptr;
+    float best_diff = 1e9f;
+    for (const auto& [size, font] : st.loaded) {
+        const float d = std::fabs(size - size_pt);
+        if (d < best_diff) best_diff = d, best = font;
+    }
+    return best != nullptr ? best : ImGui::GetFont();
+}
+
+ImFont* font_for(TextStyle style) {
+    ImFont* f = state().by_style[static_cast<int>(style)];
+    return f != nullptr ? f : ImGui::GetFont();
+}
+
+float font_size_of(TextStyle style) {
+    const TextSizes& s = state().sizes;
+    switch (style) {
+        case TextStyle::Small: return s.small;
+        case TextStyle::Body: return s.body;
+        case TextStyle::Monospace: return s.monospace;
+        case TextStyle::Button: return s.button;
+        case TextStyle::Heading: return s.heading;
+    }
+    return s.body;
+}
+
+bool visuals_dark() { return state().dark; }
+
+AtlasStats last_atlas_stats() { return state().stats; }
+
+}  // namespace kova

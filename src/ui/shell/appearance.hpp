@@ -1,0 +1,64 @@
+// Putting the chosen theme, text size and font family into effect in
+// Dear ImGui, and preparing text for its renderer.
+//
+// Font changes take effect from the next frame: the atlas is rebuilt between
+// frames, never while one is being drawn, and (in the window) on a background
+// thread, so a rebuild never stalls a frame. The atlas holds only the glyphs
+// in use: a base set, the characters of the UI language's texts, and any
+// character that display_text meets for the first time.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include <imgui.h>
+
+#include "core/themes.hpp"
+
+namespace kova {
+
+enum class TextStyle { Small, Body, Monospace, Button, Heading };
+
+void apply_theme(std::string_view theme_id, float font_size);
+void apply_font(std::string_view family);
+// The UI language whose texts the atlas must cover (CJK forms follow it too).
+void apply_language(std::string_view language);
+
+// True when a theme, size, font, language or new character asks for a new atlas.
+bool font_atlas_stale();
+// Rebuilds the font atlas now (between frames); the renderer then uploads
+// the new atlas texture.
+void rebuild_font_atlas();
+// Between frames in the window: starts a background rebuild when the atlas is
+// stale and installs one that has finished. True when a new atlas was
+// installed (the renderer must upload its texture). Builds at once, waiting,
+// when no atlas exists yet.
+bool update_font_atlas();
+
+// Text as the renderer must receive it: right-to-left lines shaped and in
+// visual order, symbols above U+FFFF mapped onto the atlas's picture glyphs,
+// variation selectors dropped. Prepared once per distinct text; the view
+// stays valid for the rest of the run.
+std::string_view display_text(std::string_view text);
+
+ImFont* font_for(TextStyle style);
+// The loaded font closest to a size in points.
+ImFont* font_at(float size_pt);
+float font_size_of(TextStyle style);
+
+// Whether the current look is dark (for colours that differ by look).
+bool visuals_dark();
+
+ImU32 to_u32(Rgb c, std::uint8_t alpha = 255);
+ImVec4 to_vec4(Rgb c, std::uint8_t alpha = 255);
+
+// Figures of the last atlas build, for the benchmarks.
+struct AtlasStats {
+    double build_ms = 0;
+    int glyph_count = 0;
+    int texture_width = 0, texture_height = 0;
+    int generation = 0;  // atlases installed so far
+};
+AtlasStats last_atlas_stats();
+
+}  // namespace kova

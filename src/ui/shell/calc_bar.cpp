@@ -1,0 +1,348 @@
+#include "ui/shell/calc_bar.hpp"
+
+#include <algorithm>
+#include <map>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include <imgui.h>
+
+#include "documents/calc_folder.hpp"
+#include "documents/export_text.hpp"
+#include "documents/html_print.hpp"
+#include "core/i18n.hpp"
+#include "documents/mail_draft.hpp"
+#include "core/text.hpp"
+#include "platform/platform.hpp"
+#include "ui/shell/shell.hpp"
+#include "ui/shell/widgets.hpp"
+
+namespace kova {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "{}" once, at its first occurrence, and "{e}" everywhere, in one pass over
+// the translated text, so a path holding "{e}" is never rewritten.
+std::string fill_status(std::string_view tmpl, std::string_view first, std::string_view error) {
+    std::string out;
+    bool first_done = false;
+    for (std::size_t i = 0; i < tmpl.size();) {
+        if (!first_done && tmpl.substr(i, 2) == "{}") {
+            out += first;
+            first_done = true;
+            i += 2;
+        } else if (tmpl.substr(i, 3) == "{e}") {
+            out += error;
+            i += 3;
+        } else {
+            out += tmpl[i++];
+        }
+    }
+    return out;
+}
+
+struct BarText {
+    std::string_view key;
+    std::string_view english;
+};
+
+constexpr BarText CALC_TITLE{"calc.title", "Calculation:"};
+constexpr BarText SAVE{"calc.save", "Save"};
+constexpr BarText SAVE_HOVER{"calc.save_hover", "Save this calculation in the calculations folder"};
+constexpr BarText OPEN_SAVED{"calc.open_saved", "Open saved"};
+constexpr BarText OPEN_HOVER{"calc.open_hover", "Open a calculation saved earlier"};
+constexpr BarText PRINT_PREVIEW{"wc.print_preview", "Preview \u2014 exactly what prints"};
+constexpr BarText PRINT{"calc.print", "Print"};
+constexpr BarText PRINT_HOVER{"calc.print_hover", "Open the printable sheet in the browser"};
+constexpr BarText EMAIL{"calc.email", "Email"};
+constexpr BarText EMAIL_HOVER{"calc.email_hover", "Open a draft e-mail with the calculation in the body"};
+constexpr BarText SAVED_TO{"calc.saved_to", "Saved to {}"};
+constexpr BarText SAVED_PRINT_FAILED{"calc.saved_print_failed", "Saved {}, but the print copy failed: {e}"};
+constexpr BarText ERR_SAVE{"calc.err_save", "Could not save: {e}"};
+constexpr BarText PRINT_COPY{"calc.print_copy", "Print copy: {}"};
+constexpr BarText ERR_PRINT_WRITE{"calc.err_print_write", "Could not write the print copy: {e}"};
+constexpr BarText ERR_OPEN{"calc.err_open", "Could not open {}: {e}"};
+constexpr BarText EMAIL_OPENED{"calc.email_opened", "E-mail draft opened (saved copy {})"};
+constexpr BarText EMAIL_SHORTENED{"calc.email_shortened",
+                                  "E-mail draft opened, shortened to fit the mail link; the full calculation is "
+                                  "in the saved copy {}"};
+constexpr BarText EMAIL_COPY_FAILED{"calc.email_copy_failed",
+                                    "E-mail draft opened (saved copy {}), but the print copy failed: {e}"};
+constexpr BarText ERR_EMAIL_SAVE{"calc.err_email_save", "Could not save the copy for the e-mail: {e}"};
+constexpr BarText ERR_MAIL_APP{"calc.err_mail_app", "Could not open the mail app: {e}"};
+constexpr BarText SAVED_WINDOW{"calc.saved_window", "Saved calculations"};
+constexpr BarText IN_FOLDER{"calc.in_folder", "{} saved in {}"};
+constexpr BarText EMPTY{"calc.empty", "Nothing saved yet \u2014 press Save to file this calculation."};
+constexpr BarText PICK_HINT{"calc.pick_hint", "Pick a saved calculation above to see what it was."};
+
+std::string text(BarText t, std::string_view language) { return tr_or(t.key, t.english, language); }
+
+void set_status(WidgetStore& memory, const CalcDoc& doc, std::string status) {
+    memory.set_text(calc_state_id(CALC_STATUS_ID, doc.calc_key), std::move(status));
+}
+
+void report(WidgetStore& memory, const CalcDoc& doc, std::string_view language, BarText t, std::string_view first,
+            std::string_view error = {}) {
+    set_status(memory, doc, fill_status(text(t, language), first, error));
+}
+
+void report_open_error(WidgetStore& memory, const CalcDoc& doc, std::string_view language, const fs::path& path,
+                       std::string_view error) {
+    report(memory, doc, language, ERR_OPEN, path_text(path), error);
+}
+
+// Handlers get an absolute path: a relative folder setting could otherwise
+// give a path that starts with "-" and reads as an option.
+std::string open_target(const fs::path& path) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    return path_text(ec ? path : absolute);
+}
+
+void save_action(WidgetStore& memory, const CalcDoc& doc, std::string_view language) {
+    const auto saved = save_calc_doc(ensure_calc_dir(), doc);
+    if (!saved) return report(memory, doc, language, ERR_SAVE, {}, saved.error);
+    const auto copy = write_print_copy_beside(*saved.value, doc);
+    if (!copy) return report(memory, doc, language, SAVED_PRINT_FAILED, path_text(*saved.value), copy.error);
+    report(memory, doc, language, SAVED_TO, path_text(*saved.value));
+}
+
+void print_action(WidgetStore& memory, const CalcDoc& doc, std::string_view language) {
+    const auto copy = write_print_copy(ensure_calc_dir(), doc);
+    if (!copy) return report(memory, doc, language, ERR_PRINT_WRITE, {}, copy.error);
+    if (auto err = platform::open_external(open_target(*copy.value))) {
+        return report_open_error(memory, doc, language, *copy.value, *err);
+    }
+    report(memory, doc, language, PRINT_COPY, path_text(*copy.value));
+}
+
+void email_action(WidgetStore& memory, const CalcDoc& doc, std::string_view language) {
+    const auto saved = save_calc_doc(ensure_calc_dir(), doc);
+    if (!saved) return report(memory, doc, language, ERR_EMAIL_SAVE, {}, saved.error);
+    // The draft names the saved document, not the print copy, so a failed copy
+    // still lets the draft open; the status says the copy is missing.
+    const auto copy = write_print_copy_beside(*saved.value, doc);
+    const std::string saved_text = path_text(*saved.value);
+    const MailDraft draft = build_mail_draft(doc, saved_text, platform::max_open_target_bytes());
+    if (auto err = platform::open_external(draft.url)) return report(memory, doc, language, ERR_MAIL_APP, {}, *err);
+    if (!copy) return report(memory, doc, language, EMAIL_COPY_FAILED, saved_text, copy.error);
+    report(memory, doc, language, draft.shortened ? EMAIL_SHORTENED : EMAIL_OPENED, saved_text);
+}
+
+// Places the next item of a row that wraps when the width runs out.
+void next_in_row(float width) {
+    ImGui::SameLine();
+    if (ImGui::GetCursorPosX() + width > ImGui::GetWindowContentRegionMax().x) ImGui::NewLine();
+}
+
+bool row_button(const std::string& label, const std::string& hover) {
+    next_in_row(ImGui::CalcTextSize(label.c_str()).x + 2.0f * ImGui::GetStyle().FramePadding.x);
+    const bool clicked = ImGui::Button(label.c_str());
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", hover.c_str());
+    return clicked;
+}
+
+void draw_calc_actions(WidgetStore& memory, const CalcDoc& doc, std::string_view language) {
+    weak_label(text(CALC_TITLE, language));
+    std::optional<CalcAction> clicked;
+    if (row_button(text(SAVE, language), text(SAVE_HOVER, language))) clicked = CalcAction::Save;
+    if (row_button(text(OPEN_SAVED, language), text(OPEN_HOVER, language))) clicked = CalcAction::OpenSaved;
+    const std::string preview = text(PRINT_PREVIEW, language);
+    if (row_button(preview, preview)) clicked = CalcAction::Preview;
+    if (row_button(text(PRINT, language), text(PRINT_HOVER, language))) clicked = CalcAction::Print;
+    if (row_button(text(EMAIL, language), text(EMAIL_HOVER, language))) clicked = CalcAction::Email;
+    if (clicked) run_calc_action(memory, doc, language, *clicked);
+    if (const auto status = memory.text(calc_state_id(CALC_STATUS_ID, doc.calc_key))) {
+        next_in_row(std::min(ImGui::CalcTextSize(status->c_str()).x, 240.0f));
+        label_text(*status);
+    }
+}
+
+float bounded_height(float content, float limit) { return std::clamp(content, 1.0f, limit); }
+
+void saved_calc_rows(const std::vector<fs::path>& paths, std::optional<fs::path>& picked) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        ImGui::PushID(static_cast<int>(i));
+        if (ImGui::Selectable(path_text(paths[i].filename()).c_str(), false)) picked = paths[i];
+        ImGui::PopID();
+    }
+}
+
+void pair_grid_rows(const std::vector<DocRow>& rows) {
+    for (const auto& [label, value] : rows) {
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        strong_label(label);
+        ImGui::TableNextColumn();
+        label_text(value);
+    }
+}
+
+void saved_calc_detail(const CalcDoc& picked, std::string_view language) {
+    strong_label(picked.calc_title);
+    weak_label(doc_country_name(picked.country, language) + " \u00B7 " + picked.standard + " \u00B7 " +
+               picked.created);
+    vertical_space(4.0f);
+    const float line = ImGui::GetTextLineHeightWithSpacing();
+    const float estimate = (static_cast<float>(picked.rows.size()) + static_cast<float>(picked.notes.size())) * line;
+    ImGui::BeginChild("##saved_detail", ImVec2(0.0f, bounded_height(estimate + line, 240.0f)));
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(5.0f, 1.0f));
+    if (ImGui::BeginTable("##saved_rows", 2, ImGuiTableFlags_RowBg)) {
+        pair_grid_rows(picked.rows);
+        ImGui::EndTable();
+    }
+    ImGui::PopStyleVar();
+    for (const auto& note : picked.notes) weak_label("\u2022 " + note);
+    ImGui::EndChild();
+}
+
+void draw_saved_calcs(const std::vector<fs::path>& paths, std::string_view language, const fs::path& folder,
+                      std::optional<fs::path>& picked, const std::optional<CalcDoc>& picked_doc) {
+    if (!paths.empty()) {
+        weak_label(fill_positional(text(IN_FOLDER, language), {std::to_string(paths.size()), path_text(folder)}));
+        const float height = static_cast<float>(paths.size()) * ImGui::GetTextLineHeightWithSpacing();
+        ImGui::BeginChild("##saved_list", ImVec2(0.0f, bounded_height(height, 190.0f)));
+        saved_calc_rows(paths, picked);
+        ImGui::EndChild();
+    } else {
+        weak_label(text(EMPTY, language));
+    }
+    ImGui::Separator();
+    if (picked_doc) {
+        saved_calc_detail(*picked_doc, language);
+    } else {
+        weak_label(text(PICK_HINT, language));
+    }
+}
+
+void draw_saved_window(WidgetStore& memory, const CalcDoc& doc, std::string_view language, bool& open) {
+    const fs::path folder = ensure_calc_dir();
+    const auto paths = list_saved_calcs(folder, doc.calc_key);
+    const std::string title = text(SAVED_WINDOW, language) + " \u2014 " + doc.calc_title + "###" +
+                              calc_state_id("archive_window_", doc.calc_key);
+    ImGui::SetNextWindowSize(ImVec2(470.0f, 420.0f), ImGuiCond_FirstUseEver);
+    std::optional<fs::path> picked;
+    if (ImGui::Begin(title.c_str(), &open)) {
+        draw_saved_calcs(paths, language, folder, picked, picked_saved_calc(memory, doc.calc_key));
+    }
+    ImGui::End();
+    if (picked) pick_saved_calc(memory, doc, language, *picked);
+}
+
+// A black veil over the whole screen behind the preview; a click on it closes
+// the preview. Gives whether it was clicked.
+bool draw_preview_backdrop() {
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos(vp->Pos);
+    ImGui::SetNextWindowSize(vp->Size);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, IM_COL32(0, 0, 0, 120));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::Begin("##calc_preview_backdrop", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoNav);
+    const bool clicked = ImGui::IsWindowHovered() && ImGui::IsMouseClicked(ImGuiMouseButton_Left);
+    ImGui::End();
+    ImGui::PopStyleVar(2);
+    ImGui::PopStyleColor();
+    return clicked;
+}
+
+// Gives whether the preview stays open.
+bool draw_preview_window(const CalcDoc& doc, std::string_view language, ImVec2 free_min, ImVec2 free_max) {
+    if (draw_preview_backdrop() || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) return false;
+
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    const float left = vp->Pos.x + 8.0f;
+    const float right = vp->Pos.x + vp->Size.x - 8.0f;
+    const float top = free_min.y + 6.0f;
+    const float bottom = std::max(top + 160.0f, free_max.y - 6.0f);
+    const float height = std::clamp(bottom - top - 4.0f, 240.0f, 780.0f);
+    const float w = right - left;
+    const float width = std::min(w - 4.0f, std::clamp(0.66f * w, 680.0f, 940.0f));
+    const float x = (left + right) / 2.0f - width / 2.0f;
+
+    ImGui::SetNextWindowPos(ImVec2(x, top), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(width, height), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSizeConstraints(ImVec2(0.0f, 0.0f), ImVec2(std::max(right - left, 1.0f),
+                                                                   std::max(bottom - top, 1.0f)));
+    const std::string title = text(PRINT_PREVIEW, language) + "###calc_preview_" + doc.calc_key;
+    bool close = false;
+    if (ImGui::Begin(title.c_str(), nullptr, ImGuiWindowFlags_NoCollapse)) {
+        if (ImGui::IsWindowAppearing()) ImGui::SetWindowFocus();
+        // Kept inside the free rectangle, wherever the user drags it.
+        const ImVec2 pos = ImGui::GetWindowPos();
+        const ImVec2 size = ImGui::GetWindowSize();
+        const ImVec2 kept(std::clamp(pos.x, left, std::max(left, right - size.x)),
+                          std::clamp(pos.y, top, std::max(top, bottom - size.y)));
+        if (kept.x != pos.x || kept.y != pos.y) ImGui::SetWindowPos(kept);
+        print_preview_body(language, close, doc);
+    }
+    ImGui::End();
+    return !close;
+}
+
+}  // namespace
+
+void run_calc_action(WidgetStore& memory, const CalcDoc& doc, std::string_view language, CalcAction action) {
+    switch (action) {
+        case CalcAction::Save: save_action(memory, doc, language); break;
+        case CalcAction::OpenSaved: memory.set_flag(calc_state_id(CALC_OPEN_ID, doc.calc_key), true); break;
+        case CalcAction::Preview: {
+            const std::string id = calc_state_id(CALC_PREVIEW_ID, doc.calc_key);
+            memory.set_flag(id, !memory.flag(id).value_or(false));
+            break;
+        }
+        case CalcAction::Print: print_action(memory, doc, language); break;
+        case CalcAction::Email: email_action(memory, doc, language); break;
+    }
+}
+
+void pick_saved_calc(WidgetStore& memory, const CalcDoc& doc, std::string_view language, const fs::path& path) {
+    auto read = read_calc_doc(path);
+    if (!read) return report_open_error(memory, doc, language, path, read.error);
+    // Kept as its file text: the widget memory holds plain values only.
+    memory.set_text(calc_state_id(CALC_PICK_ID, doc.calc_key), serialize_calc_doc(*read.value));
+}
+
+std::optional<CalcDoc> picked_saved_calc(const WidgetStore& memory, std::string_view calc_key) {
+    const std::string id = calc_state_id(CALC_PICK_ID, calc_key);
+    const auto saved = memory.text(id);
+    if (!saved) return std::nullopt;
+    // Parsed once per pick, not every frame: a large document would stall the window.
+    thread_local std::map<std::string, std::pair<std::string, CalcDoc>, std::less<>> parsed;
+    auto& slot = parsed[id];
+    if (slot.first != *saved) {
+        auto doc = parse_calc_doc(*saved);
+        if (!doc) return std::nullopt;
+        slot = {*saved, std::move(*doc.value)};
+    }
+    return slot.second;
+}
+
+void draw_calc_doc_bar(Ui& ui, const CalcDoc& doc, std::string_view language) {
+    WidgetStore& memory = ui.memory;
+    const std::string open_id = calc_state_id(CALC_OPEN_ID, doc.calc_key);
+    const std::string preview_id = calc_state_id(CALC_PREVIEW_ID, doc.calc_key);
+    // The rectangle the panels leave free, for the preview's placement.
+    const ImVec2 free_min = ImGui::GetWindowPos();
+    const ImVec2 free_max(free_min.x + ImGui::GetWindowWidth(), free_min.y + ImGui::GetWindowHeight());
+
+    vertical_space(8.0f);
+    ImGui::PushID(doc.calc_key.c_str());
+    draw_calc_actions(memory, doc, language);
+    ImGui::PopID();
+
+    if (memory.flag(open_id).value_or(false)) {
+        bool open = true;
+        draw_saved_window(memory, doc, language, open);
+        memory.set_flag(open_id, open);
+    }
+    if (memory.flag(preview_id).value_or(false)) {
+        memory.set_flag(preview_id, draw_preview_window(doc, language, free_min, free_max));
+    }
+}
+
+}  // namespace kova

@@ -1,0 +1,72 @@
+#include <algorithm>
+
+#include <imgui.h>
+
+#include "core/countries.hpp"
+#include "core/registries.hpp"
+#include "ui/shell/page_functions.hpp"
+#include "ui/shell/shell.hpp"
+#include "core/i18n.hpp"
+#include "core/text.hpp"
+#include "ui/shell/widgets.hpp"
+
+namespace kova {
+
+void dispatch_page(App& app, Ui& ui) {
+    clear_cards();
+    clear_inputs();
+    switch (app.page) {
+#define KV_CALL_WithApp(name) page_##name(app, ui)
+#define KV_CALL_ThemeOnly(name) page_##name(std::string_view(app.theme), ui)
+#define KV_PAGE(value, name, title, icon, group, country, kind) \
+    case Page::name:                                            \
+        KV_CALL_##kind(name);                                   \
+        break;
+#include "core/data/pages.def"
+#undef KV_PAGE
+#undef KV_CALL_WithApp
+#undef KV_CALL_ThemeOnly
+    }
+}
+
+std::optional<CalcDoc> draw_central_panel(App& app, Ui& ui) {
+    vertical_space(8.0f);
+    const float avail_h = ImGui::GetContentRegionAvail().y;
+    const float height = std::max(avail_h - 56.0f, 120.0f);
+    ImGui::BeginChild("##page_scroll", ImVec2(0.0f, height), false,
+                      ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_AlwaysVerticalScrollbar |
+                          ImGuiWindowFlags_AlwaysHorizontalScrollbar);
+    dispatch_page(app, ui);
+    ImGui::Dummy(ImVec2(64.0f, 0.0f));
+    ImGui::EndChild();
+    vertical_space(6.0f);
+
+    // The protective-conductor page draws its own document and bar.
+    if (app.page == Page::earth_cond) return std::nullopt;
+    const std::vector<CardRecord> cards = page_cards();
+    if (cards.empty()) return std::nullopt;
+
+    const std::string_view language = app_ui_language(app);
+    const std::string_view key = page_key(app.page);
+    std::string calc_key = key.size() > 4 && starts_with(key, "page.") ? std::string(key.substr(5)) : std::string();
+    std::string calc_title = tr(key, language);
+
+    std::vector<DocRow> rows = doc_rows_from_cards(cards, language);
+    std::vector<std::string> notes = doc_notes_from_cards(cards);
+    const bool any_value = std::any_of(rows.begin(), rows.end(), [](const DocRow& r) { return !r.second.empty(); });
+    if (!any_value) return std::nullopt;
+
+    const auto page_ctry = page_country(app.page);
+    std::string country(page_ctry ? *page_ctry : country_at(app.country));
+    CalcDoc doc = build_calc_doc(std::move(calc_key), std::move(calc_title), std::move(country),
+                                 std::string(standard_name(app.standard)), std::move(rows), std::move(notes));
+    for (const auto& in : page_inputs()) doc.inputs.emplace_back(in.label, in.value);
+    doc.lang = std::string(language);
+
+    vertical_space(6.0f);
+    ImGui::Separator();
+    draw_calc_doc_bar(ui, doc, language);
+    return doc;
+}
+
+}  // namespace kova

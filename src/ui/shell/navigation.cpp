@@ -1,0 +1,259 @@
+#include "ui/shell/navigation.hpp"
+
+#include <algorithm>
+#include <cfloat>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
+#include "core/countries.hpp"
+#include "core/i18n.hpp"
+#include "core/text.hpp"
+#include "ui/shell/appearance.hpp"
+#include "ui/shell/shell.hpp"
+#include "ui/shell/widgets.hpp"
+
+namespace kova {
+namespace {
+
+constexpr const char* SEARCH_BOX_ID = "##nav_search";
+// Letters have their upper-case ASCII code as key index with the GLFW and
+// Windows backends alike; ImGui 1.86 has no named key for K.
+constexpr int KEY_K = 'K';
+constexpr Rgb NO_MATCH_COLOUR{200, 90, 60};
+
+bool key_pressed(ImGuiKey key) {
+    const int index = ImGui::GetKeyIndex(key);
+    return index >= 0 && ImGui::IsKeyPressed(index);
+}
+
+// Ctrl+K (Cmd+K on macOS) once, taken away from every other widget.
+bool take_search_shortcut() {
+    ImGuiIO& io = ImGui::GetIO();
+    const bool command = io.ConfigMacOSXBehaviors ? io.KeySuper : io.KeyCtrl;
+    if (!command || !ImGui::IsKeyPressed(KEY_K, false)) return false;
+    io.KeysDown[KEY_K] = false;
+    io.KeysDownDuration[KEY_K] = -1.0f;
+    return true;
+}
+
+// A country page shows the code in force there; a calculator the code chosen.
+std::optional<Standard> row_standard(const App& app, Page p) {
+    if (const auto country = page_country(p)) return recommended_standard(*country);
+    if (page_group(p) == NavGroup::Calculators) return app.standard;
+    return std::nullopt;
+}
+
+void hover_text(std::string_view text, ImGuiHoveredFlags flags = 0) {
+    if (ImGui::IsItemHovered(flags)) ImGui::SetTooltip("%.*s", static_cast<int>(text.size()), text.data());
+}
+
+}  // namespace
+
+std::string nav_page_label(Page p, std::string_view language) {
+    std::string label = tr(page_key(p), language);
+    if (label == page_key(p)) label = key_words(page_key(p));
+    return label;
+}
+
+std::string nav_matching_line(std::size_t total) {
+    return fill_positional("{} matching {} \u2014 best first, Enter opens the top one",
+                           {std::to_string(total), total == 1 ? "page" : "pages"});
+}
+
+std::vector<NavGroupRows> nav_groups(const App& app, std::string_view q1, const std::vector<PageHit>& results,
+                                     std::size_t selection) {
+    const std::string_view language = app_ui_language(app);
+    const bool has_mark = selection < results.size();
+    const Page marked = has_mark ? results[selection].page : Page::help;
+    std::vector<NavGroupRows> groups;
+    for (const auto& info : NAV_GROUPS) {
+        std::vector<Page> pages;
+        if (q1.empty()) {
+            for (Page p : ALL_PAGES) {
+                if (page_group_name(p) == info.name) pages.push_back(p);
+            }
+            std::stable_sort(pages.begin(), pages.end(), nav_order_by_country);
+        } else {
+            // The result list is already best first; a group keeps that order.
+            for (const auto& hit : results) {
+                if (page_group_name(hit.page) == info.name) pages.push_back(hit.page);
+            }
+        }
+        if (pages.empty()) continue;
+
+        NavGroupRows group{info.group, t(app, info.title_key, info.title_en), {}};
+        bool heading_drawn = false;
+        for (Page p : pages) {
+            NavRow row;
+            row.page = p;
+            const auto country = page_country(p);
+            if (country && !heading_drawn) {
+                row.countries_heading = true;
+                heading_drawn = true;
+            }
+            row.label = nav_page_label(p, language);
+            const auto standard = row_standard(app, p);
+            if (!q1.empty() && standard) {
+                const std::string_view head = standard_head(*standard);
+                if (!head.empty() && row.label.find(head) == std::string::npos) {
+                    row.label += "  \u00B7  ";
+                    row.label += head;
+                }
+            }
+            row.keyboard_mark = has_mark && marked == p;
+            row.icon = row.keyboard_mark ? "\u25B8" : std::string(page_icon(p));
+            row.selected = row.keyboard_mark || app.page == p;
+            if (country) {
+                row.hover =
+                    fill_positional("{} \u2014 the code in force there is {}.", {*country, standard_name(*standard)});
+            } else if (page_group(p) == NavGroup::Calculators) {
+                row.hover = fill_positional(
+                    "Calculates to {} \u2014 the code selected at the top left. Your country and language are unchanged.",
+                    {standard_name(*standard)});
+            }
+            group.rows.push_back(std::move(row));
+        }
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+void draw_navigation(App& app, Ui& ui) {
+    const std::size_t country_idx = app.country;
+    const std::size_t language_idx = app.language;
+    vertical_space(6.0f);
+
+    if (take_search_shortcut()) ImGui::SetKeyboardFocusHere();
+    const std::string hint = t(app, "nav.search_hint", "Search (Ctrl+K)\u2026");
+    ImGui::SetNextItemWidth(-FLT_MIN);
+    ImGui::InputTextWithHint(SEARCH_BOX_ID, hint.c_str(), &app.nav_query);
+    const ImGuiID box_id = ImGui::GetItemID();
+    // The one-line box lets go of the focus on Enter and Escape in the same
+    // frame the key arrives, so "had the focus" includes having just lost it.
+    const bool focused = ImGui::IsItemActive() || ImGui::IsItemDeactivated();
+    hover_text(t(app, "nav.search_tip", "Search pages, tools and countries. Ctrl+K jumps here."));
+    auto give_up_focus = [&] {
+        if (ImGui::GetActiveID() == box_id) ImGui::ClearActiveID();
+    };
+
+    if (focused && key_pressed(ImGuiKey_Escape)) {
+        app.nav_query.clear();
+        give_up_focus();
+        ui.memory.set_index(NAV_SELECTION_ID, 0);
+    }
+
+    const std::string q0 = lower_unicode(trim_unicode(app.nav_query));
+    std::vector<PageHit> results;
+    if (!q0.empty()) results = search_pages(q0, country_idx, language_idx);
+
+    std::size_t selection = 0;
+    if (!results.empty()) {
+        selection = static_cast<std::size_t>(ui.memory.index(NAV_SELECTION_ID).value_or(0));
+        if (focused) {
+            if (key_pressed(ImGuiKey_DownArrow)) selection = std::min(selection + 1, results.size() - 1);
+            if (key_pressed(ImGuiKey_UpArrow)) selection = selection > 0 ? selection - 1 : 0;
+        }
+        selection = std::min(selection, results.size() - 1);
+        ui.memory.set_index(NAV_SELECTION_ID, selection);
+    }
+
+    if (focused && (key_pressed(ImGuiKey_Enter) || key_pressed(ImGuiKey_KeyPadEnter)) && !q0.empty()) {
+        bool opened = false;
+        if (selection < results.size()) {
+            app.page = results[selection].page;
+            opened = true;
+        } else if (const auto standards = standard_search(q0); !standards.empty()) {
+            set_standard(app, standards.front());
+            opened = true;
+        }
+        if (opened) {
+            app.nav_query.clear();
+            give_up_focus();
+        } else {
+            // Nothing to open: the box keeps the focus and the query.
+            ImGui::SetKeyboardFocusHere(-1);
+        }
+    }
+
+    const std::string typed(trim_unicode(app.nav_query));
+    const std::string q1 = lower_unicode(typed);
+    if (!q1.empty()) {
+        if (ImGui::Button("Clear")) app.nav_query.clear();
+
+        if (search_match(q1, WARRANTY_SEARCH_WORDS, std::nullopt, std::nullopt)) {
+            vertical_space(4.0f);
+            const std::string label =
+                fill_positional("\U0001F6E1  {}", {t(app, "warranty.title", "Korvane\u00AE LIFETIME Warranty")});
+            if (ImGui::Button(label.c_str())) {
+                app.warranty_open = true;
+                app.nav_query.clear();
+            }
+            hover_text(t(app, "warranty.open", "Open the Korvane\u00AE LIFETIME Warranty"));
+            vertical_space(4.0f);
+        }
+
+        const auto standards = standard_search(q1);
+        if (!standards.empty()) vertical_space(4.0f);
+        for (Standard s : standards) {
+            const bool current = s == app.standard;
+            const std::string label =
+                current ? fill_positional("\u2714  {}", {standard_name(s)})
+                        : fill_positional("\u2699  {} \u2014 use for calculations", {standard_name(s)});
+            ImGui::PushID(static_cast<int>(index_of(s)));
+            ImGui::BeginDisabled(current);
+            if (ImGui::Button(label.c_str())) {
+                set_standard(app, s);
+                app.nav_query.clear();
+            }
+            ImGui::EndDisabled();
+            hover_text("Set the code the calculators follow. Your country and language stay as they are.",
+                       ImGuiHoveredFlags_AllowWhenDisabled);
+            ImGui::PopID();
+        }
+    }
+    vertical_space(2.0f);
+
+    // The group lists follow the query as it stands now (Escape or Enter may
+    // have emptied it); the keyboard mark follows the result list above.
+    if (q1 != q0) results = q1.empty() ? std::vector<PageHit>{} : search_pages(q1, country_idx, language_idx);
+    const bool scroll_pending = app.nav_scrolled_page != static_cast<std::uint8_t>(app.page);
+    std::size_t total = 0;
+    for (const NavGroupRows& group : nav_groups(app, q1, results, selection)) {
+        total += group.rows.size();
+        vertical_space(8.0f);
+        weak_label(group.title);
+        vertical_space(2.0f);
+        for (const NavRow& row : group.rows) {
+            if (row.countries_heading) {
+                vertical_space(4.0f);
+                weak_label("Countries");
+            }
+            ImGui::PushID(static_cast<int>(index_of(row.page)));
+            const bool clicked = nav_item(row.selected, page_country(row.page), row.icon, row.label,
+                                          row.hover ? std::optional<std::string_view>(*row.hover) : std::nullopt);
+            ImGui::PopID();
+            if (scroll_pending && row.page == app.page) {
+                const ImRect rect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+                if (!ImGui::GetCurrentWindow()->ClipRect.Contains(rect)) ImGui::SetScrollHereY(0.5f);
+            }
+            if (clicked) app.page = row.page;
+        }
+    }
+    if (scroll_pending) app.nav_scrolled_page = static_cast<std::uint8_t>(app.page);
+
+    if (!q1.empty()) {
+        vertical_space(6.0f);
+        if (total > 0) {
+            weak_label(nav_matching_line(total));
+        } else {
+            // The typed query may hold any script: draw it through the shared label.
+            colored_label(fill_positional("No page matches \u201C{}\u201D", {typed}), NO_MATCH_COLOUR);
+            vertical_space(2.0f);
+            weak_label("Try \u201Ccable\u201D, \u201CRCD\u201D, \u201Cearth\u201D or a country name.");
+        }
+    }
+}
+
+}  // namespace kova

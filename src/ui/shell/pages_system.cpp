@@ -1,0 +1,435 @@
+// The System pages: Preferences (region and language, appearance, footer
+// read-out, calculations folder with its browser, usage counts) and Help.
+#include "ui/shell/pages_system.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
+#include "documents/calc_folder.hpp"
+#include "core/countries.hpp"
+#include "core/help_texts.hpp"
+#include "core/i18n.hpp"
+#include "core/number_text.hpp"
+#include "core/page_search.hpp"
+#include "platform/folders.hpp"
+#include "platform/platform.hpp"
+#include "core/settings.hpp"
+#include "core/telemetry.hpp"
+#include "core/text.hpp"
+#include "core/themes.hpp"
+#include "ui/shell/appearance.hpp"
+#include "ui/shell/page_functions.hpp"
+#include "ui/shell/textures.hpp"
+#include "ui/shell/widgets.hpp"
+
+namespace kova {
+namespace fs = std::filesystem;
+
+const std::array<std::string_view, 24> FONT_FAMILIES{
+    "Segoe UI",  "Segoe UI Variable", "Arial",           "Calibri",          "Cambria",
+    "Candara",   "Corbel",            "Constantia",      "Tahoma",           "Verdana",
+    "Georgia",   "Trebuchet MS",      "Palatino Linotype", "Consolas",       "Courier New",
+    "Lucida Console", "Times New Roman", "Bahnschrift",  "Franklin Gothic Medium", "Ebrima",
+    "Microsoft Sans Serif", "Segoe Print", "Segoe Script", "Myanmar Text",
+};
+
+std::string_view theme_category(std::string_view id) {
+    if (id == "system" || id == "light" || id == "dark") return "Standard";
+    if (id == "colorful1" || id == "ocean_dark") return "Colorful Themes";
+    if (id == "cb_grayscale" || id == "cb_protanopia" || id == "cb_tritanopia" || id == "cb_deuteranopia") {
+        return "Color Blindness Support";
+    }
+    if (id == "hc_white_blue" || id == "hc_white_black" || id == "hc_black_cream" || id == "hc_yellow_black") {
+        return "High Contrast";
+    }
+    if (id == "lowvision_large") return "Low Vision Support";
+    return "Themes";
+}
+
+std::string theme_display_name(std::string_view id, std::string_view language) {
+    static constexpr std::pair<std::string_view, std::string_view> ENGLISH[] = {
+        {"system", "Follow system"},
+        {"light", "Light"},
+        {"dark", "Dark"},
+        {"hc_white_black", "High Contrast: White on Black"},
+        {"hc_yellow_black", "High Contrast: Yellow on Black"},
+        {"hc_white_blue", "High Contrast: White on Blue"},
+        {"hc_black_cream", "High Contrast: Black on Cream"},
+        {"cb_deuteranopia", "Deuteranopia Friendly (Green-blind)"},
+        {"cb_protanopia", "Protanopia Friendly (Red-blind)"},
+        {"cb_tritanopia", "Tritanopia Friendly (Blue-blind)"},
+        {"cb_grayscale", "Grayscale (Monochrome)"},
+        {"lowvision_large", "Large Text Mode"},
+        {"colorful1", "Colorful #1 (Yellow on Black + Colorful Buttons)"},
+        {"ocean_dark", "Ocean Dark (Deep Navy)"},
+    };
+    std::string_view english = id;
+    for (const auto& [theme, name] : ENGLISH) {
+        if (theme == id) english = name;
+    }
+    return tr_or("theme." + std::string(id), english, language);
+}
+
+bool name_less(std::string_view a, std::string_view b) { return lower_unicode(a) < lower_unicode(b); }
+
+void country_flag_image(Ui& /*ui*/, std::string_view country) {
+    if (auto flag = country_flag_texture(country)) {
+        ImGui::Image(reinterpret_cast<ImTextureID>(flag->id), ImVec2(21.0f, 14.0f));
+    }
+}
+
+void language_options(Ui& /*ui*/, std::span<const std::string_view> languages, std::size_t& language_idx) {
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const std::string name(languages[i]);
+        ImGui::PushID(static_cast<int>(i));
+        if (ImGui::Selectable(name.c_str(), i == language_idx)) language_idx = i;
+        ImGui::PopID();
+    }
+}
+
+std::string font_size_text(float size) { return fmt_shortest(size) + " pt"; }
+
+void open_feedback_form(App& app) {
+    app.feedback_target = "the app";
+    app.feedback_name = app.licence.name;
+    app.feedback_surname = app.licence.surname;
+    app.feedback_email = app.licence.email;
+    app.feedback_cellular = app.licence.cellular;
+    app.feedback_open = true;
+}
+
+std::vector<std::string> telemetry_optin_lines() {
+    const std::string file = (telemetry_dir() / "telemetry.csv").string();
+    return {
+        "\u2022 Page-open counts, kept while this box is ticked.",
+        "\u2022 Application version and build number.",
+        "\u2022 Saved to " + file + " when you untick this box. The file stays on this computer; nothing is uploaded.",
+        "\u2022 Nothing you type is ever collected.",
+    };
+}
+
+std::optional<std::string> commit_calc_dir_text(std::string_view typed) {
+    const std::string_view folder = trim_unicode(typed);
+    if (!folder.empty()) {
+        if (auto err = platform::create_folder(fs::path(std::string(folder)))) {
+            return fill_positional("This folder cannot be created ({}). The calculations folder stays {}.",
+                                   {*err, resolve_calc_dir(calc_dir_get()).string()});
+        }
+    }
+    calc_dir_set(folder);
+    return std::nullopt;
+}
+
+namespace {
+
+void label_row(std::string_view label) {
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(label.data(), label.data() + label.size());
+    ImGui::SameLine();
+}
+
+void hover_text(std::string_view text) {
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%.*s", static_cast<int>(text.size()), text.data());
+}
+
+// A group frame (outline only) with 14 x 12 points of inner margin, its
+// heading in the theme's accent colour, and 10 points below it.
+template <class Body>
+void section(const App& app, std::string_view heading, Body&& body) {
+    const ImVec2 margin(14.0f, 12.0f);
+    const ImVec2 start = ImGui::GetCursorScreenPos();
+    const float width = std::max(200.0f, ImGui::GetContentRegionAvail().x);
+    ImGui::SetCursorScreenPos(ImVec2(start.x + margin.x, start.y + margin.y));
+    ImGui::BeginGroup();
+    ImGui::PushTextWrapPos(ImGui::GetCursorPos().x + width - 2.0f * margin.x);
+    colored_label(heading, theme_palette(app.theme).accent);
+    vertical_space(6.0f);
+    body();
+    ImGui::PopTextWrapPos();
+    ImGui::EndGroup();
+    const ImVec2 end(start.x + width, ImGui::GetItemRectMax().y + margin.y);
+    ImGui::GetWindowDrawList()->AddRect(start, end, ImGui::GetColorU32(ImGuiCol_Border),
+                                        ImGui::GetStyle().FrameRounding);
+    ImGui::SetCursorScreenPos(start);
+    ImGui::Dummy(ImVec2(end.x - start.x, end.y - start.y));
+    vertical_space(10.0f);
+}
+
+void region_section(App& app, Ui& ui, std::string_view language) {
+    label_row(tr_or("label.country", "Country / region", language) + ":");
+    if (ImGui::BeginCombo(PREFS_COUNTRY_COMBO, std::string(country_at(app.country)).c_str())) {
+        std::vector<std::pair<std::size_t, std::string_view>> countries;
+        for (std::size_t i = 0; i < COUNTRY_COUNT; ++i) countries.emplace_back(i, COUNTRIES[i]);
+        std::stable_sort(countries.begin(), countries.end(),
+                         [](const auto& a, const auto& b) { return name_less(a.second, b.second); });
+        for (const auto& [index, name] : countries) {
+            country_flag_image(ui, name);
+            if (country_flag_texture(name)) ImGui::SameLine();
+            if (ImGui::Selectable(std::string(name).c_str(), index == app.country)) app.country = index;
+        }
+        ImGui::EndCombo();
+    }
+
+    label_row(tr_or("label.language", "Language", language));
+    const auto languages = country_languages(country_at(app.country));
+    const std::size_t shown = std::min(app.language, languages.size() - 1);
+    if (ImGui::BeginCombo(PREFS_LANGUAGE_COMBO, std::string(languages[shown]).c_str())) {
+        language_options(ui, languages, app.language);
+        ImGui::EndCombo();
+    }
+
+    label_text(fill_positional("{}: {}", {tr_or("label.standard", "Standard", language), standard_name(app.standard)}));
+}
+
+void appearance_section(App& app, std::string_view language) {
+    label_row(tr_or("label.theme", "Theme", language));
+    const std::string theme_text = theme_display_name(theme_palette(app.theme).id, language);
+    if (ImGui::BeginCombo(PREFS_THEME_COMBO, theme_text.c_str())) {
+        std::optional<std::string_view> previous;
+        for (const Palette& theme : THEMES) {
+            const std::string_view category = theme_category(theme.id);
+            if (category != previous) {
+                if (previous) {
+                    ImGui::Spacing();
+                    ImGui::Separator();
+                    ImGui::Spacing();
+                }
+                weak_label(category);
+                previous = category;
+            }
+            const std::string id(theme.id);
+            if (ImGui::Selectable(theme_display_name(id, language).c_str(), app.theme == id)) app.theme = id;
+        }
+        ImGui::EndCombo();
+    }
+
+    label_row(tr_or("label.font", "Font", language));
+    if (ImGui::BeginCombo(PREFS_FONT_COMBO, app.font.c_str())) {
+        for (std::string_view family : FONT_FAMILIES) {
+            const std::string name(family);
+            if (ImGui::Selectable(name.c_str(), app.font == family)) app.font = name;
+        }
+        ImGui::EndCombo();
+    }
+
+    label_row(tr_or("label.font_size", "Font size", language));
+    if (ImGui::BeginCombo(PREFS_FONT_SIZE_COMBO, font_size_text(app.font_size).c_str())) {
+        for (float size : FONT_SIZES) {
+            if (ImGui::Selectable(font_size_text(size).c_str(), app.font_size == size)) app.font_size = size;
+        }
+        ImGui::EndCombo();
+    }
+}
+
+void footer_section(App& app) {
+    ImGui::Checkbox(PREFS_FOOTER_NET_BOX, &app.footer_net);
+    weak_label("When off, the app makes no network connection at all. Time and date always come from this computer.");
+    weak_label("Changing this takes effect on the next launch of the application.");
+}
+
+void calc_folder_section(Ui& ui) {
+    label_row("Folder:");
+    // While the box is being edited its text lives in widget memory; the
+    // setting changes only when the edit is committed (Enter or leaving the
+    // box) and the folder exists or could be created.
+    std::string text = ui.memory.text(PREFS_CALC_DIR_EDIT).value_or(calc_dir_get());
+    ImGui::SetNextItemWidth(380.0f);
+    ImGui::InputTextWithHint(PREFS_CALC_DIR_FIELD, "Empty = default folder", &text);
+    if (ImGui::IsItemDeactivatedAfterEdit()) {
+        if (auto error = commit_calc_dir_text(text)) {
+            ui.memory.set_text(PREFS_CALC_DIR_ERROR, *error);
+        } else {
+            ui.memory.remove(PREFS_CALC_DIR_ERROR);
+        }
+        ui.memory.remove(PREFS_CALC_DIR_EDIT);
+    } else if (ImGui::IsItemActive()) {
+        ui.memory.set_text(PREFS_CALC_DIR_EDIT, text);
+    } else {
+        ui.memory.remove(PREFS_CALC_DIR_EDIT);
+    }
+
+    ImGui::SameLine();
+    if (ImGui::Button("Browse...")) {
+        ui.memory.set_text(PREFS_BROWSE_PATH, resolve_calc_dir(calc_dir_get()).string());
+        ui.memory.set_flag(PREFS_BROWSE, true);
+    }
+    hover_text("Pick the calculations folder in the app, no typing");
+    ImGui::SameLine();
+    if (ImGui::Button("Default")) {
+        calc_dir_set("");
+        ui.memory.remove(PREFS_CALC_DIR_ERROR);
+    }
+    hover_text("Clear this and use the default folder");
+    ImGui::SameLine();
+    if (ImGui::Button("Open folder")) (void)platform::open_external(ensure_calc_dir().string());
+
+    if (const auto error = ui.memory.text(PREFS_CALC_DIR_ERROR)) error_note(*error, true);
+    weak_label("\nSaves to: " + resolve_calc_dir(calc_dir_get()).string());
+    weak_label("Each calculator saves into its own sub-folder.");
+}
+
+void folder_browser(App& app, Ui& ui) {
+    if (!ui.memory.flag(PREFS_BROWSE).value_or(false)) return;
+    const std::string shown = ui.memory.text(PREFS_BROWSE_PATH).value_or(resolve_calc_dir(calc_dir_get()).string());
+    bool open = true;
+    std::optional<std::string> target;
+    std::optional<std::string> chosen;
+    bool cancel = false;
+
+    const std::string title = t(app, "s178.prefs_browse_title", "Choose the calculations folder") + PREFS_BROWSE_WINDOW;
+    ImGui::SetNextWindowSize(ImVec2(600.0f, 0.0f), ImGuiCond_FirstUseEver);
+    if (ImGui::Begin(title.c_str(), &open, ImGuiWindowFlags_NoCollapse)) {
+        // One button per place to start from, wrapping at the right edge.
+        const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
+        std::optional<float> last_right;
+        for (const fs::path& root : platform::list_drives()) {
+            const std::string label = root.string();
+            const float w = ImGui::CalcTextSize(label.c_str()).x + ImGui::GetStyle().FramePadding.x * 2.0f;
+            if (last_right && *last_right + ImGui::GetStyle().ItemSpacing.x + w <= right) ImGui::SameLine();
+            if (ImGui::Button(label.c_str())) target = label;
+            last_right = ImGui::GetItemRectMax().x;
+        }
+        ImGui::Spacing();
+        ImGui::Separator();
+        ImGui::Spacing();
+        strong_label(fill_positional(t(app, "s178.prefs_folder", "Folder: {}"), {shown}));
+
+        if (ImGui::Button(t(app, "s178.prefs_up", "Up").c_str())) {
+            if (auto parent = platform::parent_folder(fs::path(shown))) target = parent->string();
+        }
+        hover_text(t(app, "s178.prefs_up_hover", "Go to the parent folder"));
+        ImGui::SameLine();
+        std::error_code ec;
+        const bool exists = !shown.empty() && fs::is_directory(fs::path(shown), ec);
+        ImGui::BeginDisabled(!exists);
+        if (ImGui::Button(t(app, "s178.prefs_use_folder", "Use this folder").c_str())) chosen = shown;
+        ImGui::EndDisabled();
+        if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
+            ImGui::SetTooltip("%s", t(app, "s178.prefs_use_folder_hover", "Save every calculation under this folder").c_str());
+        }
+        ImGui::SameLine();
+        if (ImGui::Button(t(app, "s178.prefs_cancel", "Cancel").c_str())) cancel = true;
+        weak_label(fill_positional(t(app, "s178.prefs_will_save", "Calculations will be saved in: {}"),
+                                   {resolve_calc_dir(shown).string()}));
+        ImGui::Spacing();
+        ImGui::Separator();
+        ImGui::Spacing();
+
+        const auto subfolders = platform::list_subfolders(fs::path(shown), name_less);
+        if (subfolders.empty()) {
+            weak_label(t(app, "s178.prefs_no_subfolders",
+                         "No sub-folders here. Pick this folder and the app creates one per calculator."));
+        }
+        const float row_h = ImGui::GetTextLineHeightWithSpacing();
+        const float list_h = std::clamp(row_h * static_cast<float>(subfolders.size()) + 8.0f, 64.0f, 320.0f);
+        ImGui::BeginChild(PREFS_BROWSE_LIST, ImVec2(0.0f, list_h));
+        for (const auto& entry : subfolders) {
+            if (ImGui::Selectable(("\U0001F4C1 " + entry.name).c_str())) target = entry.path.string();
+        }
+        ImGui::EndChild();
+    }
+    ImGui::End();
+
+    if (cancel) open = false;
+    if (target) {
+        ui.memory.set_text(PREFS_BROWSE_PATH, *target);
+    } else if (chosen) {
+        calc_dir_set(*chosen);
+        ui.memory.remove(PREFS_CALC_DIR_ERROR);
+        ui.memory.set_flag(PREFS_BROWSE, false);
+    } else if (!open) {
+        ui.memory.set_flag(PREFS_BROWSE, false);
+    }
+}
+
+void telemetry_section(App& app) {
+    ImGui::Checkbox(PREFS_TELEMETRY_BOX, &app.telemetry_opt_in);
+    for (const std::string& line : telemetry_optin_lines()) weak_label(line);
+    weak_label("Nothing you type is ever collected. No personal data is transmitted.");
+}
+
+}  // namespace
+
+void page_preferences(App& app, Ui& ui) {
+    const std::string_view language = app_ui_language(app);
+    page_header(tr("page.preferences", language),
+                "Set your region, language, theme, font and text size. Preferences are saved to disk automatically.",
+                app.theme);
+    section(app, "Region & language", [&] { region_section(app, ui, language); });
+    section(app, "Appearance", [&] { appearance_section(app, language); });
+    section(app, "Footer network read-out", [&] { footer_section(app); });
+    section(app, tr_or("prefs.calc_dir", "Calculations folder", language), [&] { calc_folder_section(ui); });
+    folder_browser(app, ui);
+    section(app, "Usage telemetry", [&] { telemetry_section(app); });
+    label_text("These preferences are saved to disk automatically and restored on the next launch.");
+}
+
+namespace {
+
+std::string help_text(const App& app, std::string_view key) { return t(app, key, help_default(key)); }
+
+void help_table(const App& app, const char* id, float first_width, std::string_view first_key,
+                std::string_view second_key, std::span<const HelpRow> rows) {
+    if (!ImGui::BeginTable(id, 2, ImGuiTableFlags_RowBg | ImGuiTableFlags_Resizable)) return;
+    ImGui::TableSetupColumn("##first", ImGuiTableColumnFlags_WidthFixed, first_width);
+    ImGui::TableSetupColumn("##second", ImGuiTableColumnFlags_WidthStretch);
+    const ImU32 strong = ImGui::GetColorU32(ImGuiCol_Text);
+    auto strong_cell = [&](std::string_view text) {
+        ImGui::PushStyleColor(ImGuiCol_Text, strong);
+        ImGui::TextUnformatted(text.data(), text.data() + text.size());
+        ImGui::PopStyleColor();
+    };
+    ImGui::TableNextRow(ImGuiTableRowFlags_Headers, 20.0f);
+    ImGui::TableNextColumn();
+    strong_cell(help_text(app, first_key));
+    ImGui::TableNextColumn();
+    strong_cell(help_text(app, second_key));
+    for (const HelpRow& row : rows) {
+        ImGui::TableNextRow(ImGuiTableRowFlags_None, 20.0f);
+        ImGui::TableNextColumn();
+        strong_cell(row.name);
+        ImGui::TableNextColumn();
+        label_text(help_text(app, row.key));
+    }
+    ImGui::EndTable();
+}
+
+}  // namespace
+
+void page_help(App& app, Ui& /*ui*/) {
+    const std::string_view language = app_ui_language(app);
+    page_header(tr("page.help", language), help_text(app, "help.subtitle"), app.theme);
+
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted("Menu:");
+    ImGui::SameLine();
+    if (ImGui::Button(HELP_ABOUT_BUTTON)) app.about_open = true;
+    ImGui::SameLine();
+    const std::string warranty =
+        fill_positional("\U0001F6E1  {}", {t(app, "warranty.title", "Korvane\u00AE LIFETIME Warranty")});
+    if (ImGui::Button(warranty.c_str())) app.warranty_open = true;
+    hover_text(t(app, "warranty.open", "Open the Korvane\u00AE LIFETIME Warranty"));
+    ImGui::SameLine();
+    if (ImGui::Button(HELP_FEEDBACK_BUTTON)) open_feedback_form(app);
+
+    vertical_space(8.0f);
+    label_text(help_text(app, "help.intro"));
+    vertical_space(8.0f);
+    help_table(app, "##help_tools", 160.0f, "help.col_tool", "help.col_what", HELP_TOOLS);
+    vertical_space(12.0f);
+    ImGui::PushFont(font_for(TextStyle::Heading));
+    ImGui::TextUnformatted(tr_or("help.glossary", "Glossary", language).c_str());
+    ImGui::PopFont();
+    help_table(app, "##help_glossary", 140.0f, "help.col_term", "help.col_meaning", HELP_GLOSSARY);
+    vertical_space(8.0f);
+    weak_label(help_text(app, "help.reference"));
+}
+
+}  // namespace kova

@@ -1,0 +1,103 @@
+#include "ui/shell/textures.hpp"
+
+#include <iostream>
+#include <map>
+#include <string>
+
+#include <imgui.h>
+
+#include "core/flags.hpp"
+#include "core/resources.hpp"
+#include "ui/shell/appearance.hpp"
+
+namespace kova {
+namespace {
+
+TextureUploader& uploader_slot() {
+    static TextureUploader u;
+    return u;
+}
+
+// Decoded flags by the name they were asked for: a flag is decoded and
+// uploaded once, not on every frame that shows it.
+std::map<std::string, std::optional<TextureHandle>, std::less<>>& flag_cache() {
+    static std::map<std::string, std::optional<TextureHandle>, std::less<>> cache;
+    return cache;
+}
+
+std::optional<TextureHandle>& badge_slot() {
+    static std::optional<TextureHandle> badge;
+    return badge;
+}
+
+}  // namespace
+
+void set_texture_uploader(TextureUploader uploader) {
+    // Textures belong to the renderer that made them.
+    flag_cache().clear();
+    badge_slot().reset();
+    uploader_slot() = std::move(uploader);
+}
+
+TextureHandle upload_texture(const RgbaImage& image) {
+    if (uploader_slot()) return uploader_slot()(image);
+    static std::uintptr_t next_id = 1;
+    return TextureHandle{next_id++, image.width, image.height};
+}
+
+RgbaImage decode_embedded_or_blank(std::string_view resource_name, std::string_view failure_prefix) {
+    const auto bytes = resource(resource_name);
+    std::string error = "resource missing";
+    if (bytes) {
+        auto decoded = decode_image(*bytes);
+        if (decoded.image) return std::move(*decoded.image);
+        error = decoded.error;
+    }
+    std::cerr << failure_prefix << error << '\n';
+    RgbaImage blank;
+    blank.width = blank.height = 1;
+    blank.pixels.assign(4, 0);
+    return blank;
+}
+
+TextureHandle icon_texture() { return upload_texture(decode_embedded_or_blank("icon.ico", "failed to decode app icon: ")); }
+
+TextureHandle logo_texture() { return upload_texture(decode_embedded_or_blank("logo.png", "failed to decode logo: ")); }
+
+TextureHandle warranty_badge_texture() {
+    return upload_texture(decode_embedded_or_blank("warranty_badge.png", "failed to decode warranty badge: "));
+}
+
+TextureHandle warranty_badge_texture_shared() {
+    if (!badge_slot()) badge_slot() = warranty_badge_texture();
+    return *badge_slot();
+}
+
+std::optional<TextureHandle> country_flag_texture(std::string_view country) {
+    auto& cache = flag_cache();
+    if (auto it = cache.find(country); it != cache.end()) return it->second;
+    std::optional<TextureHandle> texture;
+    if (const auto png = flag_png(country)) {
+        auto decoded = decode_png(*png);
+        if (decoded.image) texture = upload_texture(*decoded.image);
+    }
+    cache.emplace(std::string(country), texture);
+    return texture;
+}
+
+void flag_name_label(std::optional<std::string_view> country, std::string_view text, bool strong) {
+    if (country) {
+        if (auto flag = country_flag_texture(*country)) {
+            ImGui::Image(reinterpret_cast<ImTextureID>(flag->id), ImVec2(27.0f, 18.0f));
+            ImGui::SameLine();
+        }
+    }
+    // Dear ImGui has no strong text colour of its own: both forms use the text colour.
+    (void)strong;
+    ImGui::PushFont(font_at(14.0f));
+    const std::string_view shown = display_text(text);
+    ImGui::TextUnformatted(shown.data(), shown.data() + shown.size());
+    ImGui::PopFont();
+}
+
+}  // namespace kova

@@ -1,0 +1,359 @@
+#include "ui/shell/widgets.hpp"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include "core/number_text.hpp"
+#include "core/registries.hpp"
+#include "core/text.hpp"
+#include "core/text_fit.hpp"
+#include "ui/shell/appearance.hpp"
+#include "ui/shell/textures.hpp"
+
+namespace kova {
+namespace {
+
+ImTextureID as_texture_id(const TextureHandle& t) { return reinterpret_cast<ImTextureID>(t.id); }
+
+void text_range(std::string_view text) {
+    const std::string_view s = display_text(text);
+    ImGui::TextUnformatted(s.data(), s.data() + s.size());
+}
+
+// A label that wraps at the right edge of the available region.
+void wrapped(std::string_view s) {
+    ImGui::PushTextWrapPos(0.0f);
+    text_range(s);
+    ImGui::PopTextWrapPos();
+}
+
+std::string widget_label(std::string_view visible, std::string_view id) {
+    std::string s(visible);
+    s += "##";
+    s += id;
+    return s;
+}
+
+}  // namespace
+
+void label_text(std::string_view text) { wrapped(text); }
+
+void weak_label(std::string_view text) {
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    wrapped(text);
+    ImGui::PopStyleColor();
+}
+
+void colored_label(std::string_view text, Rgb colour) {
+    ImGui::PushStyleColor(ImGuiCol_Text, to_vec4(colour));
+    wrapped(text);
+    ImGui::PopStyleColor();
+}
+
+void strong_label(std::string_view text) { wrapped(text); }
+
+void vertical_space(float points) { ImGui::Dummy(ImVec2(0.0f, points)); }
+
+std::string verdict_line(Verdict v, std::string_view text) {
+    std::string_view symbol = v == Verdict::Pass ? "\u2714" : v == Verdict::Fail ? "\u2716" : "\u25CB";
+    std::string s(symbol);
+    s += "  ";
+    s += text;
+    return s;
+}
+
+void page_header(std::string_view title, std::string_view subtitle, std::string_view theme) {
+    const Palette& pal = theme_palette(theme);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const float row_h = 26.0f;
+
+    // Accent bar.
+    ImVec2 p = ImGui::GetCursorScreenPos();
+    dl->AddRectFilled(p, ImVec2(p.x + 4.0f, p.y + row_h), to_u32(pal.accent), 2.0f);
+    ImGui::Dummy(ImVec2(4.0f, row_h));
+    ImGui::SameLine(0.0f, 4.0f);
+
+    // Flag of the document country.
+    const std::string country = doc_country();
+    if (!country.empty()) {
+        if (auto flag = country_flag_texture(country)) {
+            const ImVec2 fp = ImGui::GetCursorScreenPos();
+            const float fy = fp.y + (row_h - 16.0f) * 0.5f;
+            dl->AddImageRounded(as_texture_id(*flag), ImVec2(fp.x, fy), ImVec2(fp.x + 24.0f, fy + 16.0f),
+                                ImVec2(0, 0), ImVec2(1, 1), IM_COL32_WHITE, 2.0f);
+            dl->AddRect(ImVec2(fp.x, fy), ImVec2(fp.x + 24.0f, fy + 16.0f), IM_COL32(0, 0, 0, 60), 2.0f, 0, 0.7f);
+            ImGui::Dummy(ImVec2(24.0f, row_h));
+            ImGui::SameLine(0.0f, 6.0f);
+        }
+    }
+
+    // Title, vertically centred on the bar.
+    ImGui::PushFont(font_for(TextStyle::Heading));
+    const float th = ImGui::GetTextLineHeight();
+    const ImVec2 tp = ImGui::GetCursorScreenPos();
+    ImGui::SetCursorScreenPos(ImVec2(tp.x, tp.y + std::max(0.0f, (row_h - th) * 0.5f)));
+    text_range(title);
+    ImGui::PopFont();
+
+    // Code badge.
+    const std::string code = doc_code();
+    if (!code.empty()) {
+        ImGui::SameLine(0.0f, 6.0f);
+        ImGui::PushFont(font_at(11.5f));
+        const ImVec2 size = ImGui::CalcTextSize(code.data(), code.data() + code.size());
+        const ImVec2 bp = ImGui::GetCursorScreenPos();
+        const ImVec2 pad(4.0f, 2.0f);
+        dl->AddRectFilled(bp, ImVec2(bp.x + size.x + 2 * pad.x, bp.y + size.y + 2 * pad.y), IM_COL32(230, 236, 242, 255),
+                          3.0f);
+        dl->AddText(ImVec2(bp.x + pad.x, bp.y + pad.y), IM_COL32(51, 61, 74, 255), code.data(), code.data() + code.size());
+        ImGui::Dummy(ImVec2(size.x + 2 * pad.x, size.y + 2 * pad.y));
+        ImGui::PopFont();
+    }
+
+    vertical_space(2.0f);
+    weak_label(subtitle);
+    vertical_space(10.0f);
+}
+
+void result_card(std::string_view title, std::string_view theme, std::optional<std::string> headline,
+                 std::optional<CardVerdict> verdict, std::vector<CardLine> lines, std::optional<std::string> note) {
+    // Record first, exactly what the card shows.
+    CardRecord rec;
+    rec.title = std::string(title);
+    for (const auto& l : lines) {
+        if (l.ok) rec.lines.push_back(l.text);
+        rec.shown_lines.push_back(CardLineRecord{l.text, l.ok});
+    }
+    rec.headline = headline;
+    rec.note = note;
+    push_card(std::move(rec));
+    std::string vline;
+    if (verdict) {
+        vline = verdict_line(verdict->first, verdict->second);
+        set_last_card_verdict(vline);
+    }
+
+    const Palette& pal = theme_palette(theme);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ImVec2 start = ImGui::GetCursorScreenPos();
+    const float avail = ImGui::GetContentRegionAvail().x;
+    const ImVec2 margin(14.0f, 12.0f);
+
+    ImGui::SetCursorScreenPos(ImVec2(start.x + margin.x, start.y + margin.y));
+    ImGui::BeginGroup();
+    ImGui::PushTextWrapPos(ImGui::GetCursorPos().x + std::max(120.0f, avail - 2 * margin.x));
+    auto label = [](std::string_view text, float size, ImU32 colour) {
+        ImGui::PushFont(font_at(size));
+        ImGui::PushStyleColor(ImGuiCol_Text, colour);
+        text_range(text);
+        ImGui::PopStyleColor();
+        ImGui::PopFont();
+    };
+    label(title, 15.0f, to_u32(pal.accent));
+    vertical_space(6.0f);
+    if (headline) {
+        label(*headline, 26.0f, to_u32(pal.accent));
+        vertical_space(6.0f);
+    }
+    if (verdict) {
+        const ImU32 colour = verdict->first == Verdict::Pass   ? to_u32(pal.pass)
+                             : verdict->first == Verdict::Fail ? to_u32(pal.fail)
+                                                               : IM_COL32(150, 150, 150, 255);
+        label(vline, 17.0f, colour);
+        if (note) {
+            ImGui::PushFont(font_for(TextStyle::Small));
+            ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+            const std::string n = "\u2014 " + *note;
+            text_range(n);
+            ImGui::PopStyleColor();
+            ImGui::PopFont();
+        }
+        vertical_space(6.0f);
+    }
+    for (const auto& l : lines) label(l.text, 14.0f, to_u32(l.ok ? pal.pass : pal.fail));
+    ImGui::PopTextWrapPos();
+    ImGui::EndGroup();
+
+    const ImVec2 group_max = ImGui::GetItemRectMax();
+    const ImVec2 end(std::max(group_max.x + margin.x, start.x + 2 * margin.x), group_max.y + margin.y);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    dl->AddRect(start, end, ImGui::GetColorU32(ImGuiCol_Border), style.FrameRounding);
+    ImGui::SetCursorScreenPos(start);
+    ImGui::Dummy(ImVec2(end.x - start.x, end.y - start.y));
+}
+
+void record_input(std::string_view label, std::string_view value, std::string_view unit) {
+    const std::string_view l = trim_unicode(label);
+    if (l.empty()) return;
+    const std::string_view v = trim_unicode(value);
+    const std::string_view u = trim_unicode(unit);
+    std::string recorded;
+    if (v.empty()) {
+        recorded = "\u2014";
+    } else if (!u.empty()) {
+        recorded = std::string(v) + " " + std::string(u);
+    } else {
+        recorded = std::string(v);
+    }
+    upsert_input(l, std::move(recorded));
+}
+
+std::optional<double> number_field(std::string_view label, std::string& text, std::string_view unit) {
+    const auto value = parse_num(text);
+    record_input(label, text, unit);
+
+    ImGui::PushID(label.data(), label.data() + label.size());
+    const ImVec2 row = ImGui::GetCursorScreenPos();
+    const float cell_h = 24.0f;
+    const float text_h = ImGui::GetTextLineHeight();
+    ImGui::SetCursorScreenPos(ImVec2(row.x, row.y + (cell_h - text_h) * 0.5f));
+    ImGui::PushClipRect(row, ImVec2(row.x + 120.0f, row.y + cell_h), true);
+    text_range(label);
+    ImGui::PopClipRect();
+    ImGui::SetCursorScreenPos(ImVec2(row.x + 120.0f, row.y + (cell_h - ImGui::GetFrameHeight()) * 0.5f));
+    ImGui::SetNextItemWidth(70.0f);
+    ImGui::InputText("##value", &text);
+    ImGui::SetCursorScreenPos(ImVec2(row.x + 210.0f, row.y + (cell_h - text_h) * 0.5f));
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    text_range(unit);
+    ImGui::PopStyleColor();
+    ImGui::SetCursorScreenPos(row);
+    ImGui::Dummy(ImVec2(210.0f, cell_h));
+    ImGui::PopID();
+    return value;
+}
+
+void id_text_field(Ui& ui, std::string_view id, std::string_view hint, float width) {
+    std::string text = ui.memory.text(id).value_or(std::string());
+    ImGui::SetNextItemWidth(width);
+    const std::string hint_s(hint);
+    if (ImGui::InputTextWithHint(widget_label("", id).c_str(), hint_s.c_str(), &text)) {
+        ui.memory.set_text(id, std::move(text));
+    }
+}
+
+double id_number_field(App& app, Ui& ui, std::string_view id, double default_value) {
+    (void)app;
+    std::string text = ui.memory.text(id).value_or(std::string());
+    ImGui::SetNextItemWidth(90.0f);
+    ImGui::InputText(widget_label("", id).c_str(), &text);
+    if (ui.memory.text(id).value_or(std::string()) != text) ui.memory.set_text(id, text);
+    const auto v = parse_number_syntax(trim_unicode(text));
+    if (!v || !std::isfinite(*v)) return default_value;
+    return *v;
+}
+
+void error_note(std::string_view text, bool show) {
+    if (!show) return;
+    ImGui::PushFont(font_for(TextStyle::Small));
+    ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(220, 80, 80, 255));
+    wrapped(text);
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
+}
+
+bool nav_item(bool selected, std::optional<std::string_view> flag_country, std::optional<std::string_view> icon,
+              std::string_view label, std::optional<std::string_view> tooltip) {
+    ImFont* font = font_for(TextStyle::Button);
+    const float h = font->FontSize;
+    const float width = std::max(1.0f, ImGui::GetContentRegionAvail().x);
+    const float row_h = std::max(ImGui::GetFrameHeight(), h + 8.0f);
+    const ImVec2 p0 = ImGui::GetCursorScreenPos();
+    ImGui::PushID(label.data(), label.data() + label.size());
+    const bool clicked = ImGui::InvisibleButton("##row", ImVec2(width, row_h));
+    const bool hovered = ImGui::IsItemHovered();
+    ImGui::PopID();
+    FittedLabel fitted{std::string(label), false};
+    if (ImGui::IsItemVisible()) {
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        const ImVec2 p1(p0.x + width, p0.y + row_h);
+        ImU32 bg = 0;
+        ImU32 fg = ImGui::GetColorU32(ImGuiCol_Text);
+        if (selected) {
+            bg = ImGui::GetColorU32(ImGuiCol_Header);
+        } else if (hovered) {
+            bg = ImGui::GetColorU32(ImGuiCol_HeaderHovered);
+        }
+        if ((bg & IM_COL32_A_MASK) != 0) dl->AddRectFilled(p0, p1, bg, 4.0f);
+        float x = p0.x + 6.0f;
+        const float cy = (p0.y + p1.y) * 0.5f;
+        if (flag_country) {
+            if (auto flag = country_flag_texture(*flag_country)) {
+                dl->AddImage(as_texture_id(*flag), ImVec2(x, cy - h / 2), ImVec2(x + 1.5f * h, cy + h / 2));
+                x += 1.5f * h + 6.0f;
+            }
+        }
+        const float label_x = x + 2.0f * h + 5.0f;
+        if (icon) {
+            std::string ic;
+            for (std::size_t pos = 0; pos < icon->size();) {
+                const std::size_t start = pos;
+                if (utf8_next(*icon, pos) != U'\uFE0F') ic.append(icon->substr(start, pos - start));
+            }
+            if (!ic.empty()) {
+                const float clip_r = std::max(label_x - 4.0f, x + 1.0f);
+                dl->PushClipRect(ImVec2(x - 1.0f, p0.y), ImVec2(clip_r, p1.y), true);
+                const std::string_view shown = display_text(ic);
+                dl->AddText(font, h, ImVec2(x, cy - h / 2), fg, shown.data(), shown.data() + shown.size());
+                dl->PopClipRect();
+            }
+        }
+        const float space = std::max(p1.x - 6.0f - label_x, 10.0f);
+        fitted = fit_label(label, space, [font, h](std::string_view s) {
+            const std::string_view shown = display_text(s);
+            return font->CalcTextSizeA(h, FLT_MAX, 0.0f, shown.data(), shown.data() + shown.size()).x;
+        });
+        const std::string_view shown = display_text(fitted.text);
+        dl->AddText(font, h, ImVec2(label_x, cy - h / 2), fg, shown.data(), shown.data() + shown.size());
+    }
+    if (hovered) {
+        std::string hover;
+        if (fitted.shortened) {
+            hover = std::string(label);
+            if (tooltip) hover += "\n\n" + std::string(*tooltip);
+        } else if (tooltip) {
+            hover = std::string(*tooltip);
+        }
+        if (!hover.empty()) ImGui::SetTooltip("%s", hover.c_str());
+    }
+    return clicked;
+}
+
+void option_combo_rows(Ui& ui, std::span<const std::string_view> options, std::size_t current, std::string_view id) {
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const std::string text = widget_label(display_text(options[i]), std::to_string(i));
+        if (ImGui::Selectable(text.c_str(), i == current)) ui.memory.set_index(id, i);
+    }
+}
+
+void option_combo_rows_flagged(Ui& ui, std::span<const std::string_view> options, std::size_t current,
+                               std::string_view id, bool& changed) {
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const std::string text = widget_label(display_text(options[i]), std::to_string(i));
+        if (ImGui::Selectable(text.c_str(), i == current)) {
+            ui.memory.set_index(id, i);
+            changed = true;
+        }
+    }
+}
+
+void phase_combo_rows(Ui& ui, const std::array<std::string_view, 3>& options, std::size_t current,
+                      std::string_view id) {
+    option_combo_rows(ui, options, current, id);
+}
+
+void three_phase_checkbox(bool& three_phase) { ImGui::Checkbox("3-phase", &three_phase); }
+
+void rcd_type_combo_items(std::string_view& selected) {
+    static constexpr std::pair<const char*, std::string_view> TYPES[] = {
+        {"Type A", "A"}, {"Type B", "B"}, {"Type AC", "AC"}};
+    for (const auto& [text, value] : TYPES) {
+        if (ImGui::Selectable(text, selected == value)) selected = value;
+    }
+}
+
+}  // namespace kova

@@ -1,0 +1,418 @@
+// The country | document pages: voltage drop, grouping and derating, ambient
+// temperature correction, with their shared layout and page texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/countries.hpp"
+#include "cables/document_pages.hpp"
+#include "core/number_text.hpp"
+#include "cables/page_text.hpp"
+#include "support/harness.hpp"
+
+namespace kova {
+namespace {
+
+const CableCardLine* line_starting(const CableCard& c, std::string_view prefix) {
+    for (const auto& l : c.lines) {
+        if (l.text.rfind(prefix, 0) == 0) return &l;
+    }
+    return nullptr;
+}
+
+VoltageDropInputs vd(double u, double i, double l, double pf, std::size_t size_idx, bool three = false) {
+    VoltageDropInputs in;
+    in.voltage = u;
+    in.current = i;
+    in.length = l;
+    in.pf = pf;
+    in.size_idx = size_idx;
+    in.three_phase = three;
+    return in;
+}
+
+TEST(DocumentLayout, PageTextsAndNames) {
+    EXPECT_EQ(page_text("vd2.subtitle", "English"), "Voltage drop for {country} \u2014 the governing document is {document}.");
+    // A language with no table of its own sees the English default.
+    EXPECT_EQ(page_text_fill("gd2.subtitle", "Swahili", {{"country", "Kenya"}, {"document", "X"}}),
+              "Grouping and derating for Kenya \u2014 the governing document is X.");
+    EXPECT_EQ(page_text("vd2.basis_demand", "Swedish", "Max demand (cl 3.6.2 b)"), "Max demand (cl 3.6.2 b)");
+    EXPECT_EQ(page_text("vd2.basis_demand", "English", "Max demand (cl 3.6.2 b)"), "Maximum demand (cl 3.6.2 (b))");
+    EXPECT_EQ(page_text("gd2.no_such_key", "English", "fallback"), "fallback");
+    EXPECT_EQ(document_country(Standard::IEC), "Generic IEC 60364 (no national profile)");
+    EXPECT_EQ(document_country(Standard::DEWA2017), "Gulf (UAE)");
+    EXPECT_EQ(document_country(Standard::ASNZS3000), "Australia");
+    for (Standard s : ALL_STANDARDS) {
+        if (s != Standard::IEC) {
+            EXPECT_EQ(document_country(s), standard_country(s)) << standard_code(s);
+        }
+    }
+    std::size_t keys = 0;
+    for (const auto& e : PAGE_TEXT_TABLES[0].entries) keys += e.key.rfind("gd2.", 0) == 0;
+    EXPECT_EQ(keys, 48u);
+}
+
+TEST(VoltageDropPage, TabulatedCases) {
+    VoltageDropView v = voltage_drop_view(Standard::BS7671, "English", vd(230, 20, 30, 1, 1));
+    const CableCard& c = v.page.card;
+    EXPECT_EQ(c.title, "Voltage drop \u2014 inputs and result \u2014 BS 7671 (UK & ex-British)");
+    EXPECT_EQ(*c.headline, "4.7 % drop \u00b7 limit 3 % \u00b7 BS 7671 (UK & ex-British)");
+    EXPECT_EQ(c.verdict->first, CardOutcome::Fail);
+    EXPECT_EQ(c.verdict->second,
+              "FAIL \u2014 4.7 % drop exceeds the 3 % limit that BS 7671 (UK & ex-British) sets for Lighting. Shorten "
+              "the run or use a larger conductor.");
+    EXPECT_EQ(line_starting(c, "Voltage drop:")->text, "Voltage drop: 10.8 V");
+    EXPECT_FALSE(line_starting(c, "Voltage drop:")->ok);  // drop lines count as met only on a pass
+    EXPECT_EQ(v.tier_labels, (std::vector<std::string>{"Lighting \u2014 3 %", "Other loads \u2014 5 %",
+                                                        "Own transformer \u2014 lighting \u2014 6 %",
+                                                        "Own transformer \u2014 other loads \u2014 8 %"}));
+    VoltageDropInputs other = vd(230, 20, 30, 1, 1);
+    other.tier_idx = 1;
+    v = voltage_drop_view(Standard::BS7671, "English", other);
+    EXPECT_EQ(v.page.card.verdict->first, CardOutcome::Pass);
+    EXPECT_TRUE(line_starting(v.page.card, "Drop as a share")->ok);
+
+    v = voltage_drop_view(Standard::BS7671, "English", vd(400, 32, 50, 0.8, 3, true));
+    EXPECT_EQ(line_starting(v.page.card, "Voltage drop:")->text, "Voltage drop: 8.09 V");
+    EXPECT_EQ(line_starting(v.page.card, "Drop as a share")->text, "Drop as a share of the nominal voltage: 2.02 %");
+
+    v = voltage_drop_view(Standard::CYBS7671, "English", vd(230, 20, 30, 1, 1));
+    EXPECT_EQ(line_starting(v.page.card, "Calculated from:")->text,
+              "Calculated from: the tabulated mV/A/m of BS 7671:2018 Table 4D2B (adopted), the document's own method");
+    EXPECT_EQ(line_starting(v.page.card, "Voltage drop:")->text, "Voltage drop: 10.8 V");
+
+    // SANS three-phase: no three-phase column, so the impedance model, under
+    // the tabulated method line and without a disclosure.
+    v = voltage_drop_view(Standard::SANS10142, "English", vd(400, 20, 30, 1, 1, true));
+    EXPECT_NE(line_starting(v.page.card, "Calculated from:")->text.find("SANS 10142-1 Table 6.2(b)"), std::string::npos);
+    EXPECT_FALSE(line_starting(v.page.card, "The tabulated mV/A/m table"));
+    EXPECT_EQ(line_starting(v.page.card, "Voltage drop:")->text,
+              "Voltage drop: " + fmt_num(20 * std::sqrt(3.0) * 30 * 0.0172 / 2.5, 2) + " V");
+}
+
+// The page computes the drop its method line describes: R·cos φ + X·sin φ,
+// as the cable run does, not |Z| × pf.
+TEST(VoltageDropPage, ImpedanceMethodUsesRcosPlusXsin) {
+    const VoltageDropView v = voltage_drop_view(Standard::NEC, "English", vd(120, 16, 20, 0.9, 1));
+    const double r = 0.0172 * 20 / 3.31;
+    const double x = 0.00015 * 20 / 3.31;
+    const double drop = 16 * 2 * (r * 0.9 + x * std::sqrt(1 - 0.81));
+    const double old_drop = 0.9 * 16 * 2 * std::sqrt(r * r + x * x);
+    ASSERT_NE(fmt_num(drop, 2), fmt_num(old_drop, 2));
+    EXPECT_EQ(line_starting(v.page.card, "Voltage drop:")->text, "Voltage drop: " + fmt_num(drop, 2) + " V");
+    EXPECT_EQ(*v.page.card.headline,
+              fmt_num(drop / 120 * 100, 2) + " % drop \u00b7 limit 3 % \u00b7 NEC (United States)");
+    const CableCardLine* disclose = line_starting(v.page.card, "The tabulated mV/A/m table of NEC");
+    ASSERT_TRUE(disclose);
+    EXPECT_FALSE(disclose->ok);
+    EXPECT_EQ(v.tier_labels, (std::vector<std::string>{"Branch circuit \u2014 3 %", "Feeder plus branch \u2014 5 %"}));
+}
+
+TEST(VoltageDropPage, TiersBasesAndAwaiting) {
+    VoltageDropInputs nbr = vd(230, 10, 250, 1, 1);
+    nbr.tier_idx = 2;
+    EXPECT_EQ(line_starting(voltage_drop_view(Standard::NBR5410, "English", nbr).page.card, "Limit applied")->text,
+              "Limit applied: 5.5 %");
+    nbr.length = 150;
+    EXPECT_EQ(line_starting(voltage_drop_view(Standard::NBR5410, "English", nbr).page.card, "Limit applied")->text,
+              "Limit applied: 5.25 %");
+    nbr.tier_idx = 9;  // clamped to the last tier
+    EXPECT_EQ(voltage_drop_view(Standard::NBR5410, "English", nbr).tier_idx, 2u);
+
+    VoltageDropInputs half = vd(230, 20, 30, 1, 1);
+    half.basis_idx = 2;
+    VoltageDropView v = voltage_drop_view(Standard::ASNZS3000, "English", half);
+    EXPECT_EQ(line_starting(v.page.card, "Current:")->text, "Current: 20.0 A");
+    EXPECT_EQ(line_starting(v.page.card, "Voltage-drop calculation current:")->text,
+              "Voltage-drop calculation current: Half the device rating \u2014 distributed final subcircuit (Exc. 1) "
+              "\u2014 10.0 A");
+    const CableCardLine* exc4 = line_starting(v.page.card, "Exception 4");
+    ASSERT_TRUE(exc4);
+    EXPECT_FALSE(exc4->ok);
+    EXPECT_NE(exc4->text.find("allows 11 %"), std::string::npos);
+    EXPECT_EQ(voltage_drop_view(Standard::ASNZS3000, "Swedish", half).basis_labels[0], "Max demand (cl 3.6.2 b)");
+    EXPECT_EQ(v.basis_labels[0], "Maximum demand (cl 3.6.2 (b))");
+
+    v = voltage_drop_view(Standard::IECINDIA, "English", vd(230, 20, 30, 1, 1));
+    EXPECT_TRUE(v.tier_labels.empty());
+    EXPECT_EQ(v.page.inputs[1].label, "Limit tier");
+    EXPECT_EQ(v.page.inputs[1].value, "Every circuit type");
+
+    v = voltage_drop_view(Standard::BS7671, "English", vd(0, 20, 30, 1, 1));
+    EXPECT_EQ(v.page.card.verdict->first, CardOutcome::Info);
+    EXPECT_EQ(*v.page.card.headline, v.page.card.verdict->second);
+    EXPECT_EQ(line_starting(v.page.card, "Drop as a share")->text, "Drop as a share of the nominal voltage: - %");
+
+    // A single 2.5 % limit is worded as 2.5 %, not rounded to 2 %.
+    v = voltage_drop_view(Standard::NESIS2015, "English", vd(230, 20, 30, 1, 1));
+    EXPECT_EQ(v.page.wording_block1[0], "Rule: 2.5 % \u2014 Every circuit type");
+    EXPECT_EQ(voltage_drop_view(Standard::BS7671, "English", vd(230, 20, 30, 1, 1)).page.wording_block1[0],
+              "Rule: 3 % Lighting / 5 % Other loads");
+}
+
+TEST(VoltageDropPage, ComparisonAndHarness) {
+    const VoltageDropView v = voltage_drop_view(Standard::PUE, "English", vd(230, 20, 30, 1, 1));
+    ASSERT_EQ(v.page.cmp_rows.size(), 12u);
+    for (const auto& r : v.page.cmp_rows) EXPECT_FALSE(r.selected);
+    EXPECT_EQ(v.page.cmp_rows[0].values[0], "5 %");   // BS 7671
+    EXPECT_EQ(v.page.cmp_rows[11].values[0], "3 %");  // IS 732
+    EXPECT_EQ(v.page.cmp_headers[0], "Document");
+
+    auto app = fresh_app();
+    app->standard = Standard::BS7671;
+    app->shared_breaker_text = "20";
+    app->length_text = "30";
+    app->power_factor_text = "1";
+    app->size_idx = 1;
+    const PageRun run = run_page(*app, Page::voltage_drop);
+    ASSERT_EQ(run.page_cards.size(), 1u);
+    EXPECT_EQ(*run.page_cards[0].verdict_line,
+              "\u2716  FAIL \u2014 4.7 % drop exceeds the 3 % limit that BS 7671 (UK & ex-British) sets for Lighting. "
+              "Shorten the run or use a larger conductor.");
+    EXPECT_EQ(run.input("Country"), "United Kingdom");
+    EXPECT_EQ(run.input("Document"), "BS 7671 (UK & ex-British)");
+    EXPECT_EQ(run.input("Limit tier"), "Lighting");
+    EXPECT_EQ(run.input("Nominal voltage"), "230 V");
+    EXPECT_EQ(run.input("One-way length"), "30 m");
+    EXPECT_EQ(app->widget_memory.index("vd_tier"), 0u);
+}
+
+GroupingInputs gd(std::string n, std::string t, std::string in_a, std::size_t arr, std::size_t size_idx) {
+    return GroupingInputs{std::move(n), std::move(t), std::move(in_a), arr, size_idx};
+}
+
+TEST(GroupingPage, BsWorkedCase) {
+    GroupingView v = grouping_view(Standard::BS7671, "English", gd("3", "30", "", 0, 2));
+    CableCard c = v.page.card;
+    EXPECT_EQ(*c.headline, "Grouping factor Cg 0.700 \u00b7 Derated capacity 21.0 A \u00b7 BS 7671:2018 Table 4C1");
+    EXPECT_EQ(c.verdict->first, CardOutcome::Info);
+    EXPECT_EQ(c.verdict->second,
+              "BS 7671 (UK & ex-British): Cg 0.700 \u00d7 Ca 1.000 = 0.700; derated capacity 21.0 A at 30 \u00b0C. Enter In "
+              "to check the protective device.");
+    EXPECT_EQ(line_starting(c, "Derated capacity of")->text, "Derated capacity of 4 mm2: 21.0 A");
+    v = grouping_view(Standard::BS7671, "English", gd("3", "30", "20", 0, 2));
+    EXPECT_EQ(v.page.card.verdict->first, CardOutcome::Pass);
+    EXPECT_EQ(line_starting(v.page.card, "Protection check")->text, "Protection check: In 20 A \u2264 21.0 A");
+    EXPECT_EQ(v.page.inputs.back().label, "Protective device In");
+    v = grouping_view(Standard::BS7671, "English", gd("3", "30", "25", 0, 2));
+    EXPECT_EQ(v.page.card.verdict->first, CardOutcome::Fail);
+    EXPECT_EQ(line_starting(v.page.card, "Protection check")->text, "Protection check: In 25 A > 21.0 A");
+    EXPECT_EQ(grouping_view(Standard::BS7671, "English", gd("3", "30", "21", 0, 2)).page.card.verdict->first,
+              CardOutcome::Pass);
+    for (const char* bad : {"0", "-5"}) {
+        v = grouping_view(Standard::BS7671, "English", gd("3", "30", bad, 0, 2));
+        EXPECT_EQ(v.page.card.verdict->first, CardOutcome::Info);
+        EXPECT_FALSE(line_starting(v.page.card, "Protection check"));
+        EXPECT_EQ(v.page.inputs.size(), 3u);
+    }
+}
+
+TEST(GroupingPage, RowsCountsAndRegimes) {
+    GroupingView v = grouping_view(Standard::IEC, "English", gd("10", "30", "", 0, 0));
+    EXPECT_EQ(line_starting(v.page.card, "Grouping factor Cg:")->text, "Grouping factor Cg: 0.490");
+    const CableCardLine* interp = line_starting(v.page.card, "Cg is interpolated");
+    ASSERT_TRUE(interp);
+    EXPECT_FALSE(interp->ok);
+    EXPECT_EQ(interp->text,
+              "Cg is interpolated between the printed columns 9 and 12 circuits \u2014 IEC 60364 (International) prints "
+              "no column for 10, so this is the most accurate reading the table allows.");
+    v = grouping_view(Standard::IEC, "English", gd("12", "30", "", 1, 0));
+    EXPECT_EQ(v.page.card.verdict->second,
+              "No factor: the row of IEC 60364 (International) stops at 9 circuits. The standard gives no value above "
+              "that count and this app does not invent one.");
+    EXPECT_EQ(*v.page.card.headline, "No grouping factor is printed for this document.");
+    v = grouping_view(Standard::BS7671, "English", gd("25", "30", "", 0, 0));
+    EXPECT_EQ(line_starting(v.page.card, "BS 7671 (UK & ex-British) prints no column")->text,
+              "BS 7671 (UK & ex-British) prints no column beyond 20 circuits: the last printed value is held, and the "
+              "standard's own note should be read before relying on it.");
+    v = grouping_view(Standard::NEC, "English", gd("7", "30", "", 0, 0));
+    EXPECT_TRUE(v.nec_bands);
+    EXPECT_TRUE(v.arrangement_labels.empty());
+    EXPECT_EQ(v.page.inputs[0].value, "NEC band rule (no arrangement column)");
+    EXPECT_EQ(line_starting(v.page.card, "Count in the group")->text, "Count in the group: 7 conductors");
+    EXPECT_EQ(line_starting(v.page.card, "Grouping factor Cg:")->text, "Grouping factor Cg: 0.700");
+    v = grouping_view(Standard::IEC, "English", gd("0.5", "30", "", 0, 0));
+    EXPECT_EQ(line_starting(v.page.card, "Count in the group")->text, "Count in the group: 1");
+    v = grouping_view(Standard::IEC, "English", gd("abc", "30", "", 0, 0));
+    EXPECT_TRUE(v.count_error);
+    EXPECT_EQ(v.page.card.verdict->second,
+              "Enter how many circuits are grouped and the ambient temperature to derate the cable.");
+    EXPECT_EQ(line_starting(v.page.card, "Count in the group")->text, "Count in the group: \u2014");
+    // Row 3 chosen under IEC is read as SANS 10142's last row (the stored index stays).
+    v = grouping_view(Standard::SANS10142, "English", gd("11", "30", "", 3, 0));
+    EXPECT_EQ(v.arrangement, 2u);
+    EXPECT_EQ(line_starting(v.page.card, "Grouping factor Cg:")->text, "Grouping factor Cg: 0.705");
+    v = grouping_view(Standard::CECODE, "English", gd("3", "30", "", 0, 0));
+    EXPECT_TRUE(v.arrangement_labels.empty());
+    EXPECT_FALSE(v.nec_bands);
+    EXPECT_EQ(v.page.inputs[0].value, "\u2014");
+    EXPECT_EQ(v.page.card.verdict->second,
+              "CE Code (Canada) holds no grouping table in this app, so no grouping factor is printed. Another "
+              "document's factor is never substituted for it.");
+    EXPECT_NE(v.page.sources.find(" \u2014 this table is cited by the document but its cells are not held on disk"),
+              std::string::npos);
+    v = grouping_view(Standard::BS7671, "English", gd("12", "30", "", 0, 0));
+    ASSERT_EQ(v.page.cmp_rows.size(), 11u);
+    EXPECT_EQ(v.page.cmp_headers[1], "Cg at 12 circuits");
+    EXPECT_EQ(v.page.cmp_rows[1].values[0], "not tabulated");  // CECODE
+    EXPECT_EQ(v.page.cmp_rows[9].values[0], "not tabulated");  // DEWA2017
+    EXPECT_TRUE(v.page.cmp_rows[6].selected);
+    EXPECT_EQ(v.page.wording_block1[3], "BS 7671:2018+A4:2026 Appendix 4, Table 4C1 \u2014 4 circuits");
+}
+
+// Ca is the governing ambient table's factor (the ambient page's), and the
+// card says where it comes from.
+TEST(GroupingPage, AmbientFactorFromTheGoverningTable) {
+    GroupingView v = grouping_view(Standard::BS7671, "English", gd("3", "40", "", 0, 2));
+    EXPECT_EQ(line_starting(v.page.card, "Ambient factor Ca:")->text, "Ambient factor Ca: 0.870");
+    EXPECT_TRUE(line_starting(v.page.card, "Ca from BS 7671:2018 (18th Edition) Table 4B1 (70 \u00b0C thermoplastic)"));
+    EXPECT_EQ(line_starting(v.page.card, "Derated capacity of")->text, "Derated capacity of 4 mm2: 18.3 A");
+    v = grouping_view(Standard::ASNZS3000, "English", gd("3", "40", "", 0, 2));
+    EXPECT_EQ(line_starting(v.page.card, "Ambient factor Ca:")->text, "Ambient factor Ca: 0.960");
+    const CableCardLine* approx = line_starting(v.page.card, "Approximation:");
+    ASSERT_TRUE(approx);
+    EXPECT_FALSE(approx->ok);
+    v = grouping_view(Standard::IEC, "English", gd("3", "70", "", 0, 2));
+    EXPECT_EQ(line_starting(v.page.card, "Ambient factor Ca:")->text, "Ambient factor Ca: \u2014");
+    EXPECT_EQ(v.page.card.verdict->first, CardOutcome::Info);
+    EXPECT_NE(v.page.card.verdict->second.find("prints no ambient factor at 70"), std::string::npos);
+    EXPECT_FALSE(line_starting(v.page.card, "Derated capacity of"));
+}
+
+TEST(GroupingPage, ClearedFieldsReturnToDefaultsButNotWhileTyped) {
+    auto app = fresh_app();
+    app->standard = Standard::BS7671;
+    run_page(*app, Page::grouping_derating);
+    EXPECT_EQ(app->widget_memory.text("gd_n_s"), "3");
+    app->widget_memory.set_text("gd_n_s", "");
+    app->widget_memory.set_flag("gd_n_s#editing", true);
+    run_page(*app, Page::grouping_derating);
+    EXPECT_EQ(app->widget_memory.text("gd_n_s"), "");  // the user is typing: left alone
+    run_page(*app, Page::grouping_derating);            // the field was left
+    EXPECT_EQ(app->widget_memory.text("gd_n_s"), "3");
+    app->widget_memory.set_text("gd_in_s", "20");
+    app->size_idx = 2;
+    const PageRun run = run_page(*app, Page::grouping_derating);
+    ASSERT_EQ(run.page_cards.size(), 1u);
+    EXPECT_EQ(*run.page_cards[0].verdict_line,
+              "\u2714  PASS \u2014 derated capacity 21.0 A still covers the protective device In 20 A at 30 \u00b0C under "
+              "BS 7671 (UK & ex-British).");
+    EXPECT_EQ(run.input("Circuits in the group"), "3 circuits");
+    EXPECT_EQ(run.input("Protective device In"), "20 A");
+}
+
+AmbientPageInputs ka(std::size_t medium, std::size_t ins, std::string t, std::string iz, std::string in_a) {
+    return AmbientPageInputs{medium, ins, std::move(t), std::move(iz), std::move(in_a)};
+}
+
+std::size_t us() { return *country_index("United States"); }
+
+TEST(AmbientPage, IecCases) {
+    AmbientPageView v = ambient_page_view(Standard::IEC, us(), 0, ka(0, 0, "", "", ""));
+    CableCard c = v.page.card;
+    EXPECT_EQ(*c.headline, "Correction factor Ka 1.000 \u00b7 Table B.52.14");
+    EXPECT_EQ(c.verdict->second, "Enter the ambient temperature and the tabulated Iz to correct the capacity.");
+    EXPECT_EQ(line_starting(c, "Ambient temperature:")->text, "Ambient temperature: \u2014 \u00b0C");
+    EXPECT_EQ(line_starting(c, "Tabulated Iz:")->text, "Tabulated Iz: \u2014 A");
+    EXPECT_EQ(line_starting(c, "Correction factor Ka 1.000")->text,
+              "Correction factor Ka 1.000 \u2014 IEC 60364-5-52:2009 Annex B, Tables B.52.14 and B.52.15 row 30, column "
+              "70 \u00b0C PVC");
+    EXPECT_EQ(v.page.cmp_headers[1], "Air 30 \u00b0C");
+    EXPECT_EQ(v.page.cmp_headers[2], "Ground 30 \u00b0C");
+    EXPECT_EQ(v.medium_options[0], "Air \u2014 Table B.52.14 (30 \u00b0C)");
+    EXPECT_EQ(v.page.doc_country, "Generic IEC 60364 (no national profile)");
+
+    v = ambient_page_view(Standard::IEC, us(), 0, ka(0, 0, "32", "40", "32"));
+    c = v.page.card;
+    EXPECT_EQ(*c.headline, "Correction factor Ka 0.976 \u00b7 Corrected capacity I'z 39.0 A \u00b7 Table B.52.14 (30 \u00b0C)");
+    EXPECT_EQ(c.verdict->second,
+              "PASS \u2014 In 32 A \u2264 corrected I'z 39.0 A: the circuit still carries the protective-device rating at "
+              "32 \u00b0C under IEC 60364 (International).");
+    const CableCardLine* interp = line_starting(c, "Ka is interpolated");
+    ASSERT_TRUE(interp);
+    EXPECT_FALSE(interp->ok);
+    EXPECT_NE(interp->text.find("printed rows 30 and 35 \u00b0C"), std::string::npos);
+    EXPECT_EQ(c.lines.back().text, "Protection check: In 32 A \u2264 I'z 39.0 A");
+    v = ambient_page_view(Standard::IEC, us(), 0, ka(0, 0, "32", "40", "40"));
+    EXPECT_EQ(v.page.card.verdict->first, CardOutcome::Fail);
+    EXPECT_EQ(v.page.card.lines.back().text, "Protection check: In 40 A > I'z 39.0 A");
+
+    v = ambient_page_view(Standard::IEC, us(), 0, ka(0, 0, "32,5", "40", ""));
+    EXPECT_TRUE(v.temp_error);
+    EXPECT_EQ(v.page.card.verdict->second, "Enter the ambient temperature and the tabulated Iz to correct the capacity.");
+    for (const char* iz : {"0", "-4"}) {
+        v = ambient_page_view(Standard::IEC, us(), 0, ka(0, 0, "40", iz, ""));
+        EXPECT_FALSE(v.iz_error);
+        EXPECT_EQ(v.page.card.verdict->first, CardOutcome::Info);
+        EXPECT_EQ(v.page.card.verdict->second,
+                  "Enter the ambient temperature and the tabulated Iz to correct the capacity.");
+    }
+    EXPECT_EQ(*v.page.cmp_footnote,
+              "\u2020 the IEC 60364-5-52 layer \u2014 that copy is not held on disk");
+    EXPECT_TRUE(v.page.cmp_rows.back().selected);
+    EXPECT_EQ(v.page.cmp_rows.back().name, "IEC 60364 (International) \u2020");
+}
+
+TEST(AmbientPage, DocumentsWithoutAFactor) {
+    AmbientPageView v = ambient_page_view(Standard::NEC, us(), 0, ka(1, 0, "40", "40", ""));
+    EXPECT_EQ(v.medium_options[1], "Ground \u2014 no earth-temperature table (no reference stated)");
+    EXPECT_EQ(v.page.card.verdict->second,
+              "NEC (United States) tabulates no ambient correction factor for Ground at 70 \u00b0C PVC at 40 \u00b0C "
+              "\u2014 read the caveat in the card below. No other standard's factor is substituted for it.");
+    EXPECT_EQ(v.page.card.lines.back().text, "Ka: not tabulated by NEC (United States)");
+    EXPECT_EQ(*v.page.card.headline, "This standard tabulates no factor for the selected medium and insulation rating.");
+    EXPECT_EQ(v.page.wording_block1[6], "Columns read: the standard tabulates no column for the selected medium here");
+
+    v = ambient_page_view(Standard::ASNZS3000, us(), 0, ka(0, 0, "40", "40", ""));
+    EXPECT_EQ(v.page.card.lines.back().text, "Ka: not tabulated by AS/NZS 3000 (Australia/NZ)");
+    ASSERT_TRUE(v.page.wording_weak);
+    EXPECT_NE(v.page.wording_weak->find("AS/NZS 3000:2018"), std::string::npos);
+    EXPECT_EQ(v.page.sources.find("\u2014 the IEC"), std::string::npos);
+
+    v = ambient_page_view(Standard::BS7671, us(), 0, ka(1, 1, "80", "100", ""));
+    EXPECT_EQ(line_starting(v.page.card, "Correction factor Ka 0.380")->ok, true);
+    v = ambient_page_view(Standard::BS7671, us(), 0, ka(1, 1, "85", "100", ""));
+    EXPECT_EQ(v.page.card.lines.back().text, "Ka: not tabulated by BS 7671 (UK & ex-British)");
+    EXPECT_FALSE(v.page.cmp_rows[6].values[0].empty());
+    EXPECT_TRUE(v.page.cmp_rows[6].selected);
+}
+
+TEST(AmbientPage, Harness) {
+    auto app = fresh_app();
+    app->standard = Standard::IEC;
+    app->widget_memory.set_text("ka_temp", "32");
+    app->widget_memory.set_text("ka_iz", "40");
+    const PageRun run = run_page(*app, Page::ambient_temp);
+    ASSERT_EQ(run.page_cards.size(), 1u);
+    EXPECT_EQ(run.page_cards[0].title, "Ambient correction \u2014 inputs and result \u2014 IEC 60364 (International)");
+    EXPECT_EQ(*run.page_cards[0].note, "IEC 60364-5-52:2009 Annex B, Tables B.52.14 and B.52.15");
+    EXPECT_EQ(run.input("Country"), "Generic IEC 60364 (no national profile)");
+    EXPECT_EQ(run.page_inputs.size(), 2u);
+}
+
+TEST(DocumentPages, BadInputNeverShowsNan) {
+    const std::vector<std::string> inputs = {"", "abc", "-5", "0", "2,5", "1e400", "nan", "inf", "1e300", "-1e300"};
+    for (Standard s : {Standard::NEC, Standard::IEC, Standard::ASNZS3000, Standard::BS7671, Standard::NBR5410,
+                       Standard::CECODE}) {
+        for (const auto& t : inputs) {
+            auto app = fresh_app();
+            app->standard = s;
+            app->voltage_text = app->shared_breaker_text = app->length_text = app->power_factor_text = t;
+            for (const char* id : {"gd_n_s", "gd_amb_s", "gd_in_s", "ka_temp", "ka_iz", "ka_in"}) {
+                app->widget_memory.set_text(id, t);
+            }
+            for (Page p : {Page::voltage_drop, Page::grouping_derating, Page::ambient_temp}) {
+                const PageRun run = run_page(*app, p);
+                for (const auto& c : run.page_cards) {
+                    std::string all = c.title + " " + c.headline.value_or("") + " " + c.verdict_line.value_or("");
+                    for (const auto& l : c.lines) all += " " + l;
+                    EXPECT_EQ(all.find("nan"), std::string::npos) << page_key(p) << " " << standard_code(s) << " " << t;
+                    EXPECT_EQ(all.find(" inf"), std::string::npos) << page_key(p) << " " << standard_code(s) << " " << t;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kova

@@ -1,0 +1,770 @@
+// The European branch-check pages driven through the headless harness: what
+// the user sees in the cards and inputs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <stdexcept>
+#include <string>
+
+#include "checks/data/branch_pages_europe.hpp"
+#include "core/number_text.hpp"
+#include "support/harness.hpp"
+#include "ui/checks/branch_check_page.hpp"
+
+namespace kova {
+namespace {
+
+const std::string AWAIT_HEAD = "Awaiting breaker rating";
+
+struct Shown {
+    std::string headline, verdict;
+    std::vector<std::string> lines;
+    std::optional<std::string> input;
+};
+
+const BranchCheckPage& page_data(Page page) {
+    for (const BranchCheckPage* p : europe_branch_pages()) {
+        if (p->page == page) return *p;
+    }
+    throw std::logic_error("not a branch-check page");
+}
+
+// The result card (first card) of one frame of the page.
+Shown branch_result(App& app, Page page) {
+    const PageRun run = run_page(app, page, 1);
+    const CardRecord* c = run.card(page_data(page).result_title);
+    if (!c) return {};
+    return {c->headline.value_or(""), c->verdict_line.value_or(""), c->lines, run.input("Breaker rating")};
+}
+
+// Puts the page's RCD box (App field or widget memory) into a state.
+void set_rcd(App& app, const BranchCheckPage& p, bool ticked) {
+    if (p.rcd.field) {
+        app.*p.rcd.field = ticked;
+    } else {
+        app.widget_memory.set_flag(p.rcd.memory_id, ticked);
+    }
+}
+
+// Ticks the second device box of the pages that have one.
+void tick_second(App& app, const BranchCheckPage& p) {
+    if (p.second.field) app.*p.second.field = true;
+}
+
+void set_row(App& app, const BranchCheckPage& p, std::size_t row) {
+    if (p.circuit.field) {
+        app.*p.circuit.field = row;
+    } else {
+        app.widget_memory.set_index(p.circuit.memory_id, row);
+    }
+}
+
+const BranchRule& first_visit_row(const BranchCheckPage& p) {
+    const App defaults;
+    return clamped_row(p.rules, p.circuit.field ? defaults.*p.circuit.field : 0);
+}
+
+// ---- first visit of every page ------------------------------------------------
+
+struct FirstVisit {
+    const BranchCheckPage* page;
+    const char* headline;
+    const char* verdict;  // the whole verdict line
+};
+
+TEST(EuropeBranchPages, FirstVisitVerdicts) {
+    const FirstVisit cases[] = {
+        {&AT_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (OVE E 8101:2025)."},
+        {&BE_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (RGIE/AREI Livre 1)."},
+        {&CH_CHECK_PAGE, "Fail — NIN 2025 rule not met",
+         "✖  16 A exceeds the 10 A maximum for this NIN 2025 branch — upsize the conductor or lower the breaker"},
+        {&CZ_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (ČSN 33 2000)."},
+        {&DK_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (BEK 1082 + DS/HD 60364)."},
+        {&FI_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (SFS 6000)."},
+        {&GR_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (ΕΛΟΤ 60364)."},
+        {&HR_CHECK_PAGE, "Fail — Croatia rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Croatia branch row (HRN HD 60364: conductors protected at their "
+         "ampacity) — upsize the conductor or lower the breaker"},
+        {&HU_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (MSZ HD 60364)."},
+        {&IE_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (I.S. 10101:2020)."},
+        {&BG_CHECK_PAGE, "Fail — БДС HD 60364 rule not met",
+         "✖  Наредба № 1/2010 (annex incorporating HD 60364-4-41:2011): RCD ≤ 30 mA required as additional "
+         "protection for socket outlets ≤ 20 A used by ordinary persons / general use and for portable equipment ≤ 32 "
+         "A used outdoors; bathroom circuits per БДС HD 60364-7-701; TT systems additionally require RCD protection "
+         "(RCDs not permitted on TN-C; on TN-C-S no PEN downstream of the RCD — Type A RCDs common practice)"},
+        {&CY_CHECK_PAGE, "Fail — BS 7671 18th-edition rule not met",
+         "✖  16 A exceeds the 10 A maximum for this BS 7671 18th-edition branch — upsize the conductor or lower the "
+         "breaker"},
+        {&EE_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (EVS-HD 60364)."},
+        {&IS_CHECK_PAGE, "Fail — ÍST HD 60364 rule not met",
+         "✖  16 A exceeds the 10 A maximum for this ÍST HD 60364 branch — upsize the conductor or lower the breaker"},
+        {&LT_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (EIĮBT)."},
+        {&LU_CHECK_PAGE, "Fail — HD 60364 rule not met",
+         "✖  16 A exceeds the 10 A maximum for this HD 60364 branch — upsize the conductor or lower the breaker"},
+        {&LV_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (LBN 261-15)."},
+        {&MT_CHECK_PAGE, "Fail — Malta rule not met",
+         "✖  16 A exceeds the 6 A maximum for this Malta branch row (S.L. 545.24 adopting BS 7671: conductors "
+         "protected "
+         "at their ampacity) — upsize the conductor or lower the breaker"},
+        {&PL_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (PN-HD 60364)."},
+        {&PT_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (RTIEBT)."},
+        {&RO_CHECK_PAGE, "Fail — I7-2011 rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Romania branch row (I7-2011-aligned value) — upsize the conductor "
+         "or "
+         "lower the breaker"},
+        {&RS_CHECK_PAGE, "Fail — Pravilnik 53/88 / SRPS HD 60364 rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Serbia branch row (PRACTICE value — the regulation sets no rating "
+         "table, art. 53 requires an overcurrent device at every circuit start) — upsize the conductor or lower the "
+         "breaker"},
+        {&SE_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (SS 436 40 00)."},
+        {&NEK_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (NEK 400:2026 + Bolignormen)."},
+        {&SK_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (STN 33 2000)."},
+        {&SI_CHECK_PAGE, "Fail — SIST HD 60364 rule not met",
+         "✖  16 A exceeds the 10 A maximum for this SIST HD 60364 branch — upsize the conductor or lower the breaker"},
+        {&TSE_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (TS HD 60364)."},
+        {&UA_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (ДБН В.2.5-23:2025 / ПУЕ)."},
+        {&NEN_CHECK_PAGE, "Pass — 16 A on 2.5 mm²",
+         "✔  Final-circuit rules satisfied (NEN 1010 411.3.3 + max-4 rule)."},
+    };
+    ASSERT_EQ(std::size(cases), europe_branch_pages().size());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(page_key(c.page->page)));
+        auto app = fresh_app();
+        const PageRun run = run_page(*app, c.page->page, 1);
+        ASSERT_EQ(run.page_cards.size(), c.page->verification ? 3u : 2u);
+        const CardRecord& result = run.page_cards[0];
+        EXPECT_EQ(result.title, c.page->result_title);
+        EXPECT_EQ(result.headline, c.headline);
+        EXPECT_EQ(result.verdict_line, c.verdict);
+        EXPECT_EQ(result.note, std::string(c.page->citation));
+        EXPECT_EQ(run.page_cards[1].title, c.page->supply.title);
+        EXPECT_EQ(run.input("Breaker rating"), "16 A");
+        ASSERT_EQ(run.page_inputs.size(), c.page->count.text ? 2u : 1u);
+    }
+}
+
+// ---- the rating against the row: maximum, just above, decimal comma, RCD box --
+
+TEST(EuropeBranchPages, RatingAtAndAboveTheRowMaximum) {
+    for (const BranchCheckPage* p : europe_branch_pages()) {
+        SCOPED_TRACE(std::string(page_key(p->page)));
+        const BranchRule& row = first_visit_row(*p);
+        const std::string max = fmt_num(row.max_breaker_a, 0);
+        auto app = fresh_app();
+        set_rcd(*app, *p, true);
+        tick_second(*app, *p);
+
+        app->shared_breaker_text = max;
+        Shown at_max = branch_result(*app, p->page);
+        EXPECT_EQ(at_max.headline, "Pass — " + max + " A on " + fmt_num(row.min_csa_mm2, 1) + " mm²");
+        EXPECT_EQ(at_max.verdict, "✔  " + std::string(p->pass_line));
+
+        // Just above, typed with a decimal comma: the sentence quotes the rating in full.
+        app->shared_breaker_text = max + ",5";
+        Shown above = branch_result(*app, p->page);
+        EXPECT_EQ(above.headline, p->fail_headline);
+        EXPECT_TRUE(above.verdict.starts_with("✖  " + max + ".5 A exceeds the " + max + " A ")) << above.verdict;
+        EXPECT_TRUE(above.verdict.ends_with(" — upsize the conductor or lower the breaker"));
+        EXPECT_EQ(above.input, max + ",5 A");
+
+        // Over the maximum the breaker sentence wins over a missing RCD.
+        set_rcd(*app, *p, false);
+        EXPECT_EQ(branch_result(*app, p->page).verdict, above.verdict);
+    }
+}
+
+TEST(EuropeBranchPages, RcdBoxOffOnEveryRow) {
+    for (const BranchCheckPage* p : europe_branch_pages()) {
+        for (std::size_t i = 0; i < p->rules.size(); ++i) {
+            const BranchRule& row = p->rules[i];
+            SCOPED_TRACE(std::string(page_key(p->page)) + " row " + std::to_string(i));
+            auto app = fresh_app();
+            set_row(*app, *p, i);
+            set_rcd(*app, *p, false);
+            tick_second(*app, *p);
+            app->shared_breaker_text = fmt_num(row.max_breaker_a, 0);
+            const Shown s = branch_result(*app, p->page);
+            if (row.rcd_required && !row.rcd_advised) {
+                EXPECT_EQ(s.headline, p->fail_headline);
+                EXPECT_TRUE(s.verdict.starts_with("✖  "));
+                EXPECT_EQ(s.verdict.find(" exceeds the "), std::string::npos);
+            } else {
+                EXPECT_TRUE(s.headline.starts_with("Pass — ")) << s.headline;
+            }
+        }
+    }
+}
+
+TEST(EuropeBranchPages, RatingsThatDoNotQualifyAwait) {
+    for (const BranchCheckPage* p : europe_branch_pages()) {
+        for (const char* text : {"", "abc", "0", "-10", "nan"}) {
+            SCOPED_TRACE(std::string(page_key(p->page)) + " \"" + text + "\"");
+            auto app = fresh_app();
+            app->shared_breaker_text = text;
+            const Shown s = branch_result(*app, p->page);
+            EXPECT_EQ(s.headline, AWAIT_HEAD);
+            EXPECT_EQ(s.verdict, "○  " + std::string(p->awaiting));
+            // The first line still shows the row's figures.
+            ASSERT_FALSE(s.lines.empty());
+            EXPECT_NE(s.lines[0].find(" mm² Cu"), std::string::npos) << s.lines[0];
+            EXPECT_EQ(s.input, *text ? std::string(text) + " A" : "—");
+        }
+    }
+}
+
+// ---- worked cases ----------------------------------------------------------
+
+TEST(EuropeBranchPages, AustriaWorkedCases) {
+    auto app = fresh_app();
+    Shown s = branch_result(*app, Page::at_check);
+    ASSERT_EQ(s.lines.size(), 2u);
+    EXPECT_EQ(s.lines[0], "Branch: min 2.5 mm² Cu, breaker max 16 A");
+
+    app->shared_breaker_text = "16,5";
+    EXPECT_EQ(branch_result(*app, Page::at_check).verdict,
+              "✖  16.5 A exceeds the 16 A maximum for this E 8101 branch — upsize the conductor or lower the breaker");
+
+    // The headline rounds the rating to whole amperes.
+    app->shared_breaker_text = "15.6";
+    EXPECT_EQ(branch_result(*app, Page::at_check).headline, "Pass — 16 A on 2.5 mm²");
+
+    // Cooker row: 6.0 prints "6".
+    app->at_circuit_idx = 6;
+    app->shared_breaker_text = "32";
+    s = branch_result(*app, Page::at_check);
+    EXPECT_EQ(s.lines[0], "Branch: min 6 mm² Cu, breaker max 32 A");
+    EXPECT_EQ(s.headline, "Pass — 32 A on 6 mm²");
+
+    app->at_rcd_fitted = false;
+    EXPECT_EQ(
+        branch_result(*app, Page::at_check).verdict,
+        "✖  E 8101:2025: socket circuits up to 32 A (scope raised from 20 A) AND dwelling lighting circuits (NEW "
+        "in 2025) require additional protection by a 30 mA RCD — and the RCD must be Type A (Type AC is banned for "
+        "new installations and alterations/extensions; existing installations not retroactively affected)");
+}
+
+TEST(EuropeBranchPages, SwitzerlandChoosesItsRcdSentenceByRating) {
+    auto app = fresh_app();
+    app->ch_circuit_idx = 7;  // construction site: 10 mm², 63 A, RCD required
+    app->ch_rcd_fitted = false;
+    const std::string site =
+        "✖  NIN 2020/2025 (electrical-trade press FI article): construction-site distribution boards — sockets > 32 A "
+        "require RCD protection with IΔn 100 mA or 300 mA (change in force 1.1.2020, unchanged in NIN 2025; ESTI "
+        "retrofit "
+        "transition ended 1.1.2024); terminal-wired connections exempt";
+    for (const char* r : {"63", "40"}) {
+        app->shared_breaker_text = r;
+        EXPECT_EQ(branch_result(*app, Page::ch_check).verdict, site) << r;
+    }
+    for (const char* r : {"32", "25"}) {
+        app->shared_breaker_text = r;
+        EXPECT_TRUE(
+            branch_result(*app, Page::ch_check)
+                .verdict.starts_with("✖  Sockets <= 32 A require additional protection by an RCD rated <= 30 mA"))
+            << r;
+    }
+    app->shared_breaker_text = "64";
+    EXPECT_EQ(branch_result(*app, Page::ch_check).verdict,
+              "✖  64 A exceeds the 63 A maximum for this NIN 2025 branch — upsize the conductor or lower the breaker");
+    app->ch_rcd_fitted = true;
+    app->shared_breaker_text = "63";
+    EXPECT_EQ(branch_result(*app, Page::ch_check).headline, "Pass — 63 A on 10 mm²");
+}
+
+TEST(EuropeBranchPages, BelgiumRcdSentenceAndRows) {
+    auto app = fresh_app();
+    app->be_rcd_fitted = false;
+    app->be_circuit_idx = 3;  // bathroom: RCD and wet location
+    Shown s = branch_result(*app, Page::be_check);
+    EXPECT_EQ(s.headline, "Fail — RGIE/AREI rule not met");
+    EXPECT_EQ(s.verdict,
+              "✖  RGIE Livre 1 4.2.4.3 requires an RCD <= 30 mA on socket and lighting circuits (installations started "
+              "after 1 June 2023)");
+    EXPECT_EQ(s.lines[0], "Branch: 2.5 mm² Cu minimum, breaker max 20 A");
+    EXPECT_EQ(s.lines[1],
+              "High-sensitivity RCD: 30 mA on ALL socket and lighting circuits (RGIE Livre 1 4.2.4.3; mandatory for "
+              "installs started after 1 June 2023; max 8 terminal circuits per 30 mA RCD)");
+    for (std::size_t row = 4; row <= 7; ++row) {
+        app->be_circuit_idx = row;
+        EXPECT_TRUE(branch_result(*app, Page::be_check).headline.starts_with("Pass — 16 A")) << row;
+    }
+    // The wet-location rule stands behind the RCD rule: a wet row alone fails with it.
+    static constexpr BranchRule wet_only{"wet", 2.5, 20, 0, 1, 0};
+    const RuleOutcome o = branch_verdict(BE_CHECK_PAGE.verdict, wet_only, {.rating_a = 16, .rcd_fitted = false});
+    EXPECT_FALSE(o.passed);
+    EXPECT_EQ(o.message, "Wet-location circuit: supplementary 30 mA RCD protection required");
+
+    const PageRun run = run_page(*app, Page::be_check, 1);
+    EXPECT_EQ(run.page_cards[1].lines.size(), 5u);
+}
+
+TEST(EuropeBranchPages, RowSpecificCases) {
+    auto app = fresh_app();
+    // Finland sauna heater: no RCD required, wet location.
+    app->fi_circuit_idx = 4;
+    app->fi_rcd_fitted = false;
+    EXPECT_EQ(branch_result(*app, Page::fi_check).headline, "Pass — 16 A on 2.5 mm²");
+
+    // Greece: only the electromechanical-equipment row passes without the box.
+    app->gr_rcd_fitted = false;
+    for (std::size_t row = 0; row < GR_CHECK_PAGE.rules.size(); ++row) {
+        app->gr_circuit_idx = row;
+        app->shared_breaker_text = fmt_num(GR_CHECK_PAGE.rules[row].max_breaker_a, 0);
+        EXPECT_EQ(branch_result(*app, Page::gr_check).headline.starts_with("Pass"), row == 7) << row;
+    }
+
+    // Croatia instantaneous water heater: 10 mm², 40 A, no RCD.
+    app->hr_circuit_idx = 5;
+    app->shared_breaker_text = "40";
+    EXPECT_EQ(branch_result(*app, Page::hr_check).headline, "Pass — 40 A on 10 mm²");
+    app->shared_breaker_text = "41";
+    EXPECT_EQ(branch_result(*app, Page::hr_check).verdict,
+              "✖  41 A exceeds the 40 A maximum for this Croatia branch row (HRN HD 60364: conductors protected at "
+              "their ampacity) — upsize the conductor or lower the breaker");
+
+    // Ireland: lighting row maximum 6 A; the shower row takes 50 A.
+    app->shared_breaker_text = "16";
+    app->ie_circuit_idx = 0;
+    EXPECT_EQ(branch_result(*app, Page::ie_check).verdict,
+              "✖  16 A exceeds the 6 A maximum for this I.S. 10101 branch — upsize the conductor or lower the breaker");
+    app->ie_circuit_idx = 5;
+    app->shared_breaker_text = "50";
+    EXPECT_EQ(branch_result(*app, Page::ie_check).headline, "Pass — 50 A on 6 mm²");
+
+    // A stored index beyond the table shows and judges the last row.
+    app->hr_circuit_idx = 99;
+    EXPECT_EQ(branch_result(*app, Page::hr_check).lines[0], "Branch: min 10 mm² Cu, breaker max 40 A");
+    EXPECT_EQ(app->hr_circuit_idx, 99u);
+}
+
+TEST(EuropeBranchPages, SupplyCards) {
+    auto app = fresh_app();
+    PageRun run = run_page(*app, Page::ie_check, 1);
+    const CardRecord* ie = run.card("Supply & earthing");
+    ASSERT_TRUE(ie);
+    EXPECT_TRUE(ie->headline->ends_with("TN 0.4 s, TT 0.2 s.")) << *ie->headline;
+
+    run = run_page(*app, Page::hr_check, 1);
+    ASSERT_TRUE(run.card("Supply & regulatory context"));
+    EXPECT_EQ(run.card("Supply & regulatory context")->lines.size(), 2u);
+    EXPECT_EQ(run.card("Supply & earthing"), nullptr);
+
+    // The supply card is the same in every state of the verdict.
+    for (const char* r : {"", "16", "99"}) {
+        app->shared_breaker_text = r;
+        run = run_page(*app, Page::at_check, 1);
+        EXPECT_EQ(run.page_cards[1].headline, render(AT_CHECK_PAGE.supply.headline));
+        EXPECT_EQ(run.page_cards[1].verdict_line, "○  " + render(AT_CHECK_PAGE.supply.info));
+        EXPECT_EQ(run.page_cards[1].lines.size(), 2u);
+    }
+}
+
+// ---- localised pages ---------------------------------------------------------
+
+TEST(EuropeBranchPages, LoopCeilingLineFollowsTheRowOnly) {
+    auto app = fresh_app();
+    app->shared_breaker_text = "";  // awaiting: the line is there all the same
+    Shown bg = branch_result(*app, Page::bg_check);
+    ASSERT_EQ(bg.lines.size(), 3u);
+    EXPECT_EQ(bg.lines[1], "Zs max (B-curve, TN 230 V): 2.88 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω");
+    app->shared_breaker_text = "7";
+    EXPECT_EQ(branch_result(*app, Page::bg_check).lines[1], bg.lines[1]);
+
+    struct Case {
+        Page page;
+        std::string_view row_id;
+        std::size_t row;
+        const char* line;
+    } cases[] = {
+        {Page::cy_check, "cy_circuit_idx", 0,
+         "Zs max (B-curve, TN 230 V): 4.6 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 3 % "
+         "(lighting)"},
+        {Page::cy_check, "cy_circuit_idx", 1,
+         "Zs max (B-curve, TN 230 V): 1.44 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 5 % "
+         "(other)"},
+        {Page::cy_check, "cy_circuit_idx", 3,
+         "Zs max (B-curve, TN 230 V): 2.3 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 5 % "
+         "(other)"},
+        {Page::is_check, "is_circuit_idx", 5,
+         "Zs max (B-curve, TN 230 V): 2.88 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 5 % "
+         "(other)"},
+    };
+    for (const auto& c : cases) {
+        app->widget_memory.set_index(c.row_id, c.row);
+        EXPECT_EQ(branch_result(*app, c.page).lines[1], c.line);
+    }
+}
+
+TEST(EuropeBranchPages, VerificationCards) {
+    auto app = fresh_app();
+    const std::pair<Page, const char*> cards[] = {
+        {Page::bg_check, "Acceptance tests (Наредба РД-02-20-1/2018 чл. 10)"},
+        {Page::cy_check, "Inspection & testing (BS 7671 Part 6, as used in Cyprus)"},
+        {Page::is_check, "Inspection & testing (ÍST HD 60364-6 practice)"},
+    };
+    for (const auto& [page, title] : cards) {
+        const PageRun run = run_page(*app, page, 1);
+        ASSERT_EQ(run.page_cards.size(), 3u);
+        EXPECT_EQ(run.page_cards[2].title, title);
+        EXPECT_EQ(run.page_cards[2].lines.size(), 1u);
+        EXPECT_TRUE(run.page_cards[2].verdict_line->starts_with("○  Testing is "));
+    }
+}
+
+TEST(EuropeBranchPages, MemoryKeptStateOfLocalisedPages) {
+    auto app = fresh_app();
+    // Cyprus opens on row 0, unticked; the tick entry is written on the first frame.
+    EXPECT_FALSE(app->widget_memory.flag("cy_rcd_fitted").has_value());
+    run_page(*app, Page::cy_check, 1);
+    EXPECT_EQ(app->widget_memory.flag("cy_rcd_fitted"), false);
+    EXPECT_FALSE(app->widget_memory.index("cy_circuit_idx").has_value());
+
+    // Row and tick survive a visit to another page.
+    app->widget_memory.set_index("cy_circuit_idx", 1);
+    app->widget_memory.set_flag("cy_rcd_fitted", true);
+    run_page(*app, Page::at_check, 1);
+    EXPECT_EQ(branch_result(*app, Page::cy_check).headline, "Pass — 16 A on 2.5 mm²");
+
+    // The combo's stored number is clamped to the table: nine rows on Cyprus.
+    app->widget_memory.set_index("cy_circuit_idx", 40);
+    EXPECT_EQ(branch_result(*app, Page::cy_check).lines[0], "Branch: min 6 mm² Cu, breaker max 32 A");
+
+    // Bulgaria keeps its row in the App and its tick in memory.
+    app->bg_circuit_idx = 7;
+    app->widget_memory.set_flag("bg_rcd_fitted", true);
+    app->shared_breaker_text = "32";
+    EXPECT_EQ(branch_result(*app, Page::bg_check).headline, "Pass — 32 A on 4 mm²");
+}
+
+TEST(EuropeBranchPages, TitlesFollowTheTranslationLookup) {
+    auto app = fresh_app();
+    // English tables carry every page key: the lookup wins over the fixed fallback.
+    EXPECT_EQ(branch_page_title(*app, CY_CHECK_PAGE), "Cyprus Check");
+    EXPECT_EQ(branch_page_title(*app, LU_CHECK_PAGE), "ILNAS HD 60364 Luxembourg Check");
+    EXPECT_EQ(branch_page_title(*app, BG_CHECK_PAGE), "БДС HD 60364 Bulgaria Check");
+    // Classic pages show their fixed English title, never looked up.
+    EXPECT_EQ(branch_page_title(*app, AT_CHECK_PAGE), "E 8101:2025 Austria Check");
+    EXPECT_EQ(branch_page_title(*app, DK_CHECK_PAGE), "BEK 1082 + DS/HD 60364 Denmark Check");
+}
+
+TEST(EuropeBranchPages, BreakerRatingIsSharedByEveryPage) {
+    auto app = fresh_app();
+    app->shared_breaker_text = "13";
+    for (const BranchCheckPage* p : europe_branch_pages()) {
+        EXPECT_EQ(run_page(*app, p->page, 1).input("Breaker rating"), "13 A") << page_key(p->page);
+    }
+}
+
+// ---- rows whose own text only advises the RCD --------------------------------
+
+TEST(EuropeBranchPages, AdvisedFlagMatchesTheRowText) {
+    const std::regex advisory("RCD (advised|recommended)");
+    for (const BranchCheckPage* p : europe_branch_pages()) {
+        for (const BranchRule& row : p->rules) {
+            const bool says_advised = row.rcd_required && std::regex_search(std::string(row.label), advisory);
+            EXPECT_EQ(row.rcd_advised != 0, says_advised) << row.label;
+        }
+    }
+}
+
+TEST(EuropeBranchPages, AdvisedRcdRowShowsAdviceInsteadOfFailing) {
+    auto app = fresh_app();
+    app->cz_circuit_idx = 5;  // "Oven / water heater … 30 mA RCD advised"
+    app->cz_rcd_fitted = false;
+    Shown s = branch_result(*app, Page::cz_check);
+    EXPECT_EQ(s.headline, "Pass — 16 A on 2.5 mm²");
+    EXPECT_EQ(s.verdict, "○  " + std::string(RCD_ADVICE));
+
+    app->cz_rcd_fitted = true;
+    EXPECT_EQ(branch_result(*app, Page::cz_check).verdict, "✔  Branch rules satisfied (ČSN 33 2000).");
+
+    // The maximum still fails an advised row.
+    app->cz_rcd_fitted = false;
+    app->shared_breaker_text = "21";
+    EXPECT_EQ(branch_result(*app, Page::cz_check).headline, "Fail — ČSN 33 2000 rule not met");
+
+    // Bulgaria's lighting row (advised) against its socket row (required).
+    app->shared_breaker_text = "10";
+    app->bg_circuit_idx = 0;
+    EXPECT_EQ(branch_result(*app, Page::bg_check).verdict, "○  " + std::string(RCD_ADVICE));
+    app->bg_circuit_idx = 1;
+    EXPECT_EQ(branch_result(*app, Page::bg_check).headline, "Fail — БДС HD 60364 rule not met");
+}
+
+// ---- second set: Malta to the Netherlands ---------------------------------------
+
+TEST(EuropeBranchPages, MaltaAndPoland) {
+    auto app = fresh_app();
+    app->shared_breaker_text = "6";
+    EXPECT_EQ(branch_result(*app, Page::mt_check).headline, "Pass — 6 A on 1.5 mm²");
+
+    app->mt_circuit_idx = 4;  // cooker: no RCD required
+    app->shared_breaker_text = "40";
+    Shown s = branch_result(*app, Page::mt_check);
+    EXPECT_EQ(s.lines[0], "Branch: min 6 mm² Cu, breaker max 45 A");
+    EXPECT_EQ(s.headline, "Pass — 40 A on 6 mm²");
+    for (std::size_t row = 1; row <= 3; ++row) {
+        app->mt_circuit_idx = row;
+        app->shared_breaker_text = "16";
+        EXPECT_EQ(
+            branch_result(*app, Page::mt_check).verdict,
+            "✖  30 mA residual-current protection is required for this circuit (S.L. 545.24 reg 20(5), adopting BS "
+            "7671 411.3.3): fit a 30 mA RCD on this branch");
+    }
+
+    app->shared_breaker_text = "16.5";
+    EXPECT_EQ(
+        branch_result(*app, Page::pl_check).verdict,
+        "✖  16.5 A exceeds the 16 A maximum for this PN-HD 60364 branch — upsize the conductor or lower the breaker");
+    app->shared_breaker_text = "16";
+    app->pl_rcd_fitted = false;
+    EXPECT_TRUE(branch_result(*app, Page::pl_check)
+                    .verdict.starts_with("✖  PN-HD 60364-4-41:2017: socket circuits up to 32 A"));
+}
+
+TEST(EuropeBranchPages, PortugalLines) {
+    auto app = fresh_app();
+    app->shared_breaker_text = "20";
+    EXPECT_EQ(branch_result(*app, Page::pt_check).verdict,
+              "✖  20 A exceeds the 16 A maximum for this RTIEBT dwelling circuit — upsize the conductor or lower the "
+              "breaker");
+    app->shared_breaker_text = "16";
+    app->pt_rcd_fitted = false;
+    EXPECT_EQ(
+        branch_result(*app, Page::pt_check).verdict,
+        "✖  RTIEBT 801.5.9 requires disconnection by RCDs in dwellings — fit an RCD ≤ 30 mA (471.2.3 sockets ≤ 32 "
+        "A; 481.3.1 bathrooms)");
+    app->pt_rcd_fitted = true;
+    app->pt_circuit_idx = 7;  // feeder
+    app->shared_breaker_text = "45";
+    const Shown s = branch_result(*app, Page::pt_check);
+    EXPECT_EQ(s.headline, "Pass — 45 A on 10 mm²");
+    ASSERT_EQ(s.lines.size(), 2u);
+    EXPECT_EQ(s.lines[0], "Branch: 10 mm² Cu typical, breaker max 45 A");
+    EXPECT_EQ(s.lines[1],
+              "RCD sensitivity: 30 mA — disconnection in dwellings ALWAYS by RCDs (801.5.9); fire protection ≤ 500 mA "
+              "(801.5.4.1)");
+    EXPECT_EQ(run_page(*app, Page::pt_check, 1).card("Supply & earthing")->lines.size(), 3u);
+}
+
+TEST(EuropeBranchPages, RomaniaRcdThenAfdd) {
+    auto app = fresh_app();
+    const std::string afdd =
+        "✖  I7-2011 as amended 2023: AFDD per SR EN 62606 obligatory (art. 4.2.2.10) for AC final circuits ≤32 A in "
+        "listed situations — incl. dwelling sleeping areas (general provisions art. 4.1.5.8; exemptions art. 4.2.2.11: "
+        "fire-safety loads, medical IT group 2; fit at circuit origin, art. 4.2.2.12) — fit an arc-fault detection "
+        "device or document the exception";
+    app->shared_breaker_text = "10";
+    const Shown rcd_missing = branch_result(*app, Page::ro_check);
+    EXPECT_TRUE(rcd_missing.verdict.starts_with("✖  I7-2011 art. 4.1.5.2.1 (as amended 2023): 30 mA RCD required"));
+    app->ro_box_2 = true;  // AFDD alone does not stand in for the RCD
+    EXPECT_EQ(branch_result(*app, Page::ro_check).verdict, rcd_missing.verdict);
+    app->ro_box_2 = false;
+    app->ro_rcd_fitted = true;
+    EXPECT_EQ(branch_result(*app, Page::ro_check).verdict, afdd);
+    app->ro_box_2 = true;
+    EXPECT_EQ(branch_result(*app, Page::ro_check).headline, "Pass — 10 A on 1.5 mm²");
+
+    app->ro_rcd_fitted = app->ro_box_2 = false;
+    for (std::size_t row : {4u, 5u}) {
+        app->ro_circuit_idx = row;
+        app->shared_breaker_text = "20";
+        EXPECT_TRUE(branch_result(*app, Page::ro_check).headline.starts_with("Pass — 20 A")) << row;
+    }
+}
+
+TEST(EuropeBranchPages, SerbiaSwedenNorwaySlovakia) {
+    auto app = fresh_app();
+    app->shared_breaker_text = "10";
+    EXPECT_EQ(branch_result(*app, Page::rs_check).headline, "Pass — 10 A on 1.5 mm²");
+
+    // Lighting: Sweden does not require the RCD, Norway's Bolignormen does.
+    app->se_circuit_idx = app->nek_circuit_idx = 0;
+    app->se_rcd_fitted = app->nek_rcd_fitted = false;
+    EXPECT_EQ(branch_result(*app, Page::se_check).headline, "Pass — 10 A on 1.5 mm²");
+    EXPECT_TRUE(branch_result(*app, Page::nek_check).verdict.starts_with("✖  NEK 400:2026 §411.3.3 + Bolignormen"));
+    app->shared_breaker_text = "16";
+    EXPECT_EQ(
+        branch_result(*app, Page::se_check).verdict,
+        "✖  16 A exceeds the 10 A maximum for this SS 436 40 00 branch — upsize the conductor or lower the breaker");
+
+    // Oven rows labelled "16-20 A" carry 16 A as their maximum.
+    app->se_rcd_fitted = app->nek_rcd_fitted = true;
+    app->se_circuit_idx = app->nek_circuit_idx = 5;
+    app->shared_breaker_text = "20";
+    EXPECT_EQ(branch_result(*app, Page::se_check).headline, "Fail — SS 436 40 00 rule not met");
+    EXPECT_EQ(branch_result(*app, Page::nek_check).headline, "Fail — NEK 400:2026 rule not met");
+    app->se_circuit_idx = app->nek_circuit_idx = 6;
+    app->shared_breaker_text = "32";
+    EXPECT_EQ(branch_result(*app, Page::se_check).headline, "Pass — 32 A on 6 mm²");
+    EXPECT_EQ(run_page(*app, Page::nek_check, 1).card("Supply & earthing")->lines.size(), 3u);
+
+    app->sk_circuit_idx = 5;
+    app->shared_breaker_text = "20";
+    EXPECT_EQ(branch_result(*app, Page::sk_check).headline, "Pass — 20 A on 2.5 mm²");
+    EXPECT_EQ(branch_page_title(*app, SK_CHECK_PAGE), "STN 33 2000 Slovakia Check");
+    EXPECT_EQ(branch_page_title(*app, SI_CHECK_PAGE), "SIST HD 60364 Slovenia Check");
+}
+
+TEST(EuropeBranchPages, SloveniaMemoryLoopLineAndInspectionCard) {
+    auto app = fresh_app();
+    PageRun run = run_page(*app, Page::si_check, 1);
+    EXPECT_EQ(app->widget_memory.flag("si_rcd_fitted"), false);
+    ASSERT_EQ(run.page_cards.size(), 3u);
+    EXPECT_EQ(run.page_cards[0].lines[1],
+              "Zs max (B-curve, TN 230 V): 4.6 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 3 % "
+              "(lighting)");
+    EXPECT_EQ(run.page_cards[2].title, "Inspection & testing (SIST HD 60364-6 practice, UL 140/21 verification)");
+
+    app->shared_breaker_text = "10";
+    EXPECT_TRUE(branch_result(*app, Page::si_check)
+                    .verdict.starts_with(
+                        "✖  Pravilnik o zahtevah za nizkonapetostne električne inštalacije v stavbah (UL 140/21)"));
+
+    app->widget_memory.set_index("si_circuit_idx", 8);  // EV charge point
+    app->widget_memory.set_flag("si_rcd_fitted", true);
+    app->shared_breaker_text = "32";
+    run_page(*app, Page::mt_check, 1);  // the choice survives another page
+    const Shown s = branch_result(*app, Page::si_check);
+    EXPECT_EQ(s.headline, "Pass — 32 A on 6 mm²");
+    EXPECT_EQ(s.lines[1],
+              "Zs max (B-curve, TN 230 V): 1.44 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 5 % "
+              "(other)");
+}
+
+TEST(EuropeBranchPages, TurkeyAndUkraine) {
+    auto app = fresh_app();
+    app->tse_circuit_idx = 5;
+    app->tse_rcd_fitted = false;
+    app->shared_breaker_text = "20";
+    EXPECT_EQ(branch_result(*app, Page::tse_check).headline, "Pass — 20 A on 4 mm²");
+    app->tse_circuit_idx = 1;
+    app->shared_breaker_text = "16";
+    Shown s = branch_result(*app, Page::tse_check);
+    EXPECT_EQ(
+        s.verdict,
+        "✖  RCD 30 mA required per HD 60364-4-41 411.3.3 — complementary protection on socket circuits up to 32 A");
+    EXPECT_EQ(s.lines[1], "RCD sensitivity: 30 mA on socket circuits <= 32 A (HD 60364-4-41 411.3.3)");
+    EXPECT_EQ(run_page(*app, Page::tse_check, 1).card("Supply & earthing")->headline,
+              "230 V single-phase / 230/400 V three-phase, 50 Hz (Turkish grid)");
+
+    app->dbn_circuit_idx = 0;
+    app->shared_breaker_text = "13";
+    s = branch_result(*app, Page::dbn_check);
+    EXPECT_EQ(s.verdict, "✖  13 A exceeds the 10 A circuit rating — upsize the conductor or lower the breaker");
+    EXPECT_EQ(s.lines[1],
+              "ПЗВ ceiling 30 mA on dwelling socket-outlet circuits — ДБН В.2.5-23:2025 cl. 7.24 (ДСТУ HD 62640)");
+    app->dbn_circuit_idx = 3;
+    app->shared_breaker_text = "16";
+    EXPECT_EQ(branch_result(*app, Page::dbn_check).verdict, "✔  Branch rules satisfied (ДБН В.2.5-23:2025 / ПУЕ).");
+    app->dbn_circuit_idx = 6;
+    app->dbn_rcd_fitted = false;
+    app->shared_breaker_text = "32";
+    EXPECT_TRUE(
+        branch_result(*app, Page::dbn_check).verdict.starts_with("✖  ПЗВ (RCD) not greater than 30 mA required"));
+    EXPECT_EQ(run_page(*app, Page::dbn_check, 1).card("Supply & earthing")->lines.size(), 6u);
+}
+
+TEST(EuropeBranchPages, NetherlandsCircuitCount) {
+    const std::string count_fail =
+        "✖  Max 4 final circuits per 30 mA RCD is the NEN 1010:2015 rule (advisory in the 2020 "
+        "edition); 5 behind this one";
+    struct Case {
+        const char* circuits;
+        bool passes;
+    } cases[] = {{"5", false},   {"4", true},  {"0", true},
+                 {"", true},     {" ", true},  {"abc", true},
+                 {"2.5", true},  {"-3", true}, {"99999999999999999999", true},
+                 {" +6 ", false}};
+    for (const auto& c : cases) {
+        auto app = fresh_app();
+        app->nen_circuits_on_rcd_text = c.circuits;
+        const Shown s = branch_result(*app, Page::nen_check);
+        EXPECT_EQ(s.headline.starts_with("Pass — 16 A on 2.5 mm²"), c.passes) << '"' << c.circuits << '"';
+    }
+    auto app = fresh_app();
+    app->nen_circuits_on_rcd_text = "5";
+    EXPECT_EQ(branch_result(*app, Page::nen_check).verdict, count_fail);
+    app->nen_circuit_idx = 0;  // lighting, no RCD required: the count rule still applies
+    app->nen_rcd_fitted = false;
+    app->nen_circuits_on_rcd_text = "7";
+    EXPECT_EQ(branch_result(*app, Page::nen_check).headline, "Fail — NEN 1010 rule not met");
+    app->nen_circuit_idx = 1;
+    app->nen_circuits_on_rcd_text = "9";
+    EXPECT_EQ(branch_result(*app, Page::nen_check).verdict,
+              "✖  30 mA aardlekautomaat required on socket circuits <= 32 A (NEN 1010 411.3.3)");
+    app->nen_circuit_idx = 4;
+    app->nen_rcd_fitted = true;
+    app->shared_breaker_text = "25";
+    EXPECT_EQ(branch_result(*app, Page::nen_check).verdict,
+              "✖  25 A exceeds the 20 A final-circuit rating — upsize the conductor or lower the breaker");
+
+    // The count is an input of the page and a saved field.
+    app->nen_circuits_on_rcd_text = "3";
+    const PageRun run = run_page(*app, Page::nen_check, 1);
+    EXPECT_EQ(run.input("Final circuits on this RCD"), "3");
+    EXPECT_EQ(run.card("Final-circuit result")->lines[1],
+              "RCD sensitivity: 30 mA on socket circuits <= 32 A (411.3.3); max 4 final circuits per RCD (2015 ed.; "
+              "advisory in 2020)");
+    EXPECT_EQ(run.card("Supply & earthing")->headline, "230 V single-phase / 400 V three-phase, 50 Hz");
+    ASSERT_EQ(std::count_if(app->fields.begin(), app->fields.end(),
+                            [](const SavedField& f) { return f.key == "nen_circuits_on_rcd"; }),
+              1);
+}
+
+TEST(EuropeBranchPages, NetherlandsCountReachesTheSettingsFile) {
+    ScratchHome home("nen_count_saved");
+    auto app = fresh_app();
+    app->page = Page::nen_check;
+    app->nen_circuits_on_rcd_text = "3";
+    run_app_frames(*app, 2);
+    std::ifstream in(home.config_file());
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(json.find("\"nen_circuits_on_rcd\""), std::string::npos) << json;
+
+    // At the next start the stored text comes back; a stored empty text does not.
+    App restarted;
+    restore_saved_fields(restarted, {{"nen_circuits_on_rcd", "3"}});
+    EXPECT_EQ(restarted.nen_circuits_on_rcd_text, "3");
+    App empty;
+    restore_saved_fields(empty, {{"nen_circuits_on_rcd", ""}});
+    EXPECT_EQ(empty.nen_circuits_on_rcd_text, "2");
+}
+
+// ---- the verdict engine itself ----------------------------------------------
+
+TEST(BranchVerdict, WetAreaRemarkAndNumberForms) {
+    const BranchRule wet{"wet", 2.5, 16, 1, 1, 0};
+    const BranchRule dry{"dry", 2.5, 16, 1, 0, 0};
+    const auto& rules = GR_CHECK_PAGE.verdict;
+    EXPECT_EQ(branch_verdict(rules, wet, {.rating_a = 16, .rcd_fitted = true}).message,
+              "16 A within ΕΛΟΤ 60364 practice — verify zones/bonding on site (CENELEC Part 7-701 basis)");
+    EXPECT_EQ(branch_verdict(rules, dry, {.rating_a = 0.25, .rcd_fitted = true}).message,
+              "0.25 A within ΕΛΟΤ 60364 practice");
+    // A NaN rating is not above the maximum.
+    EXPECT_TRUE(branch_verdict(rules, dry, {.rating_a = std::nan(""), .rcd_fitted = true}).passed);
+}
+
+TEST(BranchVerdict, CircuitCountText) {
+    const std::pair<const char*, std::uint64_t> cases[] = {
+        {"5", 5},
+        {" +6 ", 6},
+        {"0", 0},
+        {"", 1},
+        {" ", 1},
+        {"abc", 1},
+        {"2.5", 1},
+        {"-3", 1},
+        {"+", 1},
+        {"++4", 1},
+        {"99999999999999999999999", 1},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(parse_circuit_count(text), expected) << text;
+}
+
+}  // namespace
+}  // namespace kova

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/derived_zs.hpp"
+#include "core/number_text.hpp"
+#include "core/text_fit.hpp"
+
+namespace kova {
+namespace {
+
+TEST(NumberText, FmtNum) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double x;
+        unsigned d;
+        const char* want;
+    } cases[] = {
+        {16, 1, "16"},      {2.5, 2, "2.5"},    {100, 2, "100"},     {1234.5678, 2, "1234.57"},
+        {12.3456, 1, "12.3"}, {0.004, 2, "0"},  {-0.004, 2, "-0"},   {-0.4, 0, "-0"},
+        {-0.0, 3, "-0"},    {0.5, 0, "0"},      {2.5, 0, "2"},       {3.5, 0, "4"},
+        {0.125, 2, "0.12"}, {2.675, 2, "2.67"}, {1e21, 0, "1000000000000000000000"},
+        {inf, 2, "-"},      {-inf, 0, "-"},     {std::nan(""), 1, "-"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fmt_num(c.x, c.d), c.want) << c.x << " with " << c.d;
+}
+
+TEST(NumberText, FmtCompactAndShortest) {
+    const std::pair<double, const char*> compact[] = {
+        {3, "3"}, {3.0000000001, "3"}, {1e-10, "0"}, {2.5, "2.5"}, {0.125, "0.12"},
+        {12.3456, "12.35"}, {1.005, "1"}, {-2, "-2"}, {-0.001, "-0"},
+    };
+    for (const auto& [x, want] : compact) EXPECT_EQ(fmt_compact(x), want) << x;
+    EXPECT_EQ(fmt_shortest(16), "16");
+    EXPECT_EQ(fmt_shortest(16.5), "16.5");
+    EXPECT_EQ(fmt_shortest(0.1), "0.1");
+    EXPECT_EQ(fmt_shortest(1e21), "1000000000000000000000");
+    EXPECT_EQ(fmt_shortest(1e-7), "0.0000001");
+}
+
+TEST(NumberText, ParseNum) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"  16 ", 16.0}, {"2,5", 2.5},        {"1,000", 1.0},   {"1,234.5", std::nullopt},
+        {"e5", std::nullopt}, {".", std::nullopt}, {".5", 0.5}, {"5.", 5.0},
+        {"+7", 7.0},     {"-10", -10.0},     {"", std::nullopt}, {"abc", std::nullopt},
+        {"1 000", std::nullopt}, {"0x10", std::nullopt}, {"1e3", 1000.0}, {"\u00A016\u2003", 16.0},
+        // A value that is not a finite number is no number: it must never reach a verdict.
+        {"nan", std::nullopt}, {"inf", std::nullopt}, {"-Infinity", std::nullopt}, {"1e400", std::nullopt},
+    };
+    for (const auto& [text, want] : cases) EXPECT_EQ(parse_num(text), want) << "'" << text << "'";
+    // The strict syntax itself still knows the words.
+    EXPECT_TRUE(std::isnan(*parse_number_syntax("NaN")));
+    EXPECT_TRUE(std::isinf(*parse_number_syntax("1e400")));
+    EXPECT_EQ(*parse_number_syntax("1e-400"), 0.0);
+}
+
+TEST(NumberText, ParseNumberList) {
+    using V = std::vector<double>;
+    EXPECT_EQ(parse_number_list("16, 20; 32"), (V{16, 20, 32}));
+    EXPECT_EQ(parse_number_list("10 x 5"), (V{10, 5}));
+    EXPECT_EQ(parse_number_list("4, -3, 5"), (V{4, 5}));
+    EXPECT_EQ(parse_number_list("1,5"), (V{1, 5}));
+    EXPECT_EQ(parse_number_list(""), V{});
+    EXPECT_EQ(parse_number_list("nan, inf, 3"), (V{3}));
+}
+
+TEST(NumberText, FillPlaceholders) {
+    EXPECT_EQ(fill_placeholders("{a}", {{"a", "{b}"}, {"b", "x"}}), "x");
+    EXPECT_EQ(fill_placeholders("{a}", {{"b", "x"}, {"a", "{b}"}}), "{b}");
+    EXPECT_EQ(fill_placeholders("{sec} and {sec}", {{"sec", "7"}}), "7 and 7");
+    EXPECT_EQ(fill_placeholders("{} {}", {{"", "z"}}), "z z");
+}
+
+TEST(DerivedZs, FormulaAndTable) {
+    EXPECT_NEAR(*derived_zs_max_230(16, "C"), 1.15, 1e-12);
+    EXPECT_NEAR(*derived_zs_max_230(16, "d"), 0.575, 1e-12);
+    EXPECT_FALSE(derived_zs_max_230(0, "B"));
+    EXPECT_FALSE(derived_zs_max_230(16, ""));
+    EXPECT_FALSE(derived_zs_max_230(16, "Type B"));
+    EXPECT_FALSE(derived_zs_max_230(std::nan(""), "B"));
+
+    EXPECT_EQ(lookup_derived_zs("Type D", 16), 0.58);
+    EXPECT_EQ(lookup_derived_zs("C", 15.6), 1.15);
+    EXPECT_FALSE(lookup_derived_zs("C", 25));
+    EXPECT_FALSE(lookup_derived_zs("C", std::nan("")));
+    // The curve is the letter named, not the first b/c/d of the text: "curve D"
+    // must give the curve-D limit (0.46 at 20 A), never the curve-C one (0.92).
+    EXPECT_EQ(lookup_derived_zs("curve D", 20), 0.46);
+    EXPECT_EQ(lookup_derived_zs("D-curve", 32), 0.29);
+    EXPECT_EQ(lookup_derived_zs("type b", 10), 3.68);
+}
+
+TEST(TextFit, ShortensAtWordsAndCharacters) {
+    // One unit per byte keeps the arithmetic visible.
+    auto measure = [](std::string_view s) { return static_cast<float>(s.size()); };
+    EXPECT_EQ(fit_label("Short", 10, measure).text, "Short");
+    EXPECT_FALSE(fit_label("Short", 10, measure).shortened);
+    // "Power Factor Correction Bank" in 17: the character cut "Power Factor Co…"
+    // loses to the word cut "Power Factor…" (wide enough).
+    const auto fitted = fit_label("Power Factor Correction Bank", 17, measure);
+    EXPECT_TRUE(fitted.shortened);
+    EXPECT_EQ(fitted.text, "Power Factor\u2026");
+    // Too narrow even for one character and the ellipsis.
+    EXPECT_EQ(fit_label("Wire", 2, measure).text, "\u2026");
+    // The two-byte middle dot is kept whole.
+    const auto dot = fit_label("Demand Factor (ku\u00B7ks) table", 24, measure);
+    EXPECT_EQ(dot.text, "Demand Factor (ku\u00B7\u2026");
+}
+
+}  // namespace
+}  // namespace kova

@@ -1,0 +1,143 @@
+// The calculation document: its exact JSON text, the strict reader, the
+// created stamp, document-language texts and the rows taken from result cards.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "documents/calc_doc.hpp"
+#include "calc_doc_fixture.hpp"
+#include "core/registries.hpp"
+
+namespace kova {
+namespace {
+
+TEST(CalcDocFile, WritesTheExactLayoutOfTheGoldenFile) {
+    EXPECT_EQ(serialize_calc_doc(wire_sizing_doc()), read_text_file(golden_path("calc_doc_wire_sizing.kova.json")));
+}
+
+TEST(CalcDocFile, EmptyListsAndTextsAreStillWritten) {
+    CalcDoc doc;
+    doc.calc_key = "k";
+    EXPECT_EQ(serialize_calc_doc(doc),
+              "{\n  \"calc_key\": \"k\",\n  \"calc_title\": \"\",\n  \"country\": \"\",\n  \"standard\": \"\",\n"
+              "  \"created\": \"\",\n  \"rows\": [],\n  \"inputs\": [],\n  \"notes\": [],\n  \"lang\": \"\"\n}");
+}
+
+TEST(CalcDocFile, WhatIsWrittenReadsBackEqual) {
+    const CalcDoc doc = wire_sizing_doc();
+    const auto back = parse_calc_doc(serialize_calc_doc(doc));
+    ASSERT_TRUE(back) << back.error;
+    EXPECT_EQ(*back.value, doc);
+}
+
+constexpr std::string_view REQUIRED_SEVEN =
+    R"("calc_key":"k","calc_title":"T","country":"C","standard":"S","created":"2024-05-01 09:07","rows":[],"notes":[])";
+
+struct ReaderCase {
+    std::string name;
+    std::string text;
+    std::string error;  // empty: accepted
+};
+
+TEST(CalcDocFile, ReaderAcceptsAndRejectsAsTheFormatSays) {
+    const std::string seven(REQUIRED_SEVEN);
+    std::string deep = R"({"x":)";
+    for (int i = 0; i < 200; ++i) deep += "[";
+    const std::vector<ReaderCase> cases = {
+        {"seven required keys", "{" + seven + "}", ""},
+        {"unknown key skipped", "{" + seven + R"(,"extra":{"a":[1,2,{"b":null}]}})", ""},
+        {"duplicate rows", "{" + seven + R"(,"rows":[]})", "duplicate field `rows`"},
+        {"missing first field in order", R"({"calc_title":"T","rows":[]})", "missing field `calc_key`"},
+        {"missing notes", R"({"calc_key":"k","calc_title":"T","country":"C","standard":"S","created":"","rows":[]})",
+         "missing field `notes`"},
+        {"keys are case-sensitive", R"({"Calc_key":"k"})", "missing field `calc_key`"},
+        {"array of eight", R"(["k","T","C","S","",[],[["a","b"]],[]])", ""},
+        {"array of nine", R"(["k","T","C","S","",[],[],[],"English"])", ""},
+        {"array of six", R"(["k","T","C","S","",[]])",
+         "invalid length 7, expected struct CalcDoc with 9 elements"},
+        {"array of three", R"(["k","T","C"])", "invalid length 3, expected struct CalcDoc with 9 elements"},
+        {"array of ten", R"(["k","T","C","S","",[],[],[],"English","x"])", "trailing characters"},
+        {"row of one string", "{" + seven.substr(0, seven.find("\"rows\"")) + R"("rows":[["a"]],"notes":[]})",
+         "invalid length 1, expected a tuple of size 2"},
+        {"row of three strings", "{" + seven.substr(0, seven.find("\"rows\"")) + R"("rows":[["a","b","c"]],"notes":[]})",
+         "trailing characters"},
+        {"null text", R"({"calc_key":null})", "expected a string"},
+        {"number for a list", "{" + seven.substr(0, seven.find("\"rows\"")) + R"("rows":5,"notes":[]})",
+         "expected a sequence"},
+        {"string value at the top", R"("calc")", "expected struct CalcDoc"},
+        {"trailing white space", "{" + seven + "}\n \t\r\n", ""},
+        {"trailing character", "{" + seven + "}\nx", "trailing characters"},
+        {"byte-order mark", "\xEF\xBB\xBF{" + seven + "}", "expected value"},
+        {"nesting too deep", deep, "nesting too deep"},
+        {"unterminated string", R"({"calc_key":"k)", "unterminated string"},
+        {"empty text", "", "end of input"},
+    };
+    for (const auto& c : cases) {
+        const auto got = parse_calc_doc(c.text);
+        if (c.error.empty()) {
+            EXPECT_TRUE(got) << c.name << ": " << got.error;
+        } else {
+            ASSERT_FALSE(got) << c.name;
+            EXPECT_NE(got.error.find(c.error), std::string::npos) << c.name << ": " << got.error;
+            // Every message says where the fault was found.
+            EXPECT_NE(got.error.find(" at "), std::string::npos) << c.name << ": " << got.error;
+        }
+    }
+}
+
+TEST(CalcDocFile, MissingOptionalFieldsReadEmpty) {
+    const auto obj = parse_calc_doc("{" + std::string(REQUIRED_SEVEN) + "}");
+    ASSERT_TRUE(obj);
+    EXPECT_TRUE(obj.value->inputs.empty());
+    EXPECT_EQ(obj.value->lang, "");
+    const auto arr = parse_calc_doc(R"(["k","T","C","S","",[],[["Load","5 A"]],["n"]])");
+    ASSERT_TRUE(arr);
+    EXPECT_EQ(arr.value->inputs, (std::vector<DocRow>{{"Load", "5 A"}}));
+    EXPECT_EQ(arr.value->notes, std::vector<std::string>{"n"});
+    EXPECT_EQ(arr.value->lang, "");
+}
+
+TEST(CalcDocFile, CreatedIsLocalTimeToTheMinute) {
+    const CalcDoc doc = build_calc_doc("k", "T", "C", "S", {}, {});
+    EXPECT_TRUE(std::regex_match(doc.created, std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2})"))) << doc.created;
+    EXPECT_TRUE(doc.inputs.empty());
+    EXPECT_TRUE(doc.lang.empty());
+}
+
+TEST(CalcDocFile, DocTrFallsBackToEnglishAndTheDefault) {
+    CalcDoc doc;
+    doc.lang = "   ";
+    EXPECT_EQ(doc_language(doc), "English");
+    EXPECT_EQ(doc_tr(doc, "doc.no_such_key", "Default text"), "Default text");
+    doc.lang = "German";
+    EXPECT_EQ(doc_language(doc), "German");
+    // A page title is held in English; German falls back to it.
+    EXPECT_EQ(doc_tr(doc, "page.wire_sizing", "x"), "Wire Sizing");
+}
+
+TEST(CalcDocFile, CardRowsKeepNotMetLinesMarked) {
+    CardRecord card;
+    card.title = "Branch result";
+    card.headline = "16 A";
+    card.verdict_line = "\u2716  Breaker too large";
+    card.note = "Code 2020, clause 4.1";
+    card.lines = {"Cable 2.5 mm\u00B2 \u2265 1.5 mm\u00B2"};
+    card.shown_lines = {{"Cable 2.5 mm\u00B2 \u2265 1.5 mm\u00B2", true}, {"RCD required in wet areas", false}};
+    CardRecord second;
+    second.title = "Supply & earthing";
+    second.note = card.note;
+    const std::vector<CardRecord> cards = {card, second};
+
+    const std::vector<DocRow> expected = {
+        {"Branch result", "16 A"},
+        {"", "\u2716  Breaker too large"},
+        {"", "Cable 2.5 mm\u00B2 \u2265 1.5 mm\u00B2"},
+        {"", "\u2716 Not met: RCD required in wet areas"},
+        {"Supply & earthing", ""},
+    };
+    EXPECT_EQ(doc_rows_from_cards(cards, "English"), expected);
+    EXPECT_EQ(doc_notes_from_cards(cards), std::vector<std::string>{"Code 2020, clause 4.1"});
+}
+
+}  // namespace
+}  // namespace kova

@@ -1,0 +1,224 @@
+// Preferences, Help and the top bar driven through whole headless frames:
+// every change must reach config.json through the frame's snapshot compare.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "documents/calc_folder.hpp"
+#include "core/countries.hpp"
+#include "platform/folders.hpp"
+#include "platform/platform.hpp"
+#include "core/settings.hpp"
+#include "support/harness.hpp"
+#include "support/input.hpp"
+#include "core/telemetry.hpp"
+#include "core/themes.hpp"
+#include "ui/shell/pages_system.hpp"
+
+namespace kova {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view PAGE_AREA = "##central_panel/##page_scroll";
+
+std::string file_text(const fs::path& p) { return platform::read_file(p, 1 << 20).value_or(""); }
+
+class PrefsPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clear_widget_focus();
+        calc_dir_set("");
+        app = fresh_app();
+        app->page = Page::preferences;
+        run_app_frames(*app, 1);
+    }
+    void TearDown() override { calc_dir_set(""); }
+
+    void activate(std::string_view window, std::initializer_list<IdPart> path) {
+        const ImGuiID id = widget_id(window, path);
+        ASSERT_NE(id, 0u) << window;
+        run_frame_activating(*app, id);
+    }
+
+    // Focuses the folder box, replaces its text and presses Enter.
+    void type_folder(std::string_view text) {
+        activate(PAGE_AREA, {PREFS_CALC_DIR_FIELD});
+        run_frame_with_keys(*app, {'A'}, {.ctrl = true});  // select all
+        run_frame_with_text(*app, text);
+        run_frame_with_keys(*app, {KEY_ENTER});
+    }
+
+    ScratchHome home{"prefs_page"};
+    std::unique_ptr<App> app;
+};
+
+TEST_F(PrefsPage, CountryChangeAsksAndTheAppliedStandardIsSavedInTheSameFrame) {
+    activate(PAGE_AREA, {PREFS_COUNTRY_COMBO});
+    activate("##Combo_00", {"Angola"});
+    ASSERT_EQ(app->country, *country_index("Angola"));
+    EXPECT_EQ(app->language, 0u);
+    ASSERT_TRUE(app->pending_country_change);
+    EXPECT_EQ(app->pending_country_change->first, "Angola");
+    EXPECT_TRUE(window_drawn("Country changed"));
+
+    const Standard recommended = recommended_standard("Angola");
+    ASSERT_NE(recommended, app->standard);
+    activate("Country changed", {"Apply"});
+    EXPECT_EQ(app->standard, recommended);
+    EXPECT_FALSE(app->pending_country_change);
+    const std::string saved = file_text(home.config_file());
+    EXPECT_NE(saved.find("\"standard\": \"" + std::string(standard_code(recommended)) + "\""), std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("\"country_name\": \"Angola\""), std::string::npos) << saved;
+}
+
+TEST_F(PrefsPage, TypedFolderIsStoredTrimmedAndSaved) {
+    const fs::path folder = home.path() / "home" / "my calcs";
+    type_folder("  " + folder.string() + "  ");
+    EXPECT_EQ(calc_dir_get(), folder.string());
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_FALSE(app->widget_memory.text(PREFS_CALC_DIR_ERROR));
+    EXPECT_NE(file_text(home.config_file()).find(folder.string()), std::string::npos);
+
+    // Default empties the setting again.
+    activate(PAGE_AREA, {"Default"});
+    EXPECT_EQ(calc_dir_get(), "");
+    EXPECT_NE(file_text(home.config_file()).find("\"calc_dir\": \"\""), std::string::npos);
+}
+
+TEST_F(PrefsPage, FolderThatCannotBeCreatedKeepsTheOldSetting) {
+    const fs::path good = home.path() / "home" / "calcs";
+    type_folder(good.string());
+    ASSERT_EQ(calc_dir_get(), good.string());
+    const std::string saved = file_text(home.config_file());
+
+    // A folder below a plain file can never be created, not even by root.
+    const fs::path file = home.path() / "home" / "notes.txt";
+    std::ofstream(file) << "x";
+    type_folder((file / "sub").string());
+    EXPECT_EQ(calc_dir_get(), good.string());
+    const auto error = app->widget_memory.text(PREFS_CALC_DIR_ERROR);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("cannot be created"), std::string::npos) << *error;
+    EXPECT_NE(error->find(good.string()), std::string::npos) << *error;
+    EXPECT_EQ(file_text(home.config_file()), saved);
+}
+
+TEST_F(PrefsPage, FolderBrowserPicksASubfolder) {
+    const fs::path base = home.path() / "home" / "browse";
+    for (const char* name : {"beta", "Alpha", "alpha2", ".hidden", "$recycle"}) fs::create_directories(base / name);
+    std::ofstream(base / "file.txt") << "x";
+    calc_dir_set(base.string());
+
+    activate(PAGE_AREA, {"Browse..."});
+    EXPECT_EQ(app->widget_memory.flag(PREFS_BROWSE), true);
+    EXPECT_EQ(app->widget_memory.text(PREFS_BROWSE_PATH), base.string());
+    const std::string window = "Choose the calculations folder" + std::string(PREFS_BROWSE_WINDOW);
+    EXPECT_TRUE(window_drawn(window));
+
+    activate(window + "/" + PREFS_BROWSE_LIST, {"\U0001F4C1 Alpha"});
+    EXPECT_EQ(app->widget_memory.text(PREFS_BROWSE_PATH), (base / "Alpha").string());
+    activate(window, {"Up"});
+    EXPECT_EQ(app->widget_memory.text(PREFS_BROWSE_PATH), base.string());
+    activate(window + "/" + PREFS_BROWSE_LIST, {"\U0001F4C1 beta"});
+    activate(window, {"Use this folder"});
+    EXPECT_EQ(calc_dir_get(), (base / "beta").string());
+    EXPECT_EQ(app->widget_memory.flag(PREFS_BROWSE), false);
+    EXPECT_NE(file_text(home.config_file()).find((base / "beta").string()), std::string::npos);
+}
+
+TEST(PrefsFolders, SubfoldersSortedWithoutHiddenOnes) {
+    ScratchHome home("prefs_folders");
+    const fs::path base = home.path() / "home";
+    for (const char* name : {"beta", "Alpha", "alpha2", ".hidden", "$recycle"}) fs::create_directories(base / name);
+    std::vector<std::string> names;
+    for (const auto& e : platform::list_subfolders(base, name_less)) names.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "alpha2", "beta"}));
+    EXPECT_TRUE(platform::list_subfolders(base / "missing", name_less).empty());
+
+    EXPECT_FALSE(platform::parent_folder("/"));
+    EXPECT_EQ(platform::parent_folder("/home/x/"), fs::path("/home"));
+    EXPECT_EQ(platform::parent_folder(base / "beta"), base);
+    const auto roots = platform::list_drives();
+    ASSERT_FALSE(roots.empty());
+    EXPECT_EQ(roots.front(), fs::path("/"));
+    EXPECT_NE(std::find(roots.begin(), roots.end(), *platform::home_dir()), roots.end());
+}
+
+TEST(PrefsTexts, ThemeHeadingsFontSizesAndUsageCounts) {
+    std::vector<std::string_view> headings;
+    for (const Palette& p : THEMES) {
+        if (headings.empty() || headings.back() != theme_category(p.id)) headings.push_back(theme_category(p.id));
+    }
+    EXPECT_EQ(headings, (std::vector<std::string_view>{"Standard", "High Contrast", "Color Blindness Support",
+                                                       "Low Vision Support", "Colorful Themes"}));
+    EXPECT_EQ(theme_category("unknown"), "Themes");
+    EXPECT_EQ(theme_display_name(theme_palette("no such theme").id, "English"), "Follow system");
+    EXPECT_EQ(font_size_text(13.0f), "13 pt");
+    EXPECT_EQ(font_size_text(14.5f), "14.5 pt");
+
+    // The usage box says what the file holds and where, and promises no upload.
+    const auto lines = telemetry_optin_lines();
+    const std::string all = [&] {
+        std::string s;
+        for (const auto& l : lines) s += l + "\n";
+        return s;
+    }();
+    EXPECT_NE(all.find((telemetry_dir() / "telemetry.csv").string()), std::string::npos) << all;
+    EXPECT_NE(all.find("Page-open counts"), std::string::npos);
+    EXPECT_NE(all.find("version and build"), std::string::npos);
+    EXPECT_EQ(all.find("Send"), std::string::npos);
+    EXPECT_EQ(std::string(PREFS_TELEMETRY_BOX).find("Send"), std::string::npos);
+}
+
+TEST_F(PrefsPage, HelpButtonsOpenTheWindowsWithTheStoredContact) {
+    app->page = Page::help;
+    app->licence = {"Ada", "Lovelace", "ada@example.org", "+44 20 0000"};
+    app->feedback_name = "someone else";
+    app->feedback_open = true;
+    run_app_frames(*app, 1);
+    activate(PAGE_AREA, {HELP_FEEDBACK_BUTTON});
+    EXPECT_TRUE(app->feedback_open);
+    EXPECT_EQ(app->feedback_target, "the app");
+    EXPECT_EQ(app->feedback_name, "Ada");
+    EXPECT_EQ(app->feedback_email, "ada@example.org");
+    activate(PAGE_AREA, {HELP_ABOUT_BUTTON});
+    EXPECT_TRUE(app->about_open);
+}
+
+TEST_F(PrefsPage, TopBarMenuAndStandardSelector) {
+    activate("##top_panel/##menu_help", {"Help", "##row"});
+    EXPECT_EQ(app->page, Page::help);
+    activate("##top_panel/##menu_preferences", {"Preferences", "##row"});
+    EXPECT_EQ(app->page, Page::preferences);
+
+    app->standard = Standard::NEC;
+    app->size_idx = 12;
+    // Choosing the standard already selected leaves the conductor index alone.
+    activate("##top_panel", {"##standard"});
+    activate("##Combo_00/##standard_list", {static_cast<int>(index_of(Standard::NEC)), "NEC (United States)"});
+    EXPECT_EQ(app->size_idx, 12u);
+    activate("##Combo_00/##standard_list", {static_cast<int>(index_of(Standard::CECODE)), "CE Code (Canada)"});
+    EXPECT_EQ(app->standard, Standard::CECODE);
+    EXPECT_EQ(app->size_idx, 12u);  // thirteen sizes under the CE Code too
+    activate("##Combo_00/##standard_list", {static_cast<int>(index_of(Standard::BS7671)), "BS 7671 (UK & ex-British)"});
+    EXPECT_EQ(app->standard, Standard::BS7671);
+    EXPECT_EQ(app->size_idx, 10u);
+    EXPECT_NE(file_text(home.config_file()).find("\"standard\": \"BS7671\""), std::string::npos);
+}
+
+TEST_F(PrefsPage, TopBarCountryResetsTheLanguage) {
+    app->country = app->last_seen_country = *country_index("Spain");
+    app->language = 3;
+    run_app_frames(*app, 1);
+    activate("##top_panel", {"##country"});
+    activate("##Combo_00/##country_list", {"Angola"});
+    EXPECT_EQ(app->country, *country_index("Angola"));
+    EXPECT_EQ(app->language, 0u);
+    EXPECT_TRUE(app->pending_country_change);
+}
+
+}  // namespace
+}  // namespace kova

@@ -1,67 +1,15 @@
-// Drawing helpers the cable pages share: their result cards, the wire choice,
-// rows of selectable labels that wrap, and text fields that never fight the
-// user's typing.
+// What only the cable pages draw: the wire choice of a Standard's wire table.
+// The helpers every calculator page shares are in ui/shell/page_widgets.hpp.
 #pragma once
 
 #include <cstddef>
-#include <optional>
-#include <span>
-#include <string>
-#include <string_view>
 
-#include "core/cable_card.hpp"
 #include "core/standards.hpp"
-#include "ui/shell/widgets.hpp"
+#include "ui/shell/page_widgets.hpp"
 
 namespace kova {
 
-void draw_cable_card(const CableCard& card, std::string_view theme);
-
-// One selectable label per entry, wrapping to the next line at the right
-// edge; the entry at `selected` is shown selected. Gives the clicked index.
-std::optional<std::size_t> wrapped_selectables(std::span<const std::string> labels, std::size_t selected,
-                                               std::string_view id);
-std::optional<std::size_t> wrapped_selectables(std::span<const std::string_view> labels, std::size_t selected,
-                                               std::string_view id);
-
 // The wire choice of the Standard's wire table, bound to a row index.
 void wire_combo_rows(Ui& ui, Standard s, std::size_t& selected);
-
-// A radio button row; gives the clicked index.
-std::optional<std::size_t> radio_row(std::span<const std::string> labels, std::size_t selected, std::string_view id);
-
-// The index stored under `id`, or `fallback`.
-std::size_t memory_index(const Ui& ui, std::string_view id, std::size_t fallback = 0);
-// The text stored under `id`, trimmed, as a number (decimal point only); none
-// when it does not parse to a finite number.
-std::optional<double> memory_number(const Ui& ui, std::string_view id);
-// True when the text under `id` is not blank and does not parse.
-bool memory_text_invalid(const Ui& ui, std::string_view id);
-
-// A number field whose text is rebuilt from a stored value every frame,
-// except while the user edits it: then the typed text stays as typed (an
-// intermediate "0." is not replaced). Gives the parsed text when it changed.
-std::optional<double> rebuilt_number_field(Ui& ui, std::string_view id, double stored, std::string_view hint,
-                                           float width);
-// True while the text field under `id` was being edited in the last frame.
-bool field_being_edited(const Ui& ui, std::string_view id);
-// Draws an id text field and remembers whether the user is editing it.
-void tracked_text_field(Ui& ui, std::string_view id, std::string_view hint, float width);
-
-// A framed group with inner margins: everything drawn between begin and end
-// sits inside one border.
-void begin_framed_group(float margin_x, float margin_y);
-void end_framed_group();
-
-// Text as the renderer must receive it (shaped, symbols mapped), for labels
-// handed to the toolkit directly.
-std::string shown(std::string_view text);
-// A label that does not wrap: for table cells, which size to their content.
-void cell_text(std::string_view text);
-// A selectable label as wide as its text, for rows of choices; true when clicked.
-bool inline_selectable(std::string_view label, bool selected);
-
-// Strong text in the theme's accent colour (box headings).
-void accent_heading(std::string_view text, std::string_view theme);
 
 }  // namespace kova

@@ -11,10 +11,7 @@
 namespace kova {
 
 void document_identity_box(const DocumentPageView& view, Standard s) {
-    begin_framed_group(6.0f, 6.0f);
-    flag_name_label(view.doc_country, view.doc_country_shown, true);
-    flag_name_label(standard_country(s), view.document, false);
-    end_framed_group();
+    document_identity_box(view.doc_country, view.doc_country_shown, view.document, s);
 }
 
 void draw_document_head(const DocumentPageView& view, Standard s, std::string_view theme) {

@@ -1,0 +1,19 @@
+// What the fault-level and earthing pages share about protective devices and
+// the supply's earthing: the arrangement chosen on a page and the
+// instantaneous-trip multiples of circuit-breaker curves.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kova {
+
+// The earthing arrangement chosen on a page (IEC 60364-1 clause 312.2).
+enum class EarthingSystem : std::uint8_t { TN = 0, TT = 1, IT = 2 };
+
+// Instantaneous-trip multiples of the rated current used as the operating
+// current Ia for circuit-breaker curves B, C and D (the upper ends of the
+// IEC 60898-1 magnetic bands 3-5, 5-10 and 10-20 x In).
+inline constexpr std::array<double, 3> MCB_MAGNETIC_MULTIPLE = {5.0, 10.0, 20.0};
+
+}  // namespace kova

@@ -65,24 +65,35 @@ LoadedTables load_tables() {
     }
     std::vector<TranslationGroup> groups(group_names.size());
     for (const auto& [language, file] : languages) {
-        const auto bytes = resource("i18n/" + std::string(file));
-        if (!bytes) continue;
+        // A language's table is its file, then the files of the folder named
+        // after it ("english.tsv", then "english/*.tsv" in name order), so each
+        // subsystem keeps its texts in a file of its own.
+        std::vector<std::span<const unsigned char>> parts;
+        if (const auto bytes = resource("i18n/" + std::string(file))) parts.push_back(*bytes);
+        const std::string_view stem = file.substr(0, file.rfind('.'));
+        const std::string folder = "i18n/" + std::string(stem) + "/";
+        for (const Resource& r : all_resources()) {
+            if (r.name.starts_with(folder) && r.name.ends_with(".tsv")) parts.push_back(r.bytes);
+        }
+        if (parts.empty()) continue;
         std::vector<TranslationRecord> records(group_names.size());
-        std::size_t group = group_names.size();
-        for (std::string_view line : split(as_text(*bytes), '\n')) {
-            if (line.empty()) continue;
-            if (line.front() == '[' && line.back() == ']') {
-                const std::string_view name = line.substr(1, line.size() - 2);
-                group = group_names.size();
-                for (std::size_t g = 0; g < group_names.size(); ++g) {
-                    if (group_names[g] == name) group = g;
+        for (const auto& bytes : parts) {
+            std::size_t group = group_names.size();
+            for (std::string_view line : split(as_text(bytes), '\n')) {
+                if (line.empty()) continue;
+                if (line.front() == '[' && line.back() == ']') {
+                    const std::string_view name = line.substr(1, line.size() - 2);
+                    group = group_names.size();
+                    for (std::size_t g = 0; g < group_names.size(); ++g) {
+                        if (group_names[g] == name) group = g;
+                    }
+                    continue;
                 }
-                continue;
+                const std::size_t tab = line.find('\t');
+                if (group == group_names.size() || tab == std::string_view::npos) continue;
+                records[group].entries.push_back(
+                    TranslationEntry{line.substr(0, tab), unescape(line.substr(tab + 1), loaded.storage)});
             }
-            const std::size_t tab = line.find('\t');
-            if (group == group_names.size() || tab == std::string_view::npos) continue;
-            records[group].entries.push_back(
-                TranslationEntry{line.substr(0, tab), unescape(line.substr(tab + 1), loaded.storage)});
         }
         for (std::size_t g = 0; g < group_names.size(); ++g) {
             if (records[g].entries.empty()) continue;

@@ -15,13 +15,9 @@ namespace kova {
 // By AWG size, 14 AWG to 4/0 (the rows of AWG_WIRES).
 extern const std::array<double, 13> NEC_310_16_CU_75;
 extern const std::array<double, 13> NEC_310_16_CU_90;
-extern const std::array<std::optional<double>, 13> NEC_310_16_AL_75;
+extern const std::array<std::optional<double>, 13> NEC_310_16_AL_75;  // from 12 AWG
 extern const std::array<double, 30> NEC_STANDARD_RATINGS;
 
-// Ambient correction, linear between the printed points, temperature clamped
-// to the table's range first.
-double nec_ambient_60_75(double temperature_c);
-double nec_ambient_90(double temperature_c);
 // The smallest 240.6(A) rating not below the current; none above 1200 A.
 std::optional<double> nec_standard_breaker(double current_a);
 // NEC 240.4(D): the largest overcurrent device on 14, 12 and 10 AWG copper.

@@ -29,8 +29,6 @@ DocumentPageView document_base(Standard s, std::string_view language, std::strin
     return p;
 }
 
-bool blank(std::string_view text) { return trim_unicode(text).empty(); }
-
 std::string strip_colons(std::string s) {
     while (!s.empty() && s.back() == ':') s.pop_back();
     return s;
@@ -207,8 +205,8 @@ GroupingView grouping_view(Standard s, std::string_view language, const Grouping
     v.field_labels = {P("gd2.circuits"), P("gd2.ambient"), P("gd2.in")};
     FieldRule in_rule = POSITIVE;
     in_rule.optional = true;
-    const FieldRead fn = read_field(v.field_labels[0], in.count_text, FieldRule{1.0, true}, language);
-    const FieldRead ft = read_field(v.field_labels[1], in.ambient_text, FieldRule{ABSOLUTE_ZERO_C, false}, language);
+    const FieldRead fn = read_field(v.field_labels[0], in.count_text, at_least(1.0), language);
+    const FieldRead ft = read_field(v.field_labels[1], in.ambient_text, above(ABSOLUTE_ZERO_C), language);
     const FieldRead fin = read_field(v.field_labels[2], in.in_text, in_rule, language);
     v.count_error = fn.problem.has_value();
     v.ambient_error = ft.problem.has_value();
@@ -233,7 +231,8 @@ GroupingView grouping_view(Standard s, std::string_view language, const Grouping
     const AmbientCorrection ca = ambient_correction(s, t);
     const bool has_ca = std::isfinite(ca.factor);
     const double iz = wire_ampacity(conductor, s);
-    const bool has_eff = has_cg && has_ca;
+    // No derated capacity from a count or ambient the user did not give.
+    const bool has_eff = has_cg && has_ca && !v.count_error && !v.ambient_error;
     const double eff = has_eff ? iz * ca.factor * cg.value : 0.0;
 
     const std::string installation = nec ? P("gd2.nec_rule_name") : iec_arrangement_label(s, v.arrangement);
@@ -397,7 +396,7 @@ AmbientPageView ambient_page_view(Standard s, std::size_t country_idx, std::size
                       T("ka.in", "Protective device In (A) \u2014 optional")};
     v.err_number = T("ka.err_number", "Enter a number");
 
-    FieldRule temp_rule{ABSOLUTE_ZERO_C, false};
+    FieldRule temp_rule = above(ABSOLUTE_ZERO_C);
     temp_rule.optional = true;
     FieldRule amps_rule = POSITIVE;
     amps_rule.optional = true;

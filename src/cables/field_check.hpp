@@ -21,13 +21,28 @@ struct FieldRule {
     bool optional = false;
 };
 
+// A value above `min` (and at most `max`).
+constexpr FieldRule above(double min, double max = std::numeric_limits<double>::infinity()) {
+    FieldRule r;
+    r.min = min;
+    r.max = max;
+    return r;
+}
+// A value of at least `min`.
+constexpr FieldRule at_least(double min) {
+    FieldRule r;
+    r.min = min;
+    r.min_inclusive = true;
+    return r;
+}
+
 // An ambient temperature: any temperature above absolute zero.
 inline constexpr double ABSOLUTE_ZERO_C = -273.15;
 
 // Quantities that must be above zero (a current, a voltage, a length).
-inline constexpr FieldRule POSITIVE{};
+inline constexpr FieldRule POSITIVE = above(0.0);
 // A power factor or a derating factor: above 0 and at most 1.
-inline constexpr FieldRule UNIT_FACTOR{0.0, false, 1.0};
+inline constexpr FieldRule UNIT_FACTOR = above(0.0, 1.0);
 
 struct FieldRead {
     std::optional<double> value;

@@ -99,7 +99,7 @@ WireSizingView wire_sizing_view(Standard s, std::string_view language, std::stri
                                 std::string_view ambient_text, std::size_t size_idx) {
     FieldRule load_rule = POSITIVE;
     load_rule.optional = true;
-    FieldRule ambient_rule{ABSOLUTE_ZERO_C, false};
+    FieldRule ambient_rule = above(ABSOLUTE_ZERO_C);
     ambient_rule.when_empty = 30.0;
     const FieldRead load = read_field(tr_nonblank("cs.current", "Load current", language), load_text, load_rule, language);
     const FieldRead ambient =
@@ -156,7 +156,7 @@ CableCard breaker_sizing_card(Standard s, std::optional<double> load, bool conti
         const double a = wire_ampacity(row, s);
         if (a >= *breaker) {
             card.lines.push_back({"Wire for this breaker (" + std::string(standard_name(s)) + "): " +
-                                      std::string(row.label) + " (ampacity " + fmt_num(a, 0) + " A)",
+                                      std::string(row.label) + " (ampacity " + fmt_num(a, 1) + " A)",
                                   true});
             break;
         }
@@ -329,7 +329,7 @@ AmpacityTableView ampacity_table_view(Standard s, std::optional<double> ambient_
 }
 
 AmpacityTableView ampacity_table_view(Standard s, std::string_view ambient_text, std::string_view language) {
-    FieldRule rule{ABSOLUTE_ZERO_C, false};
+    FieldRule rule = above(ABSOLUTE_ZERO_C);
     rule.when_empty = 30.0;
     const FieldRead ambient = read_field("Ambient", ambient_text, rule, language);
     if (!ambient.problem) return ampacity_table_view(s, ambient.value);

@@ -7,6 +7,7 @@
 
 #include "cables/ambient_tables.hpp"
 #include "cables/cable_rules.hpp"
+#include "cables/field_check.hpp"
 #include "core/cable_text.hpp"
 #include "cables/grouping_tables.hpp"
 #include "core/number_text.hpp"
@@ -38,7 +39,38 @@ std::optional<double> nec_small_conductor_cap(std::size_t awg_index) {
     }
 }
 
+void read_nec_ampacity_fields(NecAmpacityInputs& in, std::string_view rooftop, std::string_view ccc,
+                              std::string_view ambient, std::string_view load) {
+    FieldRule rooftop_rule = at_least(0.0);
+    rooftop_rule.when_empty = 0.0;
+    FieldRule ccc_rule = at_least(1.0);
+    ccc_rule.when_empty = 1.0;
+    FieldRule ambient_rule = above(ABSOLUTE_ZERO_C);
+    ambient_rule.when_empty = 30.0;
+    FieldRule load_rule = at_least(0.0);
+    load_rule.optional = true;
+    const FieldRead r = read_field("Rooftop clearance (0 = not rooftop)", rooftop, rooftop_rule, "English");
+    const FieldRead n = read_field("Current-carrying conductors", ccc, ccc_rule, "English");
+    const FieldRead t = read_field("Ambient", ambient, ambient_rule, "English");
+    const FieldRead l = read_field("Load current", load, load_rule, "English");
+    in.problem.reset();
+    for (const FieldRead* f : {&r, &n, &t, &l}) {
+        if (f->problem && !in.problem) in.problem = f->problem;
+    }
+    in.rooftop_mm = r.value;
+    in.ccc = n.value;
+    in.ambient_c = t.value;
+    in.load_a = l.value;
+}
+
 CableCard nec_ampacity_card(Standard s, const NecAmpacityInputs& in) {
+    if (in.problem) {
+        CableCard card;
+        card.title = "NEC ampacity result";
+        card.note = "NFPA 70 (NEC) 2020/2023 Table 310.16, Table 310.15(B)(1), 310.15(B)(2), Table 310.15(C)(1), 240.6(A)";
+        card.verdict = {CardOutcome::Info, *in.problem};
+        return card;
+    }
     const WireRow& row = wire_row_or_first(s, in.size_idx);
     const auto awg = awg_index(row);
     const bool col90 = in.col90;

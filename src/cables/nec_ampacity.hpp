@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/cable_card.hpp"
 #include "core/standards.hpp"
@@ -32,8 +34,15 @@ struct NecAmpacityInputs {
     std::optional<double> ccc;
     std::optional<double> ambient_c;
     std::optional<double> load_a;
+    // A field that cannot be used: the card shows its message and no result.
+    std::optional<std::string> problem;
 };
 
 CableCard nec_ampacity_card(Standard s, const NecAmpacityInputs& in);
+// The four typed fields read with their labels: an empty rooftop clearance is
+// "not rooftop", an empty count 1 conductor, an empty ambient 30 °C, an empty
+// load none.
+void read_nec_ampacity_fields(NecAmpacityInputs& in, std::string_view rooftop, std::string_view ccc,
+                              std::string_view ambient, std::string_view load);
 
 }  // namespace kova

@@ -490,7 +490,9 @@ TEST(AmbientPage, Harness) {
 }
 
 TEST(DocumentPages, BadInputNeverShowsNan) {
-    const std::vector<std::string> inputs = {"", "abc", "-5", "0", "2,5", "1e400", "nan", "inf", "1e300", "-1e300"};
+    const std::string long_text(10000, '7');
+    const std::vector<std::string> inputs = {"",    "abc", "-5",  "-1",   "0",      "2,5",    "16,5",
+                                             "1e400", "nan", "inf", "1e300", "-1e300", long_text};
     for (Standard s : {Standard::NEC, Standard::IEC, Standard::ASNZS3000, Standard::BS7671, Standard::NBR5410,
                        Standard::CECODE}) {
         for (const auto& t : inputs) {
@@ -507,6 +509,10 @@ TEST(DocumentPages, BadInputNeverShowsNan) {
                     for (const auto& l : c.lines) all += " " + l;
                     EXPECT_EQ(all.find("nan"), std::string::npos) << page_key(p) << " " << standard_code(s) << " " << t;
                     EXPECT_EQ(all.find(" inf"), std::string::npos) << page_key(p) << " " << standard_code(s) << " " << t;
+                    // No pass mark from text that is no number.
+                    if (t == "abc" || t == "nan" || t == "1e400" || t == long_text) {
+                        EXPECT_NE(c.verdict_line.value_or("").rfind("\u2714", 0), 0u) << page_key(p) << " " << t;
+                    }
                 }
             }
         }

@@ -5,6 +5,8 @@
 
 #include <cctype>
 #include <functional>
+#include <tuple>
+#include <set>
 #include <sstream>
 
 #include "cables/ambient_tables.hpp"
@@ -81,6 +83,25 @@ TEST(WireSizingPage, MetricCasesAndGoverningAmbientTable) {
     app->size_idx = 1;
     const CardRecord card = only_card(run_page(*app, Page::wire_sizing));
     EXPECT_EQ(*card.verdict_line, "\u2714  Wire 2.5 mm2 is adequate for 16.5 A.");
+}
+
+TEST(WireSizingPage, UnusableFieldsAreNamed) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"abc", "30", "Load current: enter a number."},
+        {"-5", "30", "Load current: enter a value above 0."},
+        {"16", "abc", "Ambient: enter a number."},
+        {"16", "1e400", "Ambient: enter a number."},
+        {"", "30", "Enter a load current."},
+    };
+    for (const auto& [load, ambient, message] : cases) {
+        const WireSizingView v = wire_sizing_view(Standard::IEC, "English", load, ambient, 1);
+        EXPECT_EQ(v.card.verdict->first, CardOutcome::Info) << load << " " << ambient;
+        EXPECT_EQ(v.card.verdict->second, message);
+        EXPECT_FALSE(v.suggested_row);
+    }
+    // An empty ambient stands for 30 °C.
+    EXPECT_EQ(wire_sizing_view(Standard::IEC, "English", "16", "", 1).card.lines[0].text,
+              "Ampacity of 2.5 mm2 at 30 \u00b0C = 18.5 A");
 }
 
 TEST(WireSizingPage, NecAmbientFromTheSixtyDegreeColumn) {
@@ -375,6 +396,32 @@ TEST(NecAmpacityPage, SavedFieldsSurviveARestart) {
     EXPECT_EQ(card.lines[1], "Bundling: 7 CCC -> \u00d70.70 (Table 310.15(C)(1))");
 }
 
+TEST(NecAmpacityPage, UnusableFieldsAreNamed) {
+    const std::tuple<const char*, const char*, const char*, const char*, const char*> cases[] = {
+        {"abc", "3", "30", "20", "Rooftop clearance (0 = not rooftop): enter a number."},
+        {"", "0", "30", "20", "Current-carrying conductors: enter a value of at least 1."},
+        {"", "-1", "30", "20", "Current-carrying conductors: enter a value of at least 1."},
+        {"", "3", "nan", "20", "Ambient: enter a number."},
+        {"", "3", "30", "-1", "Load current: enter a value of at least 0."},
+    };
+    for (const auto& [roof, ccc, ambient, load, message] : cases) {
+        auto app = fresh_app();
+        app->nec_amp_rooftop_text = roof;
+        app->nec_amp_ccc_text = ccc;
+        app->ambient_text = ambient;
+        app->shared_breaker_text = load;
+        const CardRecord card = only_card(run_page(*app, Page::nec_ampacity));
+        EXPECT_FALSE(card.headline) << message;
+        EXPECT_EQ(*card.verdict_line, std::string("\u25CB  ") + message);
+    }
+    // Empty fields stand for what their hints show: not rooftop, 1 conductor, 30 °C.
+    auto app = fresh_app();
+    app->nec_amp_rooftop_text = app->nec_amp_ccc_text = app->ambient_text = "";
+    app->size_idx = 1;
+    app->shared_breaker_text = "20";
+    EXPECT_EQ(*only_card(run_page(*app, Page::nec_ampacity)).headline, "25.0 A ok");
+}
+
 TEST(NecAmpacityPage, NinetyDegreeColumnForcesSeventyFive) {
     auto app = fresh_app();
     app->nec_amp_flag_1 = false;
@@ -459,7 +506,12 @@ TEST(CablePages, BadInputNeverShowsNanOrCrashes) {
          }},
         {Page::harmonics, [](App&, const std::string&) {}},
     };
-    const std::vector<std::string> inputs = {"", "abc", "-5", "0", "2,5", "1e400", "nan", "inf", "1e300", "-1e300"};
+    const std::string long_digits(10000, '7');
+    const std::string long_text(10000, 'x');
+    const std::vector<std::string> inputs = {"",     "abc",  "-5",    "-1",     "0",         "2,5",    "16,5",
+                                             "1e400", "nan", "inf",   "1e300", "-1e300", long_digits, long_text};
+    // Text that is no number at all: never a pass mark from it.
+    const std::set<std::string> unreadable = {"abc", "1e400", "nan", "inf", long_digits, long_text};
     for (Standard s : {Standard::NEC, Standard::IEC, Standard::ASNZS3000, Standard::BS7671}) {
         for (const auto& [page, set] : pages) {
             for (const auto& text : inputs) {
@@ -467,9 +519,15 @@ TEST(CablePages, BadInputNeverShowsNanOrCrashes) {
                 app->standard = s;
                 set(*app, text);
                 const PageRun run = run_page(*app, page);
+                const std::string shown_text = text.size() > 20 ? text.substr(0, 20) + "..." : text;
                 for (const auto& tok : shown_tokens(run)) {
                     EXPECT_TRUE(tok != "nan" && tok != "-nan" && tok != "inf" && tok != "-inf")
-                        << page_key(page) << " " << standard_code(s) << " with \"" << text << "\": " << tok;
+                        << page_key(page) << " " << standard_code(s) << " with \"" << shown_text << "\": " << tok;
+                }
+                if (!unreadable.contains(text)) continue;
+                for (const auto& c : run.page_cards) {
+                    EXPECT_NE(c.verdict_line.value_or("").rfind("\u2714", 0), 0u)
+                        << page_key(page) << " " << standard_code(s) << " with \"" << shown_text << "\"";
                 }
             }
         }

@@ -106,6 +106,9 @@ private:
             v_.fault_grid = {"##cp_rcd_grid",
                              {{t("cpro.idn", "Rated residual current I\u0394n (A):"), "cp_idn", "0.03", {}},
                               {t("cpro.ra", "Earth electrode resistance Ra (\u03a9):"), "cp_ra", "1.2", {}}}};
+            // Values that cannot be used count as no RCD on the card; the field says why.
+            if (non_positive(in_.idn) || in_.idn.invalid) v_.fault_grid.rows[0].notes.push_back(err_pos);
+            if (non_positive(in_.ra) || in_.ra.invalid) v_.fault_grid.rows[1].notes.push_back(err_pos);
         } else {
             // Disconnection in TN rests on the loop as measured, so the page asks for it.
             v_.fault_heading = t("cpro.loop", "Earth fault loop (TN):");

@@ -217,12 +217,8 @@ std::optional<double> number_field(std::string_view label, std::string& text, st
     ImGui::PopClipRect();
     ImGui::SetCursorScreenPos(ImVec2(row.x + 120.0f, row.y + (cell_h - ImGui::GetFrameHeight()) * 0.5f));
     ImGui::SetNextItemWidth(70.0f);
-    if (hint.empty()) {
-        ImGui::InputText("##value", &text);
-    } else {
-        const std::string hint_s(display_text(hint));
-        ImGui::InputTextWithHint("##value", hint_s.c_str(), &text);
-    }
+    // The hint, like every visible text, goes through display_text.
+    ImGui::InputTextWithHint("##value", std::string(display_text(hint)).c_str(), &text);
     ImGui::SetCursorScreenPos(ImVec2(row.x + 210.0f, row.y + (cell_h - text_h) * 0.5f));
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     text_range(unit);

@@ -91,7 +91,7 @@ FaultCurrentCards fault_current_cards(const FaultCurrentInputs& in) {
     s.title = "Withstand result";
     s.verdict = {w.ok ? CardOutcome::Pass : CardOutcome::Fail, w.message};
     s.lines.push_back({"k = " + fmt_shortest(k) +
-                           " for the selected conductor (IEC 60364-4-43 Table 43.1). Formula: S \u2265 \u221a(I\u00b2\u00b7t)/k "
+                           " for the selected conductor (IEC 60364-4-43 Table 43A). Formula: S \u2265 \u221a(I\u00b2\u00b7t)/k "
                            "\u2014 with I in amperes, t in seconds, S in mm\u00b2.",
                        true});
     s.note = "Clearing time = the total break time of the protective device from its manufacturer's data (I\u00b2t "

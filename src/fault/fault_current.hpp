@@ -12,8 +12,7 @@
 namespace kova {
 
 // Material factor k (A·√s/mm²) of the adiabatic equation of IEC 60364-4-43
-// 434.5.2 for common cables: PVC/copper,
-// PVC/aluminium, XLPE/copper, XLPE/aluminium.
+// 434.5.2: PVC/copper, PVC/aluminium, XLPE/copper, XLPE/aluminium.
 inline constexpr std::array<double, 4> CONDUCTOR_K = {115.0, 76.0, 143.0, 94.0};
 
 struct WithstandOutcome {

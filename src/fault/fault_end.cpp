@@ -63,7 +63,7 @@ CableCard fault_end_card(const FaultEndInputs& in, std::string_view language) {
 
     CableCard card;
     card.title = tx("fe.result", "Fault level at the end of run");
-    card.note = "IEC 60909-0 \u00a73.3 \u00b7 IEC 60947-2 \u00b7 IEC 60364-4-41 411.3.2 \u00b7 IEC 60364-4-43 43.1";
+    card.note = "IEC 60909-0 \u00a73.3 \u00b7 IEC 60947-2 \u00b7 IEC 60364-4-41 411.3.2 \u00b7 IEC 60364-4-43 434.5.2";
     if (!(z1 > 0)) {
         card.headline = tx("fe.await", "Add the network elements to compute the fault level.");
         card.verdict = {CardOutcome::Info,
@@ -142,7 +142,7 @@ CableCard fault_end_card(const FaultEndInputs& in, std::string_view language) {
         const std::string installed = in.installed_mm2 ? "  (installed " + fmt_num(*in.installed_mm2, 1) + " mm\u00b2)" : "";
         const std::string text = fill_placeholders(
             tx("fe.with_result", "Conductor: needs \u2265 {smin} mm\u00b2{installed}{outcome} \u2014 S \u2265 "
-                                 "\u221a(I\u00b2t)/k (cl. 43.1)"),
+                                 "\u221a(I\u00b2t)/k (cl. 434.5.2)"),
             {{"smin", fmt_num(s_min, 1)}, {"installed", installed}, {"outcome", enough ? " \u2713" : " \u2014 NOT ENOUGH csa"}});
         card.lines.push_back({text, enough});
     }

@@ -55,7 +55,7 @@ TEST_F(FaultPages, FaultCurrentFirstVisitAwaitsAndPromptsForTheClearingTime) {
     EXPECT_EQ(w.title, "Withstand result");
     EXPECT_EQ(w.verdict_line, "\u2716  Compute Ik above and enter the protective device's clearing time");
     EXPECT_EQ(w.lines, (std::vector<std::string>{
-                           "k = 115 for the selected conductor (IEC 60364-4-43 Table 43.1). Formula: S \u2265 "
+                           "k = 115 for the selected conductor (IEC 60364-4-43 Table 43A). Formula: S \u2265 "
                            "\u221a(I\u00b2\u00b7t)/k \u2014 with I in amperes, t in seconds, S in mm\u00b2."}));
     EXPECT_EQ(run.page_inputs.size(), 4u);
     EXPECT_EQ(run.input("Loop impedance Zk"), "\u2014");
@@ -169,7 +169,7 @@ TEST_F(FaultEndPage, FreshStartAwaitsTheNetworkElements) {
     EXPECT_EQ(c.headline, "Add the network elements to compute the fault level.");
     EXPECT_EQ(c.verdict_line, "\u25CB  Enter a source level, transformer and/or cable segments to compute the fault level.");
     EXPECT_TRUE(c.shown_lines.empty());
-    EXPECT_EQ(c.note, "IEC 60909-0 \u00a73.3 \u00b7 IEC 60947-2 \u00b7 IEC 60364-4-41 411.3.2 \u00b7 IEC 60364-4-43 43.1");
+    EXPECT_EQ(c.note, "IEC 60909-0 \u00a73.3 \u00b7 IEC 60947-2 \u00b7 IEC 60364-4-41 411.3.2 \u00b7 IEC 60364-4-43 434.5.2");
 }
 
 TEST_F(FaultEndPage, ThreePhaseRunAtTwentyDegreesAgainstBreakingCapacity) {
@@ -212,7 +212,7 @@ TEST_F(FaultEndPage, ThreePhaseRunAtTwentyDegreesAgainstBreakingCapacity) {
         const char* installed;
         std::string line;
     };
-    const char* tail = " \u2014 S \u2265 \u221a(I\u00b2t)/k (cl. 43.1)";
+    const char* tail = " \u2014 S \u2265 \u221a(I\u00b2t)/k (cl. 434.5.2)";
     for (const Inst& i : {Inst{"50", std::string("Conductor: needs \u2265 50.4 mm\u00b2  (installed 50 mm\u00b2) \u2014 NOT ENOUGH csa") + tail + " [not met]"},
                           Inst{"70", std::string("Conductor: needs \u2265 50.4 mm\u00b2  (installed 70 mm\u00b2) \u2713") + tail},
                           Inst{"", std::string("Conductor: needs \u2265 50.4 mm\u00b2 \u2014 NOT ENOUGH csa") + tail + " [not met]"}}) {

@@ -29,7 +29,7 @@ void radio_choice(Ui& ui, std::string_view caption, std::span<const std::string>
 void page_fault_current(App& app, Ui& ui) {
     page_header(t(app, "page.fault_current", "Fault Current (Ik)"),
                 "Prospective short-circuit current Ik = c\u00b7U/Zk (IEC 60909 voltage factor c, IEC 60364-4-43 "
-                "practice), then the conductor fault-withstand check S \u2265 \u221a(I\u00b2t)/k (Table 43.1 k values). "
+                "practice), then the conductor fault-withstand check S \u2265 \u221a(I\u00b2t)/k (Table 43A k values). "
                 "The result is the number on the NEC 110.24 available-fault-current marking and the rating the "
                 "breaker must interrupt (NEC 110.9).",
                 app.theme);

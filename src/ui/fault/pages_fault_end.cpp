@@ -42,7 +42,7 @@ void page_fault_end(App& app, Ui& ui) {
                 tx("fe.subtitle",
                    "Prospective fault current at a point downstream of source \u2192 transformer \u2192 cable "
                    "segment(s), accumulated per IEC 60909. Check the protective device's breaking capacity (IEC "
-                   "60947-2 Icu/Ics), the conductor adiabatic withstand (IEC 60364-4-43 cl. 43.1) and the line-earth "
+                   "60947-2 Icu/Ics), the conductor adiabatic withstand (IEC 60364-4-43 cl. 434.5.2) and the line-earth "
                    "disconnection time (IEC 60364-4-41 cl. 411.3.2)."),
                 app.theme);
 
@@ -168,7 +168,7 @@ void page_fault_end(App& app, Ui& ui) {
                   "transformer (Z_t = uk%\u00b7Un\u00b2/S) and per-segment R = \u03c1(1+\u03b1(\u03b8\u221220))\u00b7L/S, "
                   "X = x\u2032\u00b7L. Single-phase Ik1 = 3\u00b7c\u00b7U0/(Z1+Z2+Z0) with Z1\u2248Z2\u2248Z0\u2248 loop Ze "
                   "to earth (TN). Compare Ik against the device Icu (IEC 60947-2) and check S \u2265 \u221a(I\u00b2t)/k "
-                  "(cl. 43.1). The maximum currents take the cable resistances at 20 \u00b0C (annealed copper "
+                  "(cl. 434.5.2). The maximum currents take the cable resistances at 20 \u00b0C (annealed copper "
                   "0.017241 \u03a9\u00b7mm\u00b2/m, IEC 60028), the disconnection check at 70 \u00b0C; without a typed Zs "
                   "the earth loop counts each cable twice (line and return of the same section). Clause numbers "
                   "spot-checked against IEC 60909-0, IEC 60947-2 and IEC 60364."));

@@ -125,6 +125,7 @@ void result_card(std::string_view title, std::string_view theme, std::optional<s
     CardRecord rec;
     rec.title = std::string(title);
     for (const auto& l : lines) {
+        if (!l.recorded) continue;
         if (l.ok) rec.lines.push_back(l.text);
         rec.shown_lines.push_back(CardLineRecord{l.text, l.ok});
     }
@@ -174,7 +175,10 @@ void result_card(std::string_view title, std::string_view theme, std::optional<s
         }
         vertical_space(6.0f);
     }
-    for (const auto& l : lines) label(l.text, 14.0f, to_u32(l.ok ? pal.pass : pal.fail));
+    for (const auto& l : lines) {
+        const ImU32 colour = !l.recorded ? ImGui::GetColorU32(ImGuiCol_Text) : to_u32(l.ok ? pal.pass : pal.fail);
+        label(l.text, 14.0f, colour);
+    }
     ImGui::PopTextWrapPos();
     ImGui::EndGroup();
 

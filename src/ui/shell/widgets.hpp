@@ -21,6 +21,9 @@ enum class Verdict { Pass, Fail, Info };
 struct CardLine {
     std::string text;
     bool ok = true;  // drawn in the pass colour and recorded; else the fail colour
+    // false: an information line in the text colour, neither met nor unmet,
+    // left out of the record.
+    bool recorded = true;
 };
 
 using CardVerdict = std::pair<Verdict, std::string>;

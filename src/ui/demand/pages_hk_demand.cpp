@@ -24,12 +24,6 @@ constexpr PremisesName PREMISES[3] = {
      "Small hotels, guest houses"},
 };
 
-void small_weak(std::string_view text) {
-    ImGui::PushFont(font_for(TextStyle::Small));
-    weak_label(text);
-    ImGui::PopFont();
-}
-
 }  // namespace
 
 void page_hk_demand(App& app, Ui& ui) {
@@ -55,7 +49,7 @@ void page_hk_demand(App& app, Ui& ui) {
         }
         ImGui::EndCombo();
     }
-    small_weak(t(app, PREMISES[premises].long_key, PREMISES[premises].long_en));
+    small_weak_label(t(app, PREMISES[premises].long_key, PREMISES[premises].long_en));
     vertical_space(4.0f);
 
     if (ImGui::Button(shown(t(app, "hk.demand.preset", "Load the CoP's Appendix 12(A) example")).c_str())) {
@@ -63,7 +57,7 @@ void page_hk_demand(App& app, Ui& ui) {
     }
     ImGui::SameLine();
     if (ImGui::Button(shown(t(app, "hk.demand.clear", "Clear all")).c_str())) hk_clear(ui.memory);
-    small_weak("Appendix 12(A) worked example \u2014 EMSD CoP (2009), pp. 292-293.");
+    small_weak_label("Appendix 12(A) worked example \u2014 EMSD CoP (2009), pp. 292-293.");
     vertical_space(6.0f);
 
     const std::string hint = t(app, "hk.f.list_hint", "e.g. 30, 30");
@@ -85,7 +79,7 @@ void page_hk_demand(App& app, Ui& ui) {
         ImGui::EndTable();
     }
     ImGui::PopStyleVar();
-    small_weak("Code 7B(3)(b)(ii) \u2014 EMSD CoP (2009), p. 47 (minimum 100 W per lampholder).");
+    small_weak_label("Code 7B(3)(b)(ii) \u2014 EMSD CoP (2009), p. 47 (minimum 100 W per lampholder).");
     vertical_space(10.0f);
 
     HkDemandInput in = hk_input_from(ui.memory);
@@ -93,16 +87,16 @@ void page_hk_demand(App& app, Ui& ui) {
     draw_cable_card(hk_demand_card(in, t_ref(app)), app.theme);
 
     vertical_space(6.0f);
-    small_weak("The current demand of a circuit supplying a number of final circuits may be determined by applying "
+    small_weak_label("The current demand of a circuit supplying a number of final circuits may be determined by applying "
                "the allowances for diversity given in Table 7(1) to the total current demand of all the equipment "
                "connected to the circuit and not by summating the current demands of the individual final circuits.");
-    small_weak("Table 7(1) does not apply to installations in factories and industrial undertakings. Allowances for "
+    small_weak_label("Table 7(1) does not apply to installations in factories and industrial undertakings. Allowances for "
                "diversity of such installations will depend on the type of plant and machinery and their "
                "operational requirements.");
-    small_weak("Code 7B(4)(a)-(b) \u2014 EMSD CoP (2009), p. 48.");
-    small_weak("EMSD Code of Practice for the Electricity (Wiring) Regulations (2009 edition) \u2014 Electrical and "
+    small_weak_label("Code 7B(4)(a)-(b) \u2014 EMSD CoP (2009), p. 48.");
+    small_weak_label("EMSD Code of Practice for the Electricity (Wiring) Regulations (2009 edition) \u2014 Electrical and "
                "Mechanical Services Department, HKSAR: Code 7B(4), Table 7(1).");
-    small_weak(fill_placeholders(t(app, "hk.demand.lampholder",
+    small_weak_label(fill_placeholders(t(app, "hk.demand.lampholder",
                                    "Lighting: a minimum of 100 W per lampholder is {a} A at 220 V (Code 7B(3)(b)(ii))."),
                                  {{"a", fmt_compact(100.0 / 220.0)}}));
 }

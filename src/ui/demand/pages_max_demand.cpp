@@ -17,12 +17,6 @@ namespace {
 
 constexpr Rgb RULE_HEADING{200, 150, 40};
 
-void small_weak(std::string_view text) {
-    ImGui::PushFont(font_for(TextStyle::Small));
-    weak_label(text);
-    ImGui::PopFont();
-}
-
 void rule_set_card(const DemandRuleSet& rules, std::string_view document, Page& page) {
     ImGui::PushStyleColor(ImGuiCol_Text, to_vec4(RULE_HEADING));
     label_text(rules.table_held ? std::string(document) + " works on its own demand rule"
@@ -186,10 +180,10 @@ void page_max_demand(App& app, Ui& ui) {
                                   ? document + " \u2014 " + std::string(rules.clause)
                                   : document + " \u2014 " + std::string(rules.method) + " (" +
                                         std::string(rules.clause) + ")";
-    small_weak("Governing demand rule: " + inner);
+    small_weak_label("Governing demand rule: " + inner);
     vertical_space(4.0f);
     if (family == DemandFamily::Nec && rules.table_held) {
-        small_weak("The load-group figures below follow the AS/NZS Table C1/C2 method, not NEC Article 220; confirm "
+        small_weak_label("The load-group figures below follow the AS/NZS Table C1/C2 method, not NEC Article 220; confirm "
                    "against the named national rule before issuing the design.");
         vertical_space(2.0f);
     }

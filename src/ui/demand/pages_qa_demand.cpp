@@ -13,12 +13,6 @@
 namespace kova {
 namespace {
 
-void small_weak(std::string_view text) {
-    ImGui::PushFont(font_for(TextStyle::Small));
-    weak_label(text);
-    ImGui::PopFont();
-}
-
 struct QaNote {
     std::string_view key, english;
 };
@@ -66,7 +60,7 @@ void page_qa_demand(App& app, Ui& ui) {
                   "appliance), and the page converts them with the Table No. A \"Current Demand to Be Assumed\", "
                   "applies the Table No. B diversity factor of each category and adds the results up."),
                 app.theme);
-    small_weak(t(app, "qa.md.rule",
+    small_weak_label(t(app, "qa.md.rule",
                  "\u00a712.9 \u2014 the current demand of a circuit supplying a number of final circuits is assessed by "
                  "applying the allowances for diversity of Table No. B to the TOTAL current demand of all the "
                  "equipment supplied by that circuit, not by summating the demands of the individual final "
@@ -125,7 +119,7 @@ void page_qa_demand(App& app, Ui& ui) {
     vertical_space(10.0f);
     draw_cable_card(qa_demand_card(qa_inputs_from(ui.memory), t_ref(app)), app.theme);
     vertical_space(6.0f);
-    for (const QaNote& n : QA_NOTES) small_weak(t(app, n.key, n.english));
+    for (const QaNote& n : QA_NOTES) small_weak_label(t(app, n.key, n.english));
 }
 
 }  // namespace kova

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/protection.hpp"
+#include "fault/fault_current.hpp"
 
 namespace kova {
 namespace {
@@ -33,10 +34,7 @@ CheckStatus against_ia(double fault_a, double ia_a) {
 
 const std::array<std::uint8_t, STANDARD_COUNT> SUPPLY_BAND_BY_STANDARD = make_bands();
 
-double cable_k(bool aluminium, bool xlpe) {
-    if (aluminium) return xlpe ? 94.0 : 76.0;
-    return xlpe ? 143.0 : 115.0;
-}
+double cable_k(bool aluminium, bool xlpe) { return CONDUCTOR_K[(xlpe ? 2 : 0) + (aluminium ? 1 : 0)]; }
 
 std::optional<CableProtectionResult> evaluate_cable_protection(const CableProtectionInput& in) {
     if (!positive(in.ib_a)) return std::nullopt;

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
-#include <sstream>
 
 #include "core/cable_text.hpp"
 #include "protective/page_views.hpp"
@@ -531,23 +529,6 @@ TEST_F(ProtectivePages, CableProtectionAwaitingAndComparison) {
 }
 
 // ---- bad input everywhere ----------------------------------------------------------------
-
-std::vector<std::string> shown_tokens(const PageRun& run) {
-    std::vector<std::string> tokens;
-    for (const auto& c : run.page_cards) {
-        std::string all = c.title + " " + c.headline.value_or("") + " " + c.verdict_line.value_or("") + " " +
-                          c.note.value_or("");
-        for (const auto& l : c.shown_lines) all += " " + l.text;
-        std::istringstream ss(all);
-        std::string tok;
-        while (ss >> tok) {
-            while (!tok.empty() && std::string(",;:()%").find(tok.back()) != std::string::npos) tok.pop_back();
-            for (auto& ch : tok) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-            tokens.push_back(tok);
-        }
-    }
-    return tokens;
-}
 
 struct PageCase {
     Standard s;

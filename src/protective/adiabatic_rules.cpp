@@ -31,6 +31,10 @@ constexpr std::array<AdiabaticFamily, STANDARD_COUNT> make_families() {
 constexpr double K_IN_CABLE[4] = {115, 143, 76, 94};
 // BS 7671 Table 54.2 / HD 60364-5-54 Table A.54.2 (separate, initial 30 °C).
 constexpr double K_SEPARATE[4] = {143, 176, 95, 116};
+// PVC above 300 mm², final 140 °C: copper, aluminium (IEC 60364-4-43 Table
+// 43.1 and BS 7671 Table 54.3: 103, 68; BS 7671 Table 54.2: 133, 88).
+constexpr double K_IN_CABLE_ABOVE_300[2] = {103, 68};
+constexpr double K_SEPARATE_ABOVE_300[2] = {133, 88};
 // AS/NZS 3008.1.1 Table 52: PVC 75 → 160 °C, XLPE 90 → 250 °C.
 constexpr double K_ASNZS[4] = {111, 143, 73.6, 94.5};
 
@@ -101,12 +105,17 @@ constexpr std::string_view NEC_K_CITE = "NEC 250.122 replaces the adiabatic chec
 
 const std::array<AdiabaticFamily, STANDARD_COUNT> ADIABATIC_FAMILY_BY_STANDARD = make_families();
 
-std::optional<double> adiabatic_k(AdiabaticFamily f, bool separate_or_bare, bool xlpe, bool aluminium) {
+std::optional<double> adiabatic_k(AdiabaticFamily f, bool separate_or_bare, bool xlpe, bool aluminium,
+                                  double conductor_mm2) {
     const std::size_t i = (aluminium ? 2 : 0) + (xlpe ? 1 : 0);
+    const bool large_pvc = !xlpe && conductor_mm2 > 300;
+    const std::size_t m = aluminium ? 1 : 0;
     switch (f) {
-        case F::Iec: return K_IN_CABLE[i];
+        case F::Iec: return large_pvc ? K_IN_CABLE_ABOVE_300[m] : K_IN_CABLE[i];
         case F::Bs7671:
-        case F::HdAnnexA: return separate_or_bare ? K_SEPARATE[i] : K_IN_CABLE[i];
+        case F::HdAnnexA:
+            if (separate_or_bare) return large_pvc ? K_SEPARATE_ABOVE_300[m] : K_SEPARATE[i];
+            return large_pvc ? K_IN_CABLE_ABOVE_300[m] : K_IN_CABLE[i];
         case F::AsNzs: return K_ASNZS[i];
         case F::Japan:
         case F::Nec: break;

@@ -23,8 +23,11 @@ extern const std::array<AdiabaticFamily, STANDARD_COUNT> ADIABATIC_FAMILY_BY_STA
 inline AdiabaticFamily adiabatic_family(Standard s) { return ADIABATIC_FAMILY_BY_STANDARD[index_of(s)]; }
 
 // k in A·s^½/mm²; the construction counts under BS 7671 and the HD Annex A
-// family only. None for Japan (and the NEC family, which sizes no k).
-std::optional<double> adiabatic_k(AdiabaticFamily f, bool separate_or_bare, bool xlpe, bool aluminium);
+// family only. None for Japan (and the NEC family, which sizes no k). A PVC
+// conductor above 300 mm² takes the tables' lower k (final 140 °C, not 160 °C)
+// under the IEC, BS 7671 and HD families.
+std::optional<double> adiabatic_k(AdiabaticFamily f, bool separate_or_bare, bool xlpe, bool aluminium,
+                                  double conductor_mm2 = 0);
 // "PVC 75°C" under AS/NZS, "PVC 70°C" otherwise.
 std::string_view adiabatic_pvc_label(AdiabaticFamily f);
 std::string_view adiabatic_citation(AdiabaticFamily f, bool separate_or_bare);

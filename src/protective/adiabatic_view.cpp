@@ -128,7 +128,7 @@ AdiabaticView adiabatic_view(Standard s, std::string_view language, const Adiaba
                {t("adiabatic.installed_size", "Installed conductor size (mm\u00b2)"), "ad_s_s", "e.g. 4.0",
                 notes(in.installed)}}};
 
-    const auto k = adiabatic_k(family, separate, in.xlpe, in.aluminium);
+    const auto k = adiabatic_k(family, separate, in.xlpe, in.aluminium, in.installed.value.value_or(0.0));
     const double current_a = in.fault_current.value ? *in.fault_current.value * (in.kilo_amps ? 1000.0 : 1.0) : 0.0;
     bool valid = k && in.fault_current.value && in.time.value && in.installed.value && *in.time.value > 0 &&
                  current_a > 0 && *in.installed.value >= 0;

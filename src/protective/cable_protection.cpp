@@ -34,7 +34,10 @@ CheckStatus against_ia(double fault_a, double ia_a) {
 
 const std::array<std::uint8_t, STANDARD_COUNT> SUPPLY_BAND_BY_STANDARD = make_bands();
 
-double cable_k(bool aluminium, bool xlpe) { return CONDUCTOR_K[(xlpe ? 2 : 0) + (aluminium ? 1 : 0)]; }
+double cable_k(bool aluminium, bool xlpe, double s_mm2) {
+    if (!xlpe && s_mm2 > 300) return aluminium ? 68.0 : 103.0;
+    return CONDUCTOR_K[(xlpe ? 2 : 0) + (aluminium ? 1 : 0)];
+}
 
 std::optional<CableProtectionResult> evaluate_cable_protection(const CableProtectionInput& in) {
     if (!positive(in.ib_a)) return std::nullopt;
@@ -53,7 +56,7 @@ std::optional<CableProtectionResult> evaluate_cable_protection(const CableProtec
         if (!positive(v)) return std::nullopt;
     }
     const double ik_a = 1000.0 * in.ik_ka;
-    const double k = cable_k(in.aluminium, in.xlpe);
+    const double k = cable_k(in.aluminium, in.xlpe, in.s_mm2);
     const double s_req = ik_a * std::sqrt(in.t_s) / k;
     if (!std::isfinite(ik_a) || !std::isfinite(s_req)) return std::nullopt;
     r.ia_a = r.in_a * MCB_MAGNETIC_MULTIPLE[std::min<std::size_t>(in.curve, 2)];

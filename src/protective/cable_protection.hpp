@@ -85,8 +85,9 @@ struct CableProtectionResult {
     CheckStatus overall = CheckStatus::Pass;
 };
 
-// IEC 60364-4-43 Table 43.1 k, A·s^½/mm².
-double cable_k(bool aluminium, bool xlpe);
+// IEC 60364-4-43 Table 43.1 k, A·s^½/mm²; PVC above 300 mm² takes the
+// table's lower k (final 140 °C): copper 103, aluminium 68.
+double cable_k(bool aluminium, bool xlpe, double s_mm2 = 0);
 
 // None while inputs are missing (a design current, section, Iz, fault
 // current, breaking capacity or time of 0 or below, or no supply voltage).

@@ -146,7 +146,7 @@ private:
             return t_fill("cpro.thermal_" + std::string(status), EN[static_cast<std::size_t>(c.status)],
                           {{"s:.1", fmt_num(c.s_mm2, 1)},
                            {"req:.2", fmt_num(c.required_mm2, 2)},
-                           {"k:.0", fmt_num(cable_k(in_.metal != 0, in_.insulation != 0), 0)}});
+                           {"k:.0", fmt_num(cable_k(in_.metal != 0, in_.insulation != 0, c.s_mm2), 0)}});
         }
         if (in_.earthing != 0) {
             const TextPairs pairs = {{"ra:.1", fmt_num(c.ra_ohm, 1)}, {"idn", fmt_num(c.idn_a, 3)}};

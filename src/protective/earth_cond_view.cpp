@@ -160,7 +160,19 @@ private:
                                      {name_, install_table_name(inst), texts_.long_citation});
         const double current_a = positive(in_.fault_current) ? *in_.fault_current.value * (amps ? 1.0 : 1000.0) : 0;
         const double time_s = positive(in_.time) ? *in_.time.value : 0;
-        const double s_mm2 = std::sqrt(time_s) * current_a / k->k;
+        double k_used = k->k;
+        double s_mm2 = std::sqrt(time_s) * current_a / k_used;
+        // A PVC conductor that large is rated to a lower final temperature,
+        // so the requirement is worked again with the table's lower k.
+        const auto k_large = pe_k_above_300(family_, ins, mat, inst, bare ? std::optional<BareCondition>(cond) : std::nullopt);
+        if (std::isfinite(s_mm2) && !pe_ladder_size(s_mm2) && k_large) {
+            k_used = *k_large;
+            s_mm2 = std::sqrt(time_s) * current_a / k_used;
+            v_.k_lines.push_back(fill_positional(
+                "Above 300 mm\u00b2 the same table gives k = {} A\u00b7s^\u00bd/mm\u00b2 (final 140 \u00b0C); the required "
+                "size is worked with it.",
+                {fmt_shortest(k_used)}));
+        }
         // A size that is not a finite positive number (absurd inputs
         // overflowing) is no result either.
         if (current_a <= 0 || time_s <= 0 || !std::isfinite(current_a) || !std::isfinite(s_mm2) || s_mm2 <= 0) {
@@ -169,13 +181,13 @@ private:
         }
         const std::string working =
             fill_positional("S = \u221a(I\u00b2\u00b7t) / k = \u221a(({} A)\u00b2 \u00d7 {} s) / {} = {} mm\u00b2",
-                            {fixed_text(current_a, 0), fmt_shortest(time_s), fmt_shortest(k->k), fixed_text(s_mm2, 2)});
+                            {fixed_text(current_a, 0), fmt_shortest(time_s), fmt_shortest(k_used), fixed_text(s_mm2, 2)});
         v_.doc_rows = {{"Method", "Adiabatic k-table"},
                        {"Standard", std::string(name_)},
                        {"Insulation", std::string(INSULATIONS[static_cast<std::size_t>(ins)])},
                        {"Conductor", std::string(MATERIALS[material_index()])},
                        {"Installation", std::string(install_table_name(inst))},
-                       {"k (A\u00b7s^\u00bd/mm\u00b2)", fmt_shortest(k->k)},
+                       {"k (A\u00b7s^\u00bd/mm\u00b2)", fmt_shortest(k_used)},
                        {"Fault current", fixed_text(current_a, 0) + " A"},
                        {"Disconnection time", fmt_shortest(time_s) + " s"},
                        {"Working", working},

@@ -135,6 +135,16 @@ std::optional<KValue> pe_k_value(PeFamily family, PeInsulation insulation, PeMat
     return KValue{family == PeFamily::Iec ? PE_K_SOURCE_IEC : PE_K_SOURCE_BS, k};
 }
 
+std::optional<double> pe_k_above_300(PeFamily family, PeInsulation insulation, PeMaterial material,
+                                     PeInstallation installation, std::optional<BareCondition> bare) {
+    if (family != PeFamily::Iec && family != PeFamily::Bs7671) return std::nullopt;
+    if (bare || insulation != PeInsulation::Pvc || material == PeMaterial::Steel) return std::nullopt;
+    const bool aluminium = material == PeMaterial::Aluminium;
+    if (installation == PeInstallation::Bunched) return aluminium ? 68.0 : 103.0;
+    if (installation == PeInstallation::Separate) return aluminium ? 88.0 : 133.0;
+    return std::nullopt;
+}
+
 std::optional<double> pe_ladder_size(double value_mm2) {
     for (double size : PE_SIZE_LADDER) {
         if (size >= value_mm2 - LADDER_EPS) return size;

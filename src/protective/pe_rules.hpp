@@ -46,6 +46,12 @@ struct KValue {
 std::optional<KValue> pe_k_value(PeFamily family, PeInsulation insulation, PeMaterial material,
                                  PeInstallation installation, std::optional<BareCondition> bare);
 
+// The row's k for a PVC conductor above 300 mm² (final 140 °C instead of
+// 160 °C, BS 7671 Tables 54.2 and 54.3): copper and aluminium only; none
+// where the table has no such column or the family no such k.
+std::optional<double> pe_k_above_300(PeFamily family, PeInsulation insulation, PeMaterial material,
+                                     PeInstallation installation, std::optional<BareCondition> bare);
+
 // ---- line-conductor rules ------------------------------------------------------------
 
 // Standard cross-sections, mm², ascending.

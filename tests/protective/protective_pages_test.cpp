@@ -92,12 +92,19 @@ TEST_F(ProtectivePages, EarthCondAdiabaticSizesAndBuildsItsOwnDocument) {
                   "S = \u221a(I\u00b2\u00b7t) / k = \u221a((1000 A)\u00b2 \u00d7 0.4 s) / 115 = 5.50 mm\u00b2");
         EXPECT_EQ(doc_row(*run.doc, "Installation"), "Table 54.3");
     }
-    // 25 kA for 5 s: beyond the ladder, still a result with its document.
+    // 25 kA for 5 s: beyond the ladder, still a result with its document. A
+    // PVC conductor above 300 mm² has k 103 in Table 54.3 (final 140 °C), so
+    // the requirement is 25000 × √5 / 103 = 542.73 mm², not 486.10 with 115.
     PageRun run = show(Standard::IEC, Page::earth_cond, {{"ec_i", "25"}, {"ec_t", "5"}});
     EXPECT_EQ(*card0(run).headline, "\u2014");
     EXPECT_EQ(*card0(run).verdict_line,
-              FAIL + "Undersized \u2014 required 486.10 mm\u00b2 exceeds the largest standard size (300 mm\u00b2).");
-    EXPECT_TRUE(run.doc);
+              FAIL + "Undersized \u2014 required 542.73 mm\u00b2 exceeds the largest standard size (300 mm\u00b2).");
+    ASSERT_TRUE(run.doc);
+    EXPECT_EQ(doc_row(*run.doc, "k (A\u00b7s^\u00bd/mm\u00b2)"), "103");
+    // XLPE has one k for every size: 25000 × √5 / 143.
+    run = show(Standard::IEC, Page::earth_cond, {{"ec_i", "25"}, {"ec_t", "5"}}, {{"ec_ins", 1}});
+    EXPECT_EQ(*card0(run).verdict_line,
+              FAIL + "Undersized \u2014 required 390.92 mm\u00b2 exceeds the largest standard size (300 mm\u00b2).");
     // A requirement exactly on a ladder size keeps that size: 1840 A × √1 / 115 = 16.
     run = show(Standard::IEC, Page::earth_cond, {{"ec_i", "1840"}, {"ec_t", "1"}}, {{"ec_unit", 1}});
     EXPECT_EQ(*card0(run).headline, "16 mm\u00b2");
@@ -308,6 +315,10 @@ TEST_F(ProtectivePages, AdiabaticWorkedExampleAndFailure) {
     app_->standard = Standard::IEC;
     run = run_page(*app_, Page::adiabatic);
     EXPECT_EQ(*card0(run).headline, "Smin = 12.43 mm\u00b2  (k = 115)");
+
+    // A 400 mm² PVC conductor is checked with k 103 (final 140 °C): 20 kA for 1 s needs 194.17 mm².
+    run = show(Standard::IEC, Page::adiabatic, {{"ad_i_s", "20000"}, {"ad_t_s", "1"}, {"ad_s_s", "400"}});
+    EXPECT_EQ(*card0(run).headline, "Smin = 194.17 mm\u00b2  (k = 103)");
 }
 
 TEST_F(ProtectivePages, AdiabaticJapanGapAndAwaiting) {

@@ -81,6 +81,11 @@ TEST(PeKValue, MatrixOfTheHeldTables) {
         {I::Bare, Mt::Steel, PVC, B::Normal, 58},      {I::Bare, Mt::Steel, XLPE, B::FireRisk, 50},
     };
     for (const Case& c : cases) {
+        // Above 300 mm² PVC copper and aluminium in Tables 54.2 and 54.3 take the 140 °C k.
+        const auto large = pe_k_above_300(PeFamily::Bs7671, c.ins, c.mat, c.inst, c.bare);
+        const bool split = c.ins == PVC && c.mat != Mt::Steel && !c.bare &&
+                           (c.inst == I::Bunched || c.inst == I::Separate);
+        EXPECT_EQ(large.has_value(), split) << static_cast<int>(c.inst) << " " << static_cast<int>(c.mat);
         const auto iec = pe_k_value(PeFamily::Iec, c.ins, c.mat, c.inst, c.bare);
         const auto bs = pe_k_value(PeFamily::Bs7671, c.ins, c.mat, c.inst, c.bare);
         const auto nec = pe_k_value(PeFamily::Nec, c.ins, c.mat, c.inst, c.bare);
@@ -102,6 +107,9 @@ TEST(PeKValue, MatrixOfTheHeldTables) {
         return k ? k->k : 0.0;
     };
     for (B b : {B::Visible, B::Normal, B::FireRisk}) EXPECT_EQ(asnzs(PVC, Mt::Copper, I::Bare, b), 170);
+    EXPECT_EQ(pe_k_above_300(PeFamily::Iec, PVC, Mt::Copper, I::Bunched, {}), 103);
+    EXPECT_EQ(pe_k_above_300(PeFamily::Bs7671, PVC, Mt::Aluminium, I::Separate, {}), 88);
+    EXPECT_FALSE(pe_k_above_300(PeFamily::AsNzs, PVC, Mt::Copper, I::Separate, {}));
     EXPECT_EQ(asnzs(PVC, Mt::Copper, I::Separate, {}), 136);
     EXPECT_EQ(asnzs(XLPE, Mt::Copper, I::Separate, {}), 0);
     EXPECT_EQ(asnzs(PVC, Mt::Copper, I::Bunched, {}), 0);
@@ -252,6 +260,19 @@ TEST(AdiabaticRules, KValuesBasisAndRuleCard) {
         EXPECT_EQ(adiabatic_k(c.f, c.separate, true, true), c.k[3]);
     }
     EXPECT_FALSE(adiabatic_k(F::Japan, false, false, false));
+    // PVC above 300 mm²: final 140 °C. At 300 mm² and for XLPE nothing changes;
+    // AS/NZS keeps its own Table 52 values.
+    struct Large {
+        F f;
+        bool separate, xlpe, aluminium;
+        double size, k;
+    };
+    for (const Large& c : {Large{F::Iec, false, false, false, 400, 103}, Large{F::Iec, false, false, true, 400, 68},
+                           Large{F::Iec, false, false, false, 300, 115}, Large{F::Iec, false, true, false, 400, 143},
+                           Large{F::Bs7671, true, false, false, 400, 133}, Large{F::HdAnnexA, true, false, true, 400, 88},
+                           Large{F::HdAnnexA, false, false, false, 500, 103}, Large{F::AsNzs, false, false, false, 400, 111}}) {
+        EXPECT_EQ(adiabatic_k(c.f, c.separate, c.xlpe, c.aluminium, c.size), c.k) << static_cast<int>(c.f) << " " << c.size;
+    }
     EXPECT_EQ(adiabatic_pvc_label(F::AsNzs), "PVC 75\u00b0C");
     EXPECT_EQ(adiabatic_pvc_label(F::Bs7671), "PVC 70\u00b0C");
     EXPECT_NE(adiabatic_citation(F::Bs7671, true).find("Table 54.2"), std::string_view::npos);
@@ -425,6 +446,9 @@ TEST(CableProtectionEvaluator, DeviceSelectionAndChecks) {
 
     EXPECT_EQ(cable_k(true, true), 94);
     EXPECT_EQ(cable_k(true, false), 76);
+    EXPECT_EQ(cable_k(false, false, 400), 103);
+    EXPECT_EQ(cable_k(true, false, 400), 68);
+    EXPECT_EQ(cable_k(false, true, 400), 143);
     CableProtectionInput d = worked_input();
     d.curve = 7;  // any index above 2 is D
     EXPECT_EQ(evaluate_cable_protection(d)->ia_a, 320);

@@ -24,7 +24,7 @@ bool memory_checkbox(Ui& ui, std::string_view id, std::string_view label, bool f
 void flag_checkbox(std::string_view label, bool& value);
 // A combo box over a list of texts; gives the chosen index.
 std::optional<std::size_t> text_combo(std::string_view id, std::span<const std::string> options, std::size_t selected,
-                                      float width = 0.0f);
+                                      float width = 0.0f);  // 0: the default width, negative: to the right edge
 
 // A label on the baseline of the framed widgets beside it.
 void field_label(std::string_view text);

@@ -97,6 +97,12 @@ bool collapsible(std::string_view title, bool open_at_first) {
     return ImGui::CollapsingHeader(shown(title).c_str());
 }
 
+void weak_cell(std::string_view text) {
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    cell_text(text);
+    ImGui::PopStyleColor();
+}
+
 void small_weak(std::string_view text) {
     ImGui::PushFont(font_for(TextStyle::Small));
     weak_label(text);

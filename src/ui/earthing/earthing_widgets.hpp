@@ -42,6 +42,8 @@ void framed_rows(std::string_view heading, std::string_view theme, const std::ve
 void separator_space(float spacing);
 // A collapsible section; true while open.
 bool collapsible(std::string_view title, bool open_at_first);
+// De-emphasised text that does not wrap (beside a field).
+void weak_cell(std::string_view text);
 // Wrapped text in the small de-emphasised style.
 void small_weak(std::string_view text);
 

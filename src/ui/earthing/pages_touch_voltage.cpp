@@ -52,7 +52,7 @@ void page_touch_voltage(App& app, Ui& ui) {
             if (auto typed = rebuilt_number_field(ui, in.id, value, "", in.width); typed && *typed >= 0.0) value = *typed;
             ui.memory.set_number(in.id, value);
             ImGui::SameLine();
-            weak_label(t(in.hint_key, in.hint));
+            weak_cell(t(in.hint_key, in.hint));
             values[i] = value;
         }
         end_input_grid();

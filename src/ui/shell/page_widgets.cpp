@@ -62,7 +62,7 @@ void draw_cable_card(const CableCard& card, std::string_view theme) {
     if (card.verdict) verdict = CardVerdict{to_verdict(card.verdict->first), card.verdict->second};
     std::vector<CardLine> lines;
     lines.reserve(card.lines.size());
-    for (const auto& l : card.lines) lines.push_back({l.text, l.ok});
+    for (const auto& l : card.lines) lines.push_back({l.text, l.ok, l.recorded});
     result_card(card.title, theme, card.headline, verdict, std::move(lines), card.note);
 }
 

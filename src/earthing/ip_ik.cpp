@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/cable_text.hpp"
+#include "core/json_writer.hpp"
 #include "core/number_text.hpp"
 #include "core/text.hpp"
 
@@ -94,26 +95,8 @@ std::optional<std::pair<int, int>> parse_ip_code(std::string_view text) {
 }
 
 std::string quoted_text(std::string_view text) {
-    std::string out = "\"";
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (ch) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20 || c == 0x7f) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += ch;
-                }
-        }
-    }
-    out += '"';
+    std::string out;
+    append_json_string(out, text);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "core/cable_text.hpp"
 #include "core/number_text.hpp"
 #include "core/text.hpp"
 
@@ -39,12 +40,17 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
     if (!rules.wet_without_second.empty() && row.wet_area && !in.second_fitted) {
         return fail(std::string(rules.wet_without_second));
     }
+    if (!rules.aux_without_second.empty() && row.aux_flag && !in.second_fitted) {
+        return fail(std::string(rules.aux_without_second));
+    }
     if (rules.max_circuits_per_rcd > 0 && in.circuits_on_rcd > rules.max_circuits_per_rcd) {
         return fail(fill_positional(rules.too_many_circuits,
                                     {std::to_string(rules.max_circuits_per_rcd), std::to_string(in.circuits_on_rcd)}));
     }
 
-    if (advised_only) return RuleOutcome{true, std::string(RCD_ADVICE), true};
+    if (advised_only) {
+        return RuleOutcome{true, std::string(rules.rcd_advice.empty() ? RCD_ADVICE : rules.rcd_advice), true};
+    }
     const std::string_view remark = row.wet_area ? rules.wet_remark : std::string_view{};
     return RuleOutcome{true, fill_positional(rules.pass, {rating, remark}), false};
 }
@@ -56,7 +62,8 @@ std::string render(const PageText& t) {
     std::size_t next = 0;
     for (std::size_t i = 0; i < t.text.size();) {
         if (next < t.args.size() && t.text.compare(i, 2, "{}") == 0) {
-            out += fmt_num(t.args[next].value, t.args[next].decimals);
+            const NumArg& a = t.args[next];
+            out += a.keep_zeros ? fixed_text(a.value, a.decimals) : fmt_num(a.value, a.decimals);
             ++next;
             i += 2;
         } else {
@@ -64,6 +71,10 @@ std::string render(const PageText& t) {
         }
     }
     return out;
+}
+
+std::string summary_line(const ArticleSummaryRow& row) {
+    return std::string(row.topic) + " — " + std::string(row.source) + ": " + std::string(row.summary);
 }
 
 const BranchRule& clamped_row(std::span<const BranchRule> rules, std::uint64_t index) {

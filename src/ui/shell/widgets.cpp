@@ -202,7 +202,8 @@ void record_input(std::string_view label, std::string_view value, std::string_vi
     upsert_input(l, std::move(recorded));
 }
 
-std::optional<double> number_field(std::string_view label, std::string& text, std::string_view unit) {
+std::optional<double> number_field(std::string_view label, std::string& text, std::string_view unit,
+                                   std::string_view hint) {
     const auto value = parse_num(text);
     record_input(label, text, unit);
 
@@ -216,7 +217,7 @@ std::optional<double> number_field(std::string_view label, std::string& text, st
     ImGui::PopClipRect();
     ImGui::SetCursorScreenPos(ImVec2(row.x + 120.0f, row.y + (cell_h - ImGui::GetFrameHeight()) * 0.5f));
     ImGui::SetNextItemWidth(70.0f);
-    ImGui::InputText("##value", &text);
+    ImGui::InputTextWithHint("##value", std::string(hint).c_str(), &text);
     ImGui::SetCursorScreenPos(ImVec2(row.x + 210.0f, row.y + (cell_h - text_h) * 0.5f));
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     text_range(unit);

@@ -34,8 +34,10 @@ void result_card(std::string_view title, std::string_view theme, std::optional<s
                  std::optional<CardVerdict> verdict, std::vector<CardLine> lines, std::optional<std::string> note);
 
 // A labelled number field over caller-owned text; the number parsed from the
-// text as it was at the start of the call.
-std::optional<double> number_field(std::string_view label, std::string& text, std::string_view unit);
+// text as it was at the start of the call. The hint shows in an empty field
+// (what an empty field stands for).
+std::optional<double> number_field(std::string_view label, std::string& text, std::string_view unit,
+                                   std::string_view hint = {});
 
 // Records an input for the page's document: "—" for an empty value, the unit
 // appended after a space when given.

@@ -77,6 +77,20 @@ std::string summary_line(const ArticleSummaryRow& row) {
     return std::string(row.topic) + " — " + std::string(row.source) + ": " + std::string(row.summary);
 }
 
+CableCard info_card_record(const InfoCard& card, const std::function<std::string(const PageText&)>& text) {
+    CableCard out;
+    out.title = text(PageText{card.title});
+    out.headline = text(card.headline);
+    out.verdict = {CardOutcome::Info, text(card.info)};
+    for (const PageText& l : card.lines) out.lines.push_back({text(l), l.met});
+    for (const ArticleSummaryRow& r : card.summaries) out.lines.push_back({summary_line(r), true});
+    if (!card.gaps_intro.empty()) out.lines.push_back({std::string(card.gaps_intro), true});
+    for (std::string_view g : card.gaps) out.lines.push_back({"• " + std::string(g), card.gaps_met});
+    for (std::string_view s : card.sources) out.lines.push_back({"Source: " + std::string(s), true});
+    out.note = text(PageText{card.citation});
+    return out;
+}
+
 const BranchRule& clamped_row(std::span<const BranchRule> rules, std::uint64_t index) {
     const std::uint64_t last = rules.size() - 1;
     return rules[static_cast<std::size_t>(std::min(index, last))];

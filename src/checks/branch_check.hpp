@@ -7,11 +7,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "core/app.hpp"
+#include "core/cable_card.hpp"
 #include "core/pages.hpp"
 
 namespace kova {
@@ -124,6 +126,11 @@ struct InfoCard {
     bool gaps_met = false;  // most pages draw what their documents do not print in the fail colour
     std::span<const std::string_view> sources = {};
 };
+
+// What an info card shows: its Info verdict and every line in drawing order,
+// met or not. `text` renders each fixed text (through the keyed texts on the
+// pages that have them).
+CableCard info_card_record(const InfoCard& card, const std::function<std::string(const PageText&)>& text = render);
 
 // Where a page keeps a choice: an App field, or else an entry of the widget
 // memory (absent reads as row 0 / unticked).

@@ -43,11 +43,12 @@ ReceptacleFamily receptacle_family(Standard s) { return RECEPTACLE_FAMILY_BY_STA
 ReceptacleCard cec_receptacle_layout(ReceptacleFamily family, Standard standard, std::size_t room,
                                      const ReceptacleInputs& in) {
     ReceptacleCard card;
+    card.title = "Receptacle layout — Rule 26-712";
+    card.note = "CE Code Handbook C22.1HB-15 (2015), Section 26 — Table 26-3 and Rule 26-712 Items (a)/(c)/(d)";
     const std::string name(standard_name(standard));
     if (family != ReceptacleFamily::CeCode) {
         card.headline = "Advisory — no receptacle count";
-        card.verdict = ReceptacleVerdict::Info;
-        card.verdict_text = fill_positional("{} is not sized to CE Code Rule 26-712", {name});
+        card.verdict = {CardOutcome::Info, fill_positional("{} is not sized to CE Code Rule 26-712", {name})};
         card.lines.push_back(
             {family == ReceptacleFamily::NecDerived
                  ? "Advisory — this app holds no NEC wall-space text for this country's code, so no receptacle count "
@@ -70,22 +71,23 @@ ReceptacleCard cec_receptacle_layout(ReceptacleFamily family, Standard standard,
     std::optional<std::uint64_t> required;  // the finished-wall count, where there is a usable wall
     if (exempt) {
         card.headline = "No finished-wall receptacles required";
-        card.verdict_text =
-            fill_positional("{} is exempt from the finished-wall requirement (Rule 26-712, footnote *).", {room_label});
+        card.verdict = {CardOutcome::Info, fill_positional("{} is exempt from the finished-wall requirement (Rule "
+                                                           "26-712, footnote *).",
+                                                           {room_label})};
     } else if (!usable(in.wall_m)) {
         card.headline = "Awaiting the wall run";
-        card.verdict_text = "Enter the finished wall run (floor line) in metres.";
+        card.verdict = {CardOutcome::Info, "Enter the finished wall run (floor line) in metres."};
     } else if (to_mm(*in.wall_m) < 900) {
         required = 0;
         card.headline = "No receptacle required — run under 900 mm";
-        card.verdict_text = "Rule 26-712(c): a wall space under 900 mm wide is not usable wall space.";
+        card.verdict = {CardOutcome::Info, "Rule 26-712(c): a wall space under 900 mm wide is not usable wall space."};
     } else {
         const std::uint64_t n = static_cast<std::uint64_t>(ceil_div(to_mm(*in.wall_m), 3600));
         required = n;
         card.headline = fill_positional("{} receptacle{} on the finished wall", {std::to_string(n), plural(n)});
         if (!in.planned) {
-            card.verdict_text =
-                fill_positional("{} required — enter the planned count to check the plan.", {std::to_string(n)});
+            card.verdict = {CardOutcome::Info, fill_positional("{} required — enter the planned count to check the plan.",
+                                                               {std::to_string(n)})};
         } else {
             // A plan is a whole count: halves round away from zero, a negative plan counts none.
             const double rounded = std::round(*in.planned);
@@ -93,15 +95,14 @@ ReceptacleCard cec_receptacle_layout(ReceptacleFamily family, Standard standard,
                                     : rounded >= 4294967295.0 ? 4294967295ULL
                                                               : static_cast<std::uint64_t>(rounded);
             if (p < n) {
-                card.verdict = ReceptacleVerdict::Fail;
-                card.verdict_text = fill_positional(
+                card.verdict = {CardOutcome::Fail, fill_positional(
                     "{} required, {} planned — add {} more: no point on the wall may be more than 1.8 m from a "
                     "receptacle.",
-                    {std::to_string(n), std::to_string(p), std::to_string(n - p)});
+                    {std::to_string(n), std::to_string(p), std::to_string(n - p)})};
             } else {
-                card.verdict = ReceptacleVerdict::Pass;
-                card.verdict_text = fill_positional("{} required, {} planned — this wall satisfies Rule 26-712(a).",
-                                                    {std::to_string(n), std::to_string(p)});
+                card.verdict = {CardOutcome::Pass,
+                                fill_positional("{} required, {} planned — this wall satisfies Rule 26-712(a).",
+                                                {std::to_string(n), std::to_string(p)})};
             }
         }
     }

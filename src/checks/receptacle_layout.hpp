@@ -6,10 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
+#include "core/cable_card.hpp"
 #include "core/standards.hpp"
 
 namespace kova {
@@ -49,19 +48,9 @@ struct ReceptacleInputs {
     std::optional<double> height_m = std::nullopt;
 };
 
-enum class ReceptacleVerdict : std::uint8_t { Pass, Fail, Info };
-
-struct ReceptacleLine {
-    std::string text;
-    bool met = true;
-};
-
-struct ReceptacleCard {
-    std::string headline;
-    ReceptacleVerdict verdict = ReceptacleVerdict::Info;
-    std::string verdict_text;
-    std::vector<ReceptacleLine> lines;
-};
+// The "Receptacle layout — Rule 26-712" card: headline, verdict, lines (the
+// refused and uncounted ones unmet) and the handbook citation.
+using ReceptacleCard = CableCard;
 
 ReceptacleCard cec_receptacle_layout(ReceptacleFamily family, Standard standard, std::size_t room,
                                      const ReceptacleInputs& in);

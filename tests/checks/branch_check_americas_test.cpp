@@ -605,13 +605,13 @@ TEST(ReceptacleLayout, FinishedWallCount) {
     EXPECT_EQ(layout(0, {.wall_m = 10}).lines[1].text,
               "Finished wall 10 m → ceil(10 / 3.6) = 3 receptacles (first within 1.8 m of one end, last within 1.8 m "
               "of the other — handbook Steps 2-5)");
-    EXPECT_EQ(layout(0, {.wall_m = 0.8994}).verdict_text,
+    EXPECT_EQ(layout(0, {.wall_m = 0.8994}).verdict->second,
               "Rule 26-712(c): a wall space under 900 mm wide is not usable wall space.");
     for (std::optional<double> wall :
          {std::optional<double>(), std::optional<double>(500.01), std::optional<double>(-1)}) {
         const ReceptacleCard card = layout(1, {.wall_m = wall, .counter_m = 2.4});
         EXPECT_EQ(card.headline, "Awaiting the wall run");
-        EXPECT_EQ(card.verdict_text, "Enter the finished wall run (floor line) in metres.");
+        EXPECT_EQ(card.verdict->second, "Enter the finished wall run (floor line) in metres.");
         ASSERT_EQ(card.lines.size(), 2u);  // the rule quote and the counter line only
         EXPECT_TRUE(card.lines[1].text.starts_with("Kitchen counter wall line 2.40 m") ||
                     card.lines[1].text.starts_with("Kitchen counter wall line 2.4 m"));
@@ -621,23 +621,23 @@ TEST(ReceptacleLayout, FinishedWallCount) {
 TEST(ReceptacleLayout, PlannedCount) {
     struct Case {
         std::optional<double> planned;
-        ReceptacleVerdict verdict;
+        CardOutcome verdict;
         const char* text;
     } cases[] = {
-        {2, ReceptacleVerdict::Pass, "2 required, 2 planned — this wall satisfies Rule 26-712(a)."},
-        {1, ReceptacleVerdict::Fail,
+        {2, CardOutcome::Pass, "2 required, 2 planned — this wall satisfies Rule 26-712(a)."},
+        {1, CardOutcome::Fail,
          "2 required, 1 planned — add 1 more: no point on the wall may be more than 1.8 m from a receptacle."},
-        {1.5, ReceptacleVerdict::Pass, "2 required, 2 planned — this wall satisfies Rule 26-712(a)."},
-        {-3, ReceptacleVerdict::Fail,
+        {1.5, CardOutcome::Pass, "2 required, 2 planned — this wall satisfies Rule 26-712(a)."},
+        {-3, CardOutcome::Fail,
          "2 required, 0 planned — add 2 more: no point on the wall may be more than 1.8 m from a receptacle."},
-        {1e12, ReceptacleVerdict::Pass, "2 required, 4294967295 planned — this wall satisfies Rule 26-712(a)."},
-        {std::nullopt, ReceptacleVerdict::Info, "2 required — enter the planned count to check the plan."},
+        {1e12, CardOutcome::Pass, "2 required, 4294967295 planned — this wall satisfies Rule 26-712(a)."},
+        {std::nullopt, CardOutcome::Info, "2 required — enter the planned count to check the plan."},
     };
     for (const auto& c : cases) {
         const ReceptacleCard card = layout(2, {.wall_m = 5, .planned = c.planned});
         EXPECT_EQ(card.headline, "2 receptacles on the finished wall");
-        EXPECT_EQ(card.verdict, c.verdict);
-        EXPECT_EQ(card.verdict_text, c.text);
+        EXPECT_EQ(card.verdict->first, c.verdict);
+        EXPECT_EQ(card.verdict->second, c.text);
     }
 }
 
@@ -679,7 +679,7 @@ TEST(ReceptacleLayout, CounterIslandAndHeightLines) {
                   "(footnote *: kitchens, bathrooms, hallways, laundry rooms, water closet rooms, utility rooms, "
                   "closets).");
         EXPECT_TRUE(card.lines[2].text.starts_with(c.line)) << card.lines[2].text;
-        EXPECT_EQ(card.lines[2].met, c.met) << c.line;
+        EXPECT_EQ(card.lines[2].ok, c.met) << c.line;
     }
     // An island with one side missing draws no line.
     EXPECT_EQ(layout(0, {.island_long_m = 2}).lines.size(), 1u);
@@ -689,7 +689,7 @@ TEST(ReceptacleLayout, OtherStandardsGetAnAdvisory) {
     const ReceptacleInputs in{.wall_m = 5, .planned = 1};
     ReceptacleCard nec = cec_receptacle_layout(receptacle_family(Standard::NEC), Standard::NEC, 0, in);
     EXPECT_EQ(nec.headline, "Advisory — no receptacle count");
-    EXPECT_EQ(nec.verdict_text, "NEC (United States) is not sized to CE Code Rule 26-712");
+    EXPECT_EQ(nec.verdict->second, "NEC (United States) is not sized to CE Code Rule 26-712");
     ASSERT_EQ(nec.lines.size(), 2u);
     EXPECT_TRUE(nec.lines[0].text.starts_with("Advisory — this app holds no NEC wall-space text"));
     EXPECT_EQ(nec.lines[1].text,

@@ -8,6 +8,7 @@
 #include "core/number_text.hpp"
 #include "core/settings.hpp"
 #include "core/text.hpp"
+#include "ui/shell/page_widgets.hpp"
 #include "ui/shell/widgets.hpp"
 
 namespace kova {
@@ -103,18 +104,8 @@ std::vector<CardLine> card_lines(std::span<const PageText> texts, const PageText
     return lines;
 }
 
-std::vector<CardLine> info_lines(const InfoCard& card, const PageTexts& tx) {
-    std::vector<CardLine> lines = card_lines(card.lines, tx);
-    for (const ArticleSummaryRow& r : card.summaries) lines.push_back(CardLine{summary_line(r), true});
-    if (!card.gaps_intro.empty()) lines.push_back(CardLine{std::string(card.gaps_intro), true});
-    for (std::string_view g : card.gaps) lines.push_back(CardLine{"• " + std::string(g), card.gaps_met});
-    for (std::string_view src : card.sources) lines.push_back(CardLine{"Source: " + std::string(src), true});
-    return lines;
-}
-
 void info_card(const InfoCard& card, std::string_view theme, const PageTexts& tx) {
-    result_card(tx(card.title), theme, tx(card.headline), CardVerdict{Verdict::Info, tx(card.info)},
-                info_lines(card, tx), tx(card.citation));
+    draw_cable_card(info_card_record(card, [&](const PageText& t) { return tx(t); }), theme);
 }
 
 // The rating as typed this frame: the shared "Breaker rating" field, or the
@@ -147,12 +138,6 @@ std::optional<double> counted_value(std::string_view text) {
 }
 
 }  // namespace
-
-void draw_info_card(const App& app, const InfoCard& card) { info_card(card, app.theme, PageTexts(app, {})); }
-
-std::vector<CardLine> info_card_lines(const App& app, const InfoCard& card) {
-    return info_lines(card, PageTexts(app, {}));
-}
 
 void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     const PageTexts tx(app, page.keyed_texts);

@@ -70,18 +70,6 @@ void receptacle_room_combo(Ui& ui, std::size_t room) {
     ui.memory.set_index("cec_rec_room", room);
 }
 
-Verdict card_verdict(ReceptacleVerdict v) {
-    switch (v) {
-        case ReceptacleVerdict::Pass:
-            return Verdict::Pass;
-        case ReceptacleVerdict::Fail:
-            return Verdict::Fail;
-        case ReceptacleVerdict::Info:
-            break;
-    }
-    return Verdict::Info;
-}
-
 void receptacle_layout_tool(App& app, Ui& ui) {
     ImGui::PushFont(font_at(15.0f));
     strong_label("Receptacle layout — CE Code Rule 26-712 (dwelling unit)");
@@ -99,13 +87,7 @@ void receptacle_layout_tool(App& app, Ui& ui) {
     for (std::size_t i = 0; i < std::size(RECEPTACLE_INPUTS); ++i) *fields[i] = rec_input_row(ui, RECEPTACLE_INPUTS[i]);
     vertical_space(10.0f);
 
-    const ReceptacleCard card = cec_receptacle_layout(receptacle_family(app.standard), app.standard, room, in);
-    std::vector<CardLine> lines;
-    for (const ReceptacleLine& l : card.lines) lines.push_back(CardLine{l.text, l.met});
-    result_card("Receptacle layout — Rule 26-712", app.theme, card.headline,
-                CardVerdict{card_verdict(card.verdict), card.verdict_text}, std::move(lines),
-                std::string("CE Code Handbook C22.1HB-15 (2015), Section 26 — Table 26-3 and Rule 26-712 Items "
-                            "(a)/(c)/(d)"));
+    draw_cable_card(cec_receptacle_layout(receptacle_family(app.standard), app.standard, room, in), app.theme);
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
 
     // The device rating decides first: an oversized breaker fails whatever the boxes say.
     if (in.rating_a > row.max_breaker_a) {
-        return fail(fill_positional(rules.over_max, {rating, fmt_shortest(row.max_breaker_a)}));
+        // A third "{}", where a sentence has one, names the row's conductor.
+        return fail(
+            fill_positional(rules.over_max, {rating, fmt_shortest(row.max_breaker_a), fmt_shortest(row.min_csa_mm2)}));
     }
 
     bool advised_only = false;

@@ -53,7 +53,8 @@ struct BranchInputs {
 // The rules of one page's verdict: the common order (maximum, RCD, page
 // extras, pass) with each variant switched on by its data.
 struct BranchVerdictRules {
-    // "{} A exceeds the {} A …": the rating, then the row maximum.
+    // "{} A exceeds the {} A …": the rating, then the row maximum (and, where
+    // the sentence has a third "{}", the row's conductor).
     std::string_view over_max = {};
     // Rule 2 sentence; a "{}" in it takes the RCD sensitivity (30 mA).
     std::string_view rcd = {};

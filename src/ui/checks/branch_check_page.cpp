@@ -155,11 +155,13 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     BranchInputs in;
     if (!page.rcd_box.empty()) in.rcd_fitted = device_box(app, ui, page.rcd, tx(page.rcd_box));
     if (!page.second_box.empty()) in.second_fitted = device_box(app, ui, page.second, page.second_box);
+    std::optional<std::uint64_t> count;
     if (page.count.text) {
         std::string text = app.*page.count.text;
-        number_field(page.count.label, text, "");
+        number_field(page.count.label, text, "", std::to_string(DEFAULT_CIRCUIT_COUNT));
         app.*page.count.text = text;
         set_saved_field(app.fields, page.count.saved_key, text);
+        count = parse_circuit_count(app.*page.count.text);
     }
     vertical_space(10.0f);
 
@@ -172,7 +174,9 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
         lines.push_back(CardLine{
             fill_positional(tx(page.branch_line, {{"sec", section}, {"brk", maximum}}), {section, maximum}), true});
     }
-    if (page.loop_line != LoopLine::None) lines.push_back(CardLine{loop_ceiling_line(row, page.loop_line), true});
+    if (page.loop_line != LoopLine::None) {
+        lines.push_back(CardLine{loop_ceiling_line(row, page.loop_line, page.zs_basis), true});
+    }
     for (auto& l : card_lines(page.notes, tx)) lines.push_back(std::move(l));
     if (!page.aux_line.empty()) {
         lines.push_back(CardLine{std::string(row.aux_flag ? page.aux_line : page.no_aux_line), true});
@@ -190,14 +194,19 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     const std::optional<double> counted = page.extra.counted ? counted_value(extra_text) : std::optional<double>(0.0);
     std::string headline;
     CardVerdict verdict;
-    if (rating && *rating > 0.0 && !counted) {
+    if (rating && *rating > 0.0 && page.count.text && !count) {
+        // A count that is no whole number is not read as some other count.
+        headline = "Awaiting circuit count";
+        verdict = CardVerdict{Verdict::Info, fill_positional("Enter \"{}\" as a whole number of circuits (0 or more).",
+                                                             {page.count.label})};
+    } else if (rating && *rating > 0.0 && !counted) {
         // A count that is no number of 0 or more is not read as some other count.
         headline = std::string(page.extra.awaiting_headline);
         verdict = CardVerdict{Verdict::Info, std::string(page.extra.awaiting)};
     } else if (rating && *rating > 0.0) {
         in.rating_a = *rating;
         in.extra_value = *counted;
-        if (page.count.text) in.circuits_on_rcd = parse_circuit_count(app.*page.count.text);
+        if (count) in.circuits_on_rcd = *count;
         const RuleOutcome outcome = page.extension && page.extension->verdict ? page.extension->verdict(row_index, in)
                                                                               : branch_verdict(page.verdict, row, in);
         if (outcome.passed) {

@@ -20,6 +20,9 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -243,6 +246,20 @@ std::size_t max_open_target_bytes() {
 #endif
 }
 
+void return_large_blocks_when_freed() {
+#ifdef __GLIBC__
+    // A fixed threshold also stops glibc raising it after each large free,
+    // which would send the next atlas into the heap for good.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+void return_free_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void set_launcher(Launcher launcher) {
     std::lock_guard lock(launcher_mutex());
     launcher_slot() = std::move(launcher);
@@ -279,17 +296,36 @@ std::optional<std::string> open_external(std::string_view target) {
 namespace {
 std::atomic<bool> g_terminate{false};
 #ifndef _WIN32
-extern "C" void on_terminate_signal(int) { g_terminate.store(true); }
+int g_wake_pipe[2] = {-1, -1};
+extern "C" void on_terminate_signal(int) {
+    g_terminate.store(true);
+    // The event loop sleeps until something wakes it: a byte in the pipe (the
+    // one thing a signal handler may safely do) lets the watcher wake it.
+    if (g_wake_pipe[1] >= 0) {
+        const char byte = 1;
+        (void)!::write(g_wake_pipe[1], &byte, 1);
+    }
+}
 #endif
 }  // namespace
 
-void install_termination_handler() {
+void install_termination_handler(void (*wake)()) {
 #ifndef _WIN32
+    if (wake != nullptr && g_wake_pipe[0] < 0 && ::pipe(g_wake_pipe) == 0) {
+        std::thread([wake] {
+            char byte = 0;
+            while (::read(g_wake_pipe[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+            wake();
+        }).detach();
+    }
     struct sigaction sa {};
     sa.sa_handler = on_terminate_signal;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+#else
+    (void)wake;
 #endif
 }
 

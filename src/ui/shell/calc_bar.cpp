@@ -15,6 +15,7 @@
 #include "documents/mail_draft.hpp"
 #include "core/text.hpp"
 #include "platform/platform.hpp"
+#include "ui/shell/appearance.hpp"
 #include "ui/shell/shell.hpp"
 #include "ui/shell/widgets.hpp"
 
@@ -137,10 +138,11 @@ void next_in_row(float width) {
     if (ImGui::GetCursorPosX() + width > ImGui::GetWindowContentRegionMax().x) ImGui::NewLine();
 }
 
-bool row_button(const std::string& label, const std::string& hover) {
+bool row_button(const std::string& text, const std::string& hover) {
+    const std::string label(display_text(text));
     next_in_row(ImGui::CalcTextSize(label.c_str()).x + 2.0f * ImGui::GetStyle().FramePadding.x);
     const bool clicked = ImGui::Button(label.c_str());
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", hover.c_str());
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", std::string(display_text(hover)).c_str());
     return clicked;
 }
 

@@ -15,6 +15,7 @@ namespace kova {
 void dispatch_page(App& app, Ui& ui) {
     clear_cards();
     clear_inputs();
+    clear_drawn_fields();
     switch (app.page) {
 #define KV_CALL_WithApp(name) page_##name(app, ui)
 #define KV_CALL_ThemeOnly(name) page_##name(std::string_view(app.theme), ui)

@@ -131,12 +131,15 @@ namespace {
 
 void label_row(std::string_view label) {
     ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(label.data(), label.data() + label.size());
+    const std::string_view shown_label = display_text(label);
+    ImGui::TextUnformatted(shown_label.data(), shown_label.data() + shown_label.size());
     ImGui::SameLine();
 }
 
 void hover_text(std::string_view text) {
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%.*s", static_cast<int>(text.size()), text.data());
+    if (!ImGui::IsItemHovered()) return;
+    const std::string_view shown_text = display_text(text);
+    ImGui::SetTooltip("%.*s", static_cast<int>(shown_text.size()), shown_text.data());
 }
 
 // A group frame (outline only) with 14 x 12 points of inner margin, its
@@ -191,7 +194,7 @@ void region_section(App& app, Ui& ui, std::string_view language) {
 void appearance_section(App& app, std::string_view language) {
     label_row(tr_or("label.theme", "Theme", language));
     const std::string theme_text = theme_display_name(theme_palette(app.theme).id, language);
-    if (ImGui::BeginCombo(PREFS_THEME_COMBO, theme_text.c_str())) {
+    if (ImGui::BeginCombo(PREFS_THEME_COMBO, std::string(display_text(theme_text)).c_str())) {
         std::optional<std::string_view> previous;
         for (const Palette& theme : THEMES) {
             const std::string_view category = theme_category(theme.id);
@@ -205,7 +208,8 @@ void appearance_section(App& app, std::string_view language) {
                 previous = category;
             }
             const std::string id(theme.id);
-            if (ImGui::Selectable(theme_display_name(id, language).c_str(), app.theme == id)) app.theme = id;
+            const std::string name(display_text(theme_display_name(id, language)));
+            if (ImGui::Selectable(name.c_str(), app.theme == id)) app.theme = id;
         }
         ImGui::EndCombo();
     }

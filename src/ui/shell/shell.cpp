@@ -106,7 +106,7 @@ void draw_frame(App& app) {
     ImGui::SetNextWindowPos(ImVec2(origin.x, origin.y + top_h));
     ImGui::SetNextWindowSize(ImVec2(side_w, middle_h));
     ImGui::SetNextWindowSizeConstraints(ImVec2(150.0f, middle_h), ImVec2(420.0f, middle_h));
-    ImGui::Begin("##side_panel", nullptr, PANEL_FLAGS);
+    ImGui::Begin("##side_panel", nullptr, PANEL_FLAGS | ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
     draw_navigation(app, ui);
     app.widget_memory.set_number(SIDE_WIDTH_ID, ImGui::GetWindowWidth());
     ImGui::End();

@@ -146,7 +146,7 @@ void draw_top_bar(App& app, Ui& ui) {
     vertical_separator();
     ImGui::AlignTextToFramePadding();
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-    ImGui::TextUnformatted(tr_or("label.standard", "Standard", language).c_str());
+    ImGui::TextUnformatted(std::string(display_text(tr_or("label.standard", "Standard", language))).c_str());
     ImGui::PopStyleColor();
     ImGui::SameLine();
     standard_selector(app);

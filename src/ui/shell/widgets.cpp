@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include "core/number_text.hpp"
@@ -31,6 +32,11 @@ void wrapped(std::string_view s) {
     ImGui::PopTextWrapPos();
 }
 
+std::vector<DrawnField>& field_list() {
+    thread_local std::vector<DrawnField> fields;
+    return fields;
+}
+
 std::string widget_label(std::string_view visible, std::string_view id) {
     std::string s(visible);
     s += "##";
@@ -39,6 +45,12 @@ std::string widget_label(std::string_view visible, std::string_view id) {
 }
 
 }  // namespace
+
+const std::vector<DrawnField>& drawn_fields() { return field_list(); }
+void clear_drawn_fields() { field_list().clear(); }
+void note_drawn_field(std::string_view label, bool keeps_typed_text) {
+    field_list().push_back(DrawnField{ImGui::GetItemID(), std::string(label), keeps_typed_text});
+}
 
 void label_text(std::string_view text) { wrapped(text); }
 
@@ -217,6 +229,7 @@ std::optional<double> number_field(std::string_view label, std::string& text, st
     ImGui::SetCursorScreenPos(ImVec2(row.x + 120.0f, row.y + (cell_h - ImGui::GetFrameHeight()) * 0.5f));
     ImGui::SetNextItemWidth(70.0f);
     ImGui::InputText("##value", &text);
+    note_drawn_field(label);
     ImGui::SetCursorScreenPos(ImVec2(row.x + 210.0f, row.y + (cell_h - text_h) * 0.5f));
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     text_range(unit);
@@ -231,9 +244,9 @@ void id_text_field(Ui& ui, std::string_view id, std::string_view hint, float wid
     std::string text = ui.memory.text(id).value_or(std::string());
     ImGui::SetNextItemWidth(width);
     const std::string hint_s(hint);
-    if (ImGui::InputTextWithHint(widget_label("", id).c_str(), hint_s.c_str(), &text)) {
-        ui.memory.set_text(id, std::move(text));
-    }
+    const bool changed = ImGui::InputTextWithHint(widget_label("", id).c_str(), hint_s.c_str(), &text);
+    note_drawn_field(hint);
+    if (changed) ui.memory.set_text(id, std::move(text));
 }
 
 double id_number_field(App& app, Ui& ui, std::string_view id, double default_value) {
@@ -241,6 +254,7 @@ double id_number_field(App& app, Ui& ui, std::string_view id, double default_val
     std::string text = ui.memory.text(id).value_or(std::string());
     ImGui::SetNextItemWidth(90.0f);
     ImGui::InputText(widget_label("", id).c_str(), &text);
+    note_drawn_field(id);
     if (ui.memory.text(id).value_or(std::string()) != text) ui.memory.set_text(id, text);
     const auto v = parse_number_syntax(trim_unicode(text));
     if (!v || !std::isfinite(*v)) return default_value;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -275,6 +276,47 @@ std::optional<std::string> spawn_detached(const std::vector<std::string>& argv) 
     return spawn_real(argv);
 }
 
+namespace {
+
+// How long an opener may take to say whether it found a handler. Openers that
+// hand the target over return within a fraction of a second; one that keeps
+// running is the handler itself and has opened the target.
+constexpr int OPENER_VERDICT_MS = 3000;
+
+// Starts the opener and waits briefly for its exit status: an opener that
+// finds no browser or mail program ends with a non-zero status, which must
+// not read as success.
+std::optional<std::string> start_opener(const std::vector<std::string>& argv) {
+#ifdef _WIN32
+    return spawn_real(argv);
+#else
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = ::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+    if (rc != 0) return "cannot start " + argv[0] + ": " + std::strerror(rc);
+    for (int waited = 0; waited < OPENER_VERDICT_MS; waited += 20) {
+        int status = 0;
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) {
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
+            if (WIFEXITED(status)) return argv[0] + " ended with status " + std::to_string(WEXITSTATUS(status));
+            return argv[0] + " was stopped by signal " + std::to_string(WTERMSIG(status));
+        }
+        if (done < 0 && errno != EINTR) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::thread([pid] {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }).detach();
+    return std::nullopt;
+#endif
+}
+
+}  // namespace
+
 std::optional<std::string> open_external(std::string_view target) {
 #ifdef _WIN32
     bool custom = false;
@@ -290,7 +332,13 @@ std::optional<std::string> open_external(std::string_view target) {
         return std::nullopt;
     }
 #endif
-    return spawn_detached(open_command(target));
+    Launcher l;
+    {
+        std::lock_guard lock(launcher_mutex());
+        l = launcher_slot();
+    }
+    if (l) return l(open_command(target));
+    return start_opener(open_command(target));
 }
 
 namespace {

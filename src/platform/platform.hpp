@@ -44,6 +44,8 @@ std::optional<std::string> write_file_atomic(const std::filesystem::path& path, 
 // not wait for it. Gives the error text when it cannot be started.
 std::optional<std::string> spawn_detached(const std::vector<std::string>& argv);
 // Opens a file, folder, web address or mailto link with the desktop's handler.
+// Waits a moment for the opener's exit status: a non-zero status (no browser,
+// no mail program) is an error, not a success.
 std::optional<std::string> open_external(std::string_view target);
 // The argument vector that open_external starts for a target on this platform.
 std::vector<std::string> open_command(std::string_view target);

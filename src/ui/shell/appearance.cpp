@@ -199,7 +199,8 @@ BuiltAtlas build_atlas(const AtlasRequest& req) {
     atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
 
     // The chosen family, or a wide-coverage family when it is not installed.
-    auto primary = platform::find_font_file(req.family, false);
+    std::optional<platform::FontFile> primary;
+    if (auto family = platform::installed_family(req.family)) primary = family->file;
     if (!primary) primary = platform::find_font_file("DejaVu Sans", true);
     const auto dejavu = platform::find_font_file("DejaVu Sans", false);
 

@@ -19,6 +19,7 @@
 #include "core/number_text.hpp"
 #include "core/page_search.hpp"
 #include "platform/folders.hpp"
+#include "platform/fonts.hpp"
 #include "platform/platform.hpp"
 #include "core/settings.hpp"
 #include "core/telemetry.hpp"
@@ -95,6 +96,13 @@ void language_options(Ui& /*ui*/, std::span<const std::string_view> languages, s
 }
 
 std::string font_size_text(float size) { return fmt_shortest(size) + " pt"; }
+
+std::string font_choice_label(std::string_view family) {
+    const auto font = platform::installed_family(family);
+    if (!font) return fill_positional("{} (not installed)", {family});
+    if (font->family != family) return fill_positional("{} (shown as {})", {family, font->family});
+    return std::string(family);
+}
 
 void open_feedback_form(App& app) {
     app.feedback_target = "the app";
@@ -215,10 +223,13 @@ void appearance_section(App& app, std::string_view language) {
     }
 
     label_row(tr_or("label.font", "Font", language));
-    if (ImGui::BeginCombo(PREFS_FONT_COMBO, app.font.c_str())) {
+    if (ImGui::BeginCombo(PREFS_FONT_COMBO, font_choice_label(app.font).c_str())) {
         for (std::string_view family : FONT_FAMILIES) {
-            const std::string name(family);
-            if (ImGui::Selectable(name.c_str(), app.font == family)) app.font = name;
+            const std::string label = font_choice_label(family);
+            // A family this computer cannot draw would change nothing.
+            const ImGuiSelectableFlags flags =
+                platform::installed_family(family) ? ImGuiSelectableFlags_None : ImGuiSelectableFlags_Disabled;
+            if (ImGui::Selectable(label.c_str(), app.font == family, flags)) app.font = std::string(family);
         }
         ImGui::EndCombo();
     }

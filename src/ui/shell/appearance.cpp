@@ -16,6 +16,8 @@
 #include <vector>
 
 #include <imgui_internal.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include "core/countries.hpp"
 #include "core/country_profiles.hpp"
@@ -162,6 +164,25 @@ FontBytes read_font(const std::filesystem::path& path, bool keep) {
     return bytes;
 }
 
+// Ascent minus descent over units per em, as Dear ImGui's sizing reads them
+// (the horizontal header's metrics); 1 when the face cannot be read.
+float line_height_in_em(const std::vector<unsigned char>& bytes, int face_index) {
+    static std::mutex mutex;
+    static FT_Library library = nullptr;
+    std::lock_guard<std::mutex> lock(mutex);
+    float k = 1.0f;
+    if (library != nullptr || FT_Init_FreeType(&library) == 0) {
+        FT_Face face = nullptr;
+        if (FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), face_index, &face) == 0) {
+            if (face->units_per_EM > 0 && face->ascender - face->descender > 0) {
+                k = static_cast<float>(face->ascender - face->descender) / static_cast<float>(face->units_per_EM);
+            }
+            FT_Done_Face(face);
+        }
+    }
+    return k;
+}
+
 bool is_cjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF);
@@ -255,9 +276,18 @@ BuiltAtlas build_atlas(const AtlasRequest& req) {
 
     std::vector<std::pair<int, std::pair<ImFont*, ImWchar>>> symbol_rects;  // rect id, (font, stand-in)
     std::vector<std::pair<float, char32_t>> symbol_sizes;
+    // Dear ImGui sizes a font by its line height (ascent to descent), which
+    // takes up more of the em in CJK and several other scripts' fonts than in
+    // Latin ones: merged fonts are scaled so that their em matches the first
+    // font's, and their letters stand as tall as the Latin text around them.
+    std::vector<float> em_scale;
+    for (const Source& s : sources) em_scale.push_back(line_height_in_em(*s.bytes, s.face));
+    const float first_em = em_scale.empty() ? 1.0f : em_scale.front();
+    for (float& k : em_scale) k /= first_em;
     for (float size : req.sizes) {
         ImFont* font = nullptr;
-        for (const Source& s : sources) {
+        for (std::size_t si = 0; si < sources.size(); ++si) {
+            const Source& s = sources[si];
             ImFontConfig cfg;
             // Marked as the atlas's own so that Dear ImGui does not copy the
             // file for every size (tens of megabytes for a CJK collection);
@@ -267,8 +297,9 @@ BuiltAtlas build_atlas(const AtlasRequest& req) {
             cfg.MergeMode = font != nullptr;
             cfg.OversampleH = s.primary ? 2 : 1;
             cfg.OversampleV = 1;
-            ImFont* f = atlas->AddFontFromMemoryTTF(s.bytes->data(), static_cast<int>(s.bytes->size()), size, &cfg,
-                                                    s.ranges);
+            const float scale = font == nullptr ? 1.0f : em_scale[si];
+            ImFont* f = atlas->AddFontFromMemoryTTF(s.bytes->data(), static_cast<int>(s.bytes->size()), size * scale,
+                                                    &cfg, s.ranges);
             if (font == nullptr) font = f;
         }
         if (font == nullptr) {

@@ -57,11 +57,13 @@ struct DrawnField {
     unsigned id = 0;
     std::string label;
     bool keeps_typed_text = true;  // false: rebuilt from a stored value once left
+    float label_right = 0.0f;      // screen x where a label beside the box ends (0: none)
+    float box_left = 0.0f;         // screen x where the box begins
 };
 const std::vector<DrawnField>& drawn_fields();
 void clear_drawn_fields();
 // Adds the text box just drawn.
-void note_drawn_field(std::string_view label, bool keeps_typed_text = true);
+void note_drawn_field(std::string_view label, bool keeps_typed_text = true, float label_right = 0.0f);
 
 // One clickable navigation or menu row; true when clicked.
 bool nav_item(bool selected, std::optional<std::string_view> flag_country, std::optional<std::string_view> icon,

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include "support/x11_program.hpp"
 
 namespace {

@@ -11,8 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include <optional>
+
 #include "core/app.hpp"
+#include "core/derived_zs.hpp"
 #include "core/pages.hpp"
+#include "core/protection.hpp"
 
 namespace kova {
 
@@ -28,6 +32,9 @@ struct BranchRule {
     // "recommended") while the code's table still marks it: an unticked box is
     // then advice, never a failure the row itself does not claim.
     std::uint8_t rcd_advised = 0;
+    // Where the row's text recommends a smaller rating than its maximum
+    // ("6 A recommended"): a rating above it and within the maximum is advice.
+    double advised_max_a = 0.0;
 };
 
 // What a verdict function decides. On a failure `message` is the sentence of
@@ -64,6 +71,9 @@ struct BranchVerdictRules {
     // Rule 3, more circuits behind one RCD than allowed ("{}" limit, then count).
     std::uint64_t max_circuits_per_rcd = 0;
     std::string_view too_many_circuits = {};
+    // The count rule gives advice instead of a failure (an edition that keeps
+    // the limit only as a recommendation).
+    bool too_many_circuits_advisory = false;
     // "{} A within …{}": the rating, then the wet-area remark on wet rows.
     std::string_view pass = {};
     std::string_view wet_remark = {};
@@ -74,6 +84,10 @@ inline constexpr double RCD_SENSITIVITY_MA = 30.0;
 // Shown in place of a failure on a row that advises rather than requires the RCD.
 inline constexpr std::string_view RCD_ADVICE =
     "No RCD ticked: this circuit's row advises a 30 mA RCD rather than requiring one — fitting one is recommended";
+// A rating above the row's recommended value and within its maximum: the rating,
+// the maximum, then the recommended value.
+inline constexpr std::string_view RATING_ADVICE =
+    "{} A is within the {} A maximum of this circuit's row, which recommends {} A — a smaller breaker is advised";
 
 RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& row, const BranchInputs& in);
 
@@ -156,6 +170,8 @@ struct BranchCheckPage {
     // "…{}…{}…": the row's section (1 decimal) and maximum (0 decimals).
     std::string_view branch_line = "Branch: min {} mm² Cu, breaker max {} A";
     LoopLine loop_line = LoopLine::None;
+    // The loop-impedance basis of the edition the page cites.
+    ZsBasis zs_basis = ZsBasis::Cmin;
     std::span<const PageText> notes = {};  // the card's lines after the branch and loop lines
     std::string_view citation = {};
 
@@ -166,11 +182,21 @@ struct BranchCheckPage {
 // The row a stored index selects: the last row for an index beyond the table.
 const BranchRule& clamped_row(std::span<const BranchRule> rules, std::uint64_t index);
 
-// "Zs max (B-curve, TN 230 V): … Ω · PE resistance ceiling (30 mA RCD): … Ω[ · volt-drop limit: … % (…)]"
-std::string loop_ceiling_line(const BranchRule& row, LoopLine form);
+// The B-curve loop ceiling of a breaker rating on a 230 V TN supply (Ia = 5 × In),
+// unrounded; also the figures the pages' fixed worked examples quote.
+constexpr double b_curve_zs_max_230(ZsBasis basis, double rating_a) {
+    return zs_max_ohm(basis, 230.0, MCB_MAGNETIC_MULTIPLE[0] * rating_a);
+}
 
-// The circuit count as typed: an unsigned decimal integer with at most one
-// leading '+', trimmed; 1 when the text is anything else.
-std::uint64_t parse_circuit_count(std::string_view text);
+// "Zs max (B-curve, TN 230 V, <basis>): … Ω · PE resistance ceiling (30 mA RCD): … Ω[ · volt-drop limit: … % (…)]"
+std::string loop_ceiling_line(const BranchRule& row, LoopLine form, ZsBasis basis);
+
+// The number of circuits an empty count field stands for (shown as its hint).
+inline constexpr std::uint64_t DEFAULT_CIRCUIT_COUNT = 1;
+
+// The circuit count as typed: a whole number of 0 or more, trimmed, decimal
+// comma accepted ("5", " +6 ", "5.0", "6,0"); an empty text is the default
+// count. None for anything else ("abc", "-1", "2.5", "1e400").
+std::optional<std::uint64_t> parse_circuit_count(std::string_view text);
 
 }  // namespace kova

@@ -55,7 +55,16 @@ std::optional<double> derived_zs_max_230(double rating_a, std::string_view curve
         case 'd': k = 20.0; break;
         default: return std::nullopt;
     }
-    return 184.0 / (rating_a * k);
+    return zs_max_ohm(DERIVED_ZS_BASIS, 230.0, rating_a * k);
+}
+
+std::string_view zs_basis_label(ZsBasis basis) {
+    switch (basis) {
+        case ZsBasis::Cmin: return "Cmin 0.95 × U0 / Ia";
+        case ZsBasis::NoCmin: return "U0 / Ia, no Cmin in the cited edition";
+        case ZsBasis::Derived: return "0.8 × U0 / Ia, derived";
+    }
+    return {};
 }
 
 std::optional<double> lookup_derived_zs(std::string_view curve, double rating_a) {

@@ -12,21 +12,18 @@
 namespace kova {
 namespace {
 
-// Pages whose findings are being mended in parallel work on the cable pages
-// and on the European country pages. Their sweep still runs (a crash fails
-// it); their findings are printed instead of failing. Empty this list as
-// those fixes arrive.
+// Pages whose findings are being mended in parallel work on the European
+// country and rule-set pages (the cable pages' fixes have arrived). Their
+// sweep still runs (a crash fails it); their findings are printed instead of
+// failing. Empty this list as those fixes arrive. What they show today: a
+// card that does not read the unreadable field still passes beside it (the
+// RCD card beside "Design current IB" = "abc", the circuit card beside
+// "Dwelling area" or "Cable length" = "abc").
 const std::set<Page> PAGES_FIXED_IN_PARALLEL = {
-    // Cable pages.
-    Page::cable_select,
-    Page::voltage_drop,
-    // European rule-set and country pages.
     Page::nfc_dwelling,
     Page::vde_check,
     Page::cei_check,
-    Page::rebt_check,
     Page::pue_check,
-    Page::nen_check,
 };
 
 class InputSweep : public ::testing::TestWithParam<Page> {};

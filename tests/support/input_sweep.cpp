@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "core/page_search.hpp"
 #include "core/registries.hpp"
 #include "core/text.hpp"
 #include "documents/calc_doc.hpp"
@@ -77,8 +78,8 @@ std::vector<std::string> shown_faults(const std::vector<std::string>& shown_text
                                       std::string_view typed) {
     std::vector<std::string> faults;
     for (const std::string& t : shown_texts) {
-        // The user's own "nan" may be echoed back in a message about it.
-        if (typed == "nan" && t.find("nan") != std::string::npos) continue;
+        // The user's own "nan" may be echoed back, in any case, in a message about it.
+        if (typed == "nan" && lower_unicode(t).find("nan") != std::string::npos) continue;
         if (has_non_number_word(t)) faults.push_back("shows \"" + shorten(t) + "\"");
     }
     for (const CardRecord& card : page_cards()) {
@@ -101,6 +102,13 @@ std::vector<std::string> shown_faults(const std::vector<std::string>& shown_text
 }
 
 std::vector<SweepFinding> sweep_page_inputs(Page page) {
+    // A tall window, so that every field of a long page is drawn (a field
+    // scrolled out of view cannot take the focus).
+    if (ImGui::GetCurrentContext() == nullptr) run_app_frames(*fresh_app(), 1);
+    ImGui::GetIO().DisplaySize = ImVec2(1280.0f, 6000.0f);
+    struct RestoreSize {
+        ~RestoreSize() { ImGui::GetIO().DisplaySize = ImVec2(1280.0f, 820.0f); }
+    } restore;
     std::vector<SweepFinding> findings;
     std::vector<DrawnField> fields;
     {
@@ -129,8 +137,12 @@ std::vector<SweepFinding> sweep_page_inputs(Page page) {
                 run_frame_with_text(*app, v.text);
             }
             std::vector<std::string> shown;
+            // Letters in a name or description are readable text; a field
+            // rebuilt from its stored number keeps the last number read until
+            // the user leaves it, when it shows that number again.
+            const bool readable = v.readable || !fields[f].number || !fields[f].keeps_typed_text;
             auto check = [&](std::string_view when) {
-                for (const std::string& fault : shown_faults(shown, v.readable, v.text)) {
+                for (const std::string& fault : shown_faults(shown, readable, v.text)) {
                     findings.push_back({field_name, v.name, std::string(when) + fault});
                 }
             };
@@ -145,14 +157,7 @@ std::vector<SweepFinding> sweep_page_inputs(Page page) {
             set_shown_text_sink(&shown);
             run_app_frames(*app, 2);
             set_shown_text_sink(nullptr);
-            if (v.readable || fields[f].keeps_typed_text) {
-                check("after leaving the field: ");
-            } else {
-                // The field shows a stored number again; only nan and inf are faults.
-                for (const std::string& fault : shown_faults(shown, true, v.text)) {
-                    findings.push_back({field_name, v.name, "after leaving the field: " + fault});
-                }
-            }
+            check("after leaving the field: ");
         }
     }
     return findings;

@@ -91,25 +91,34 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     BranchInputs in;
     in.rcd_fitted = device_box(app, ui, page.rcd, page.rcd_box);
     if (!page.second_box.empty()) in.second_fitted = device_box(app, ui, page.second, page.second_box);
+    std::optional<std::uint64_t> count;
     if (page.count.text) {
         std::string text = app.*page.count.text;
-        number_field(page.count.label, text, "");
+        number_field(page.count.label, text, "", std::to_string(DEFAULT_CIRCUIT_COUNT));
         app.*page.count.text = text;
         set_saved_field(app.fields, page.count.saved_key, text);
+        count = parse_circuit_count(app.*page.count.text);
     }
     vertical_space(10.0f);
 
     std::vector<CardLine> lines;
     lines.push_back(CardLine{
         fill_positional(page.branch_line, {fmt_num(row.min_csa_mm2, 1), fmt_num(row.max_breaker_a, 0)}), true});
-    if (page.loop_line != LoopLine::None) lines.push_back(CardLine{loop_ceiling_line(row, page.loop_line), true});
+    if (page.loop_line != LoopLine::None) {
+        lines.push_back(CardLine{loop_ceiling_line(row, page.loop_line, page.zs_basis), true});
+    }
     for (auto& l : card_lines(page.notes)) lines.push_back(std::move(l));
 
     std::string headline;
     CardVerdict verdict;
-    if (rating && *rating > 0.0) {
+    if (rating && *rating > 0.0 && page.count.text && !count) {
+        // A count that is no whole number is not read as some other count.
+        headline = "Awaiting circuit count";
+        verdict = CardVerdict{Verdict::Info, fill_positional("Enter \"{}\" as a whole number of circuits (0 or more).",
+                                                             {page.count.label})};
+    } else if (rating && *rating > 0.0) {
         in.rating_a = *rating;
-        if (page.count.text) in.circuits_on_rcd = parse_circuit_count(app.*page.count.text);
+        if (count) in.circuits_on_rcd = *count;
         const RuleOutcome outcome = branch_verdict(page.verdict, row, in);
         if (outcome.passed) {
             headline = fill_positional("Pass — {} A on {} mm²", {fmt_num(*rating, 0), fmt_num(row.min_csa_mm2, 1)});

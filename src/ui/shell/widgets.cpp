@@ -48,6 +48,9 @@ std::string widget_label(std::string_view visible, std::string_view id) {
 
 const std::vector<DrawnField>& drawn_fields() { return field_list(); }
 void clear_drawn_fields() { field_list().clear(); }
+void mark_drawn_field_as_text() {
+    if (!field_list().empty()) field_list().back().number = false;
+}
 void note_drawn_field(std::string_view label, bool keeps_typed_text, float label_right) {
     field_list().push_back(
         DrawnField{ImGui::GetItemID(), std::string(label), keeps_typed_text, label_right, ImGui::GetItemRectMin().x});
@@ -59,6 +62,12 @@ void weak_label(std::string_view text) {
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     wrapped(text);
     ImGui::PopStyleColor();
+}
+
+void small_weak_label(std::string_view text) {
+    ImGui::PushFont(font_for(TextStyle::Small));
+    weak_label(text);
+    ImGui::PopFont();
 }
 
 void colored_label(std::string_view text, Rgb colour) {
@@ -138,6 +147,7 @@ void result_card(std::string_view title, std::string_view theme, std::optional<s
     CardRecord rec;
     rec.title = std::string(title);
     for (const auto& l : lines) {
+        if (!l.recorded) continue;
         if (l.ok) rec.lines.push_back(l.text);
         rec.shown_lines.push_back(CardLineRecord{l.text, l.ok});
     }
@@ -187,7 +197,10 @@ void result_card(std::string_view title, std::string_view theme, std::optional<s
         }
         vertical_space(6.0f);
     }
-    for (const auto& l : lines) label(l.text, 14.0f, to_u32(l.ok ? pal.pass : pal.fail));
+    for (const auto& l : lines) {
+        const ImU32 colour = !l.recorded ? ImGui::GetColorU32(ImGuiCol_Text) : to_u32(l.ok ? pal.pass : pal.fail);
+        label(l.text, 14.0f, colour);
+    }
     ImGui::PopTextWrapPos();
     ImGui::EndGroup();
 
@@ -215,7 +228,8 @@ void record_input(std::string_view label, std::string_view value, std::string_vi
     upsert_input(l, std::move(recorded));
 }
 
-std::optional<double> number_field(std::string_view label, std::string& text, std::string_view unit) {
+std::optional<double> number_field(std::string_view label, std::string& text, std::string_view unit,
+                                   std::string_view hint) {
     const auto value = parse_num(text);
     record_input(label, text, unit);
 
@@ -234,7 +248,8 @@ std::optional<double> number_field(std::string_view label, std::string& text, st
     const float label_right = ImGui::GetItemRectMax().x;
     ImGui::SetCursorScreenPos(ImVec2(row.x + label_w, row.y + (cell_h - ImGui::GetFrameHeight()) * 0.5f));
     ImGui::SetNextItemWidth(field_w);
-    ImGui::InputText("##value", &text);
+    // The hint, like every visible text, goes through display_text.
+    ImGui::InputTextWithHint("##value", std::string(display_text(hint)).c_str(), &text);
     note_drawn_field(label, true, label_right);
     const float unit_x = label_w + field_w + 20.0f;
     ImGui::SetCursorScreenPos(ImVec2(row.x + unit_x, row.y + (cell_h - text_h) * 0.5f));
@@ -252,7 +267,7 @@ std::optional<double> number_field(std::string_view label, std::string& text, st
 void id_text_field(Ui& ui, std::string_view id, std::string_view hint, float width) {
     std::string text = ui.memory.text(id).value_or(std::string());
     ImGui::SetNextItemWidth(width);
-    const std::string hint_s(hint);
+    const std::string hint_s(display_text(hint));
     const bool changed = ImGui::InputTextWithHint(widget_label("", id).c_str(), hint_s.c_str(), &text);
     note_drawn_field(hint);
     if (changed) ui.memory.set_text(id, std::move(text));

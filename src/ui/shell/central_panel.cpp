@@ -47,6 +47,7 @@ std::optional<CalcDoc> draw_central_panel(App& app, Ui& ui) {
     ImGui::BeginChild("##page_scroll", ImVec2(0.0f, height), false,
                       ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_AlwaysVerticalScrollbar |
                           ImGuiWindowFlags_AlwaysHorizontalScrollbar);
+    forget_bar_document();
     dispatch_page(app, ui);
     ImGui::Dummy(ImVec2(64.0f, 0.0f));
     ImGui::EndChild();
@@ -55,7 +56,7 @@ std::optional<CalcDoc> draw_central_panel(App& app, Ui& ui) {
 
     ui.memory.set_number(CALC_BAR_HEIGHT_ID, DEFAULT_BAR_HEIGHT);
     // The protective-conductor page draws its own document and bar.
-    if (app.page == Page::earth_cond) return std::nullopt;
+    if (app.page == Page::earth_cond) return last_bar_document();
     const std::vector<CardRecord> cards = page_cards();
     if (cards.empty()) return std::nullopt;
 

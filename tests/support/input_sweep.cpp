@@ -105,7 +105,7 @@ std::vector<SweepFinding> sweep_page_inputs(Page page) {
     // A tall window, so that every field of a long page is drawn (a field
     // scrolled out of view cannot take the focus).
     if (ImGui::GetCurrentContext() == nullptr) run_app_frames(*fresh_app(), 1);
-    ImGui::GetIO().DisplaySize = ImVec2(1280.0f, 2400.0f);
+    ImGui::GetIO().DisplaySize = ImVec2(1280.0f, 6000.0f);
     struct RestoreSize {
         ~RestoreSize() { ImGui::GetIO().DisplaySize = ImVec2(1280.0f, 820.0f); }
     } restore;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/cable_text.hpp"
 #include "core/number_text.hpp"
 #include "core/text.hpp"
 
@@ -12,6 +13,35 @@ namespace {
 
 RuleOutcome fail(std::string message) { return RuleOutcome{false, std::move(message), false}; }
 
+// Each "{}" of `tmpl` takes the next of `args`; extra "{}" stay as written.
+std::string fill_in_order(std::string_view tmpl, const std::vector<std::string>& args) {
+    std::string out;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < tmpl.size();) {
+        if (next < args.size() && tmpl.compare(i, 2, "{}") == 0) {
+            out += args[next++];
+            i += 2;
+        } else {
+            out += tmpl[i++];
+        }
+    }
+    return out;
+}
+
+// Rule 2's sentence of the row: its numbers, then the wet remark on wet rows.
+std::string rcd_sentence(const BranchVerdictRules& rules, const BranchRule& row, double rating_a) {
+    const bool above_split = rules.rcd_split_a > 0.0 && rating_a > rules.rcd_split_a;
+    std::string_view sentence = above_split ? rules.rcd_above_split : rules.rcd;
+    if (row.wet_area && !rules.rcd_wet.empty()) sentence = rules.rcd_wet;
+    std::span<const double> numbers = rules.rcd_numbers;
+    if (row.wet_area && !rules.rcd_numbers_wet.empty()) numbers = rules.rcd_numbers_wet;
+    std::vector<std::string> args;
+    if (numbers.empty()) args.push_back(fmt_shortest(RCD_SENSITIVITY_MA));
+    for (double n : numbers) args.push_back(fmt_shortest(n));
+    args.emplace_back(row.wet_area ? rules.rcd_wet_remark : std::string_view{});
+    return fill_in_order(sentence, args);
+}
+
 }  // namespace
 
 RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& row, const BranchInputs& in) {
@@ -19,7 +49,9 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
 
     // The device rating decides first: an oversized breaker fails whatever the boxes say.
     if (in.rating_a > row.max_breaker_a) {
-        return fail(fill_positional(rules.over_max, {rating, fmt_shortest(row.max_breaker_a)}));
+        // A third "{}", where a sentence has one, names the row's conductor.
+        return fail(
+            fill_positional(rules.over_max, {rating, fmt_shortest(row.max_breaker_a), fmt_shortest(row.min_csa_mm2)}));
     }
 
     bool advised_only = false;
@@ -27,9 +59,7 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
         if (row.rcd_advised) {
             advised_only = true;
         } else {
-            const bool above_split = rules.rcd_split_a > 0.0 && in.rating_a > rules.rcd_split_a;
-            const std::string_view sentence = above_split ? rules.rcd_above_split : rules.rcd;
-            return fail(fill_positional(sentence, {fmt_shortest(RCD_SENSITIVITY_MA)}));
+            return fail(rcd_sentence(rules, row, in.rating_a));
         }
     }
 
@@ -45,6 +75,17 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
             rules.too_many_circuits, {std::to_string(rules.max_circuits_per_rcd), std::to_string(in.circuits_on_rcd)});
         if (!rules.too_many_circuits_advisory) return fail(std::move(sentence));
         advice.push_back(std::move(sentence));
+    }
+    if (!rules.too_many_points.empty() && row.max_points && in.points > *row.max_points) {
+        return fail(
+            fill_positional(rules.too_many_points, {std::to_string(in.points), std::to_string(*row.max_points)}));
+    }
+    // The touch rule holds for every RCD-protected circuit, whatever its row asks.
+    if (!rules.touch_voltage.empty() && in.rcd_fitted && in.zs_ohm > 0.0) {
+        const double touch_v = TOUCH_RCD_A * in.zs_ohm;
+        if (touch_v > TOUCH_LIMIT_V) {
+            return fail(fill_positional(rules.touch_voltage, {fixed_text(touch_v, 1), fmt_shortest(TOUCH_LIMIT_V)}));
+        }
     }
 
     if (row.advised_max_a > 0.0 && in.rating_a > row.advised_max_a) {

@@ -35,6 +35,9 @@ struct BranchRule {
     // Where the row's text recommends a smaller rating than its maximum
     // ("6 A recommended"): a rating above it and within the maximum is advice.
     double advised_max_a = 0.0;
+    // The most socket-outlets (points) one circuit of the row may carry; none
+    // where the row sets no limit.
+    std::optional<std::uint32_t> max_points = {};
 };
 
 // What a verdict function decides. On a failure `message` is the sentence of
@@ -52,12 +55,15 @@ struct BranchInputs {
     bool rcd_fitted = false;
     bool second_fitted = false;         // the page's second device box, where it has one
     std::uint64_t circuits_on_rcd = 1;  // the count rule, where the page has one
+    std::uint32_t points = 0;           // socket-outlets on the circuit, where the page counts them
+    double zs_ohm = 0.0;                // measured earth fault loop impedance; 0 when not known
 };
 
 // The rules of one page's verdict: the common order (maximum, RCD, page
 // extras, pass) with each variant switched on by its data.
 struct BranchVerdictRules {
-    // "{} A exceeds the {} A …": the rating, then the row maximum.
+    // "{} A exceeds the {} A …": the rating, then the row maximum (and, where
+    // the sentence has a third "{}", the row's conductor).
     std::string_view over_max = {};
     // Rule 2 sentence; a "{}" in it takes the RCD sensitivity (30 mA).
     std::string_view rcd = {};
@@ -77,7 +83,26 @@ struct BranchVerdictRules {
     // "{} A within …{}": the rating, then the wet-area remark on wet rows.
     std::string_view pass = {};
     std::string_view wet_remark = {};
+    // Rule 2 on wet-flagged rows, where the code words it apart.
+    std::string_view rcd_wet = {};
+    // The numbers rule 2's "{}" take in order (shortest form), followed by
+    // `rcd_wet_remark` on wet rows and nothing on others; {30} when empty.
+    // On wet rows `rcd_numbers_wet`, where given, replaces them.
+    std::span<const double> rcd_numbers = {};
+    std::span<const double> rcd_numbers_wet = {};
+    std::string_view rcd_wet_remark = {};
+    // Rule 3: more socket-outlets on the circuit than the row's `max_points`
+    // ("{}" the count, then the limit).
+    std::string_view too_many_points = {};
+    // Rule 3: the touch voltage over the measured loop impedance. With the
+    // RCD ticked (on any row) and a Zs above 0, IΔn × Zs above the limit fails
+    // ("{}" the product at 1 decimal, then the limit).
+    std::string_view touch_voltage = {};
 };
+
+// The RCD and the touch-voltage limit of the touch rule: IΔn × Zs ≤ 50 V.
+inline constexpr double TOUCH_RCD_A = 0.03;
+inline constexpr double TOUCH_LIMIT_V = 50.0;
 
 inline constexpr double RCD_SENSITIVITY_MA = 30.0;
 
@@ -122,6 +147,9 @@ struct IndexSlot {
 struct FlagSlot {
     bool App::*field = nullptr;
     std::string_view memory_id = {};
+    // The verdict reads the tick as it stood before the box was drawn, so a
+    // click counts from the next frame (as a new circuit choice does).
+    bool counts_next_frame = false;
 };
 
 // How the header title is found.
@@ -144,6 +172,16 @@ struct CountInput {
     std::string_view label = {};
     std::string App::*text = nullptr;
     std::string_view saved_key = {};
+};
+
+// Pages whose rows' aux flag marks the branch's supply: line 1 takes the
+// flag's remark as its third "{}", and the Pass headline shows the voltage in
+// place of the section.
+struct AuxSupply {
+    std::string_view remark_set = {};
+    std::string_view remark_clear = {};
+    double volts_set = 0.0;
+    double volts_clear = 0.0;
 };
 
 struct BranchCheckPage {
@@ -177,6 +215,11 @@ struct BranchCheckPage {
 
     InfoCard supply = {};
     const InfoCard* verification = nullptr;  // a third card, where the page has one
+
+    // "Pass — {} A on {} mm²": the rating (0 decimals), then the row's section
+    // (1 decimal) or, on pages with `aux_supply`, the branch voltage.
+    std::string_view pass_headline = "Pass — {} A on {} mm²";
+    const AuxSupply* aux_supply = nullptr;
 };
 
 // The row a stored index selects: the last row for an index beyond the table.

@@ -8,6 +8,7 @@
 #include "core/number_text.hpp"
 #include "core/settings.hpp"
 #include "core/text.hpp"
+#include "ui/shell/page_widgets.hpp"
 #include "ui/shell/widgets.hpp"
 
 namespace kova {
@@ -42,24 +43,25 @@ void store_index(App& app, Ui& ui, const IndexSlot& slot, std::size_t i) {
 // A checkbox over an App bool, or over a widget-memory bool that is written
 // back every frame. Gives the tick after this frame's click.
 bool device_box(App& app, Ui& ui, const FlagSlot& slot, std::string_view text) {
-    const std::string label(text);
+    const std::string label = shown(text);
     if (slot.field) {
         ImGui::Checkbox(label.c_str(), &(app.*slot.field));
         return app.*slot.field;
     }
-    bool ticked = ui.memory.flag(slot.memory_id).value_or(false);
+    const bool before = ui.memory.flag(slot.memory_id).value_or(false);
+    bool ticked = before;
     ImGui::Checkbox(label.c_str(), &ticked);
     ui.memory.set_flag(slot.memory_id, ticked);
-    return ticked;
+    return slot.counts_next_frame ? before : ticked;
 }
 
 void circuit_combo(App& app, Ui& ui, const BranchCheckPage& page, std::uint64_t stored, const BranchRule& row) {
     const std::string id = "##" + std::string(page.combo_id);
-    const std::string preview(row.label);
+    const std::string preview = shown(row.label);
     if (!ImGui::BeginCombo(id.c_str(), preview.c_str())) return;
     for (std::size_t i = 0; i < page.rules.size(); ++i) {
         // The position keeps entries with equal labels apart.
-        const std::string entry = std::string(page.rules[i].label) + "##" + std::to_string(i);
+        const std::string entry = shown(page.rules[i].label) + "##" + std::to_string(i);
         if (ImGui::Selectable(entry.c_str(), stored == i) && stored != i) store_index(app, ui, page.circuit, i);
     }
     ImGui::EndCombo();
@@ -102,8 +104,11 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     vertical_space(10.0f);
 
     std::vector<CardLine> lines;
+    const AuxSupply* aux = page.aux_supply;
+    const std::string_view aux_remark = !aux ? "" : row.aux_flag ? aux->remark_set : aux->remark_clear;
     lines.push_back(CardLine{
-        fill_positional(page.branch_line, {fmt_num(row.min_csa_mm2, 1), fmt_num(row.max_breaker_a, 0)}), true});
+        fill_positional(page.branch_line, {fmt_num(row.min_csa_mm2, 1), fmt_num(row.max_breaker_a, 0), aux_remark}),
+        true});
     if (page.loop_line != LoopLine::None) {
         lines.push_back(CardLine{loop_ceiling_line(row, page.loop_line, page.zs_basis), true});
     }
@@ -121,7 +126,9 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
         if (count) in.circuits_on_rcd = *count;
         const RuleOutcome outcome = branch_verdict(page.verdict, row, in);
         if (outcome.passed) {
-            headline = fill_positional("Pass — {} A on {} mm²", {fmt_num(*rating, 0), fmt_num(row.min_csa_mm2, 1)});
+            const std::string second = !aux ? fmt_num(row.min_csa_mm2, 1)
+                                            : fmt_num(row.aux_flag ? aux->volts_set : aux->volts_clear, 0);
+            headline = fill_positional(page.pass_headline, {fmt_num(*rating, 0), second});
             verdict = outcome.advisory ? CardVerdict{Verdict::Info, outcome.message}
                                        : CardVerdict{Verdict::Pass, std::string(page.pass_line)};
         } else {

@@ -1,0 +1,30 @@
+// The African and Asian branch-check pages: each is its data drawn by the one renderer.
+#include "checks/data/branch_pages_africa_asia.hpp"
+#include "ui/checks/branch_check_page.hpp"
+#include "ui/shell/page_functions.hpp"
+
+namespace kova {
+
+#define KV_BRANCH_PAGE(name, data) \
+    void page_##name(App& app, Ui& ui) { draw_branch_check(app, ui, data); }
+
+KV_BRANCH_PAGE(pk_check, PK_CHECK_PAGE)
+KV_BRANCH_PAGE(sg_check, SG_CHECK_PAGE)
+KV_BRANCH_PAGE(ms_check, MS_CHECK_PAGE)
+KV_BRANCH_PAGE(ng_check, NG_CHECK_PAGE)
+KV_BRANCH_PAGE(tz_check, TZ_CHECK_PAGE)
+KV_BRANCH_PAGE(ug_check, UG_CHECK_PAGE)
+KV_BRANCH_PAGE(mw_check, MW_CHECK_PAGE)
+KV_BRANCH_PAGE(mz_check, MZ_CHECK_PAGE)
+KV_BRANCH_PAGE(na_check, NA_CHECK_PAGE)
+KV_BRANCH_PAGE(rw_check, RW_CHECK_PAGE)
+KV_BRANCH_PAGE(zm_check, ZM_CHECK_PAGE)
+KV_BRANCH_PAGE(zw_check, ZW_CHECK_PAGE)
+KV_BRANCH_PAGE(vtc_check, VTC_CHECK_PAGE)
+KV_BRANCH_PAGE(jec_check, JEC_CHECK_PAGE)
+KV_BRANCH_PAGE(kec_check, KEC_CHECK_PAGE)
+KV_BRANCH_PAGE(thai_check, THAI_CHECK_PAGE)
+
+#undef KV_BRANCH_PAGE
+
+}  // namespace kova

@@ -19,6 +19,7 @@
 #include "core/standards.hpp"
 #include "core/telemetry.hpp"
 #include "core/widget_store.hpp"
+#include "demand/max_demand_inputs.hpp"
 
 namespace kova {
 
@@ -174,18 +175,6 @@ struct SinglePageInputs {
     double cei_rating = 16.0;
     std::size_t nbr_circuit_idx = 1;
     bool nbr_flag = true;
-    std::size_t md_choice = 0;
-    double md_value_1 = 0.0;
-    double md_value_2 = 1500.0;
-    double md_value_3 = 24400.0;
-    double md_value_4 = 0.0;
-    double md_value_5 = 5000.0;
-    double md_value_6 = 0.0;
-    double md_value_7 = 240.0;
-    std::uint32_t md_count_1 = 0;
-    std::uint32_t md_count_2 = 0;
-    std::uint32_t md_count_3 = 0;
-    std::uint32_t md_count_4 = 12;
     std::uint32_t dz_count = 4;
     bool three_phase = false;
     bool power_flag = false;
@@ -374,7 +363,8 @@ struct App : AppSettings,
              SharedPageInputs,
              SinglePageInputs,
              CountryCheckInputs,
-             EuropeRulesetInputs {
+             EuropeRulesetInputs,
+             MaxDemandInputs {
     // Per-widget memory under string ids (id fields, combo choices).
     WidgetStore widget_memory;
 

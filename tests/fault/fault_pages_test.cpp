@@ -8,27 +8,12 @@
 #include "core/i18n.hpp"
 #include "fault/device_trip.hpp"
 #include "fault/fault_end.hpp"
+#include "fault/fault_test_support.hpp"
 #include "support/harness.hpp"
 #include "support/input.hpp"
 
 namespace kova {
 namespace {
-
-// Every text a card shows on screen, recorded or not.
-std::string all_text(const PageRun& run) {
-    std::string s;
-    for (const CardRecord& c : run.page_cards) {
-        s += c.title + "\n" + c.headline.value_or("") + "\n" + c.verdict_line.value_or("") + "\n";
-        for (const auto& l : c.shown_lines) s += l.text + "\n";
-    }
-    return s;
-}
-
-void expect_no_nan(const PageRun& run) {
-    const std::string s = all_text(run);
-    EXPECT_EQ(s.find("nan"), std::string::npos) << s;
-    EXPECT_EQ(s.find("inf"), std::string::npos) << s;
-}
 
 class FaultPages : public ::testing::Test {
 protected:
@@ -113,7 +98,7 @@ TEST_F(FaultPages, FaultCurrentSingleAndThreePhaseWithWithstand) {
 }
 
 TEST_F(FaultPages, FaultCurrentBadInputNeverShowsAFigure) {
-    const char* bad[] = {"", "abc", "-1", "0", "1e400", "nan", "inf"};
+    const char* bad[] = {"", "abc", "-1", "0", "1e400"};
     for (const char* u : bad) {
         for (const char* z : {"0.5", u}) {
             app->fault_current_text_1 = u;

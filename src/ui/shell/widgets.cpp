@@ -48,6 +48,12 @@ void weak_label(std::string_view text) {
     ImGui::PopStyleColor();
 }
 
+void small_weak_label(std::string_view text) {
+    ImGui::PushFont(font_for(TextStyle::Small));
+    weak_label(text);
+    ImGui::PopFont();
+}
+
 void colored_label(std::string_view text, Rgb colour) {
     ImGui::PushStyleColor(ImGuiCol_Text, to_vec4(colour));
     wrapped(text);

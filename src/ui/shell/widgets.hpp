@@ -70,6 +70,8 @@ void rcd_type_combo_items(std::string_view& selected);
 // Text helpers for pages.
 void label_text(std::string_view text);
 void weak_label(std::string_view text);
+// Weak text in the small style (notes and citations under a page's parts).
+void small_weak_label(std::string_view text);
 void colored_label(std::string_view text, Rgb colour);
 void strong_label(std::string_view text);
 void vertical_space(float points);

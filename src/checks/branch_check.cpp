@@ -54,6 +54,10 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
             fill_positional(rules.over_max, {rating, fmt_shortest(row.max_breaker_a), fmt_shortest(row.min_csa_mm2)}));
     }
 
+    if (rules.conductor_floor_mm2 > 0.0 && row.min_csa_mm2 < rules.conductor_floor_mm2) {
+        return fail(fill_positional(rules.below_floor, {fmt_shortest(rules.conductor_floor_mm2)}));
+    }
+
     bool advised_only = false;
     if (row.rcd_required && !in.rcd_fitted) {
         if (row.rcd_advised) {
@@ -141,6 +145,25 @@ std::string loop_ceiling_line(const BranchRule& row, LoopLine form, ZsBasis basi
     return fill_positional(
         "Zs max (B-curve, TN 230 V, {}): {} Ω · PE resistance ceiling (30 mA RCD): {} Ω · volt-drop limit: {} % ({})",
         {basis_text, zs_text, pe_text, fmt_num(lighting ? 3.0 : 5.0, 0), lighting ? "lighting" : "other"});
+}
+
+std::optional<double> parse_measured_zs(std::string_view text) {
+    if (trim_unicode(text).empty()) return 0.0;
+    const std::optional<double> v = parse_num(text);
+    if (!v || *v < 0.0) return std::nullopt;
+    return *v;
+}
+
+std::vector<std::string> rows_card_lines(const RowsCard& card, std::span<const BranchRule> rules) {
+    std::vector<std::string> lines;
+    for (const BranchRule& r : rules) {
+        const std::string points =
+            r.max_points ? fill_positional(card.points_suffix, {std::to_string(*r.max_points)}) : std::string();
+        lines.push_back(fill_positional(
+            card.row_line, {r.label, fmt_num(r.min_csa_mm2, 1), fmt_num(r.max_breaker_a, 0), points}));
+    }
+    lines.push_back(render(card.closing));
+    return lines;
 }
 
 std::optional<std::uint64_t> parse_circuit_count(std::string_view text) {

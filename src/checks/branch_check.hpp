@@ -10,10 +10,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <optional>
 
 #include "core/app.hpp"
+#include "core/cable_card.hpp"
 #include "core/derived_zs.hpp"
 #include "core/pages.hpp"
 #include "core/protection.hpp"
@@ -98,6 +100,10 @@ struct BranchVerdictRules {
     // RCD ticked (on any row) and a Zs above 0, IΔn × Zs above the limit fails
     // ("{}" the product at 1 decimal, then the limit).
     std::string_view touch_voltage = {};
+    // Rule 1b: a row whose section lies below the code's floor for every
+    // branch ("{}" the floor); checked after the maximum, before the RCD.
+    double conductor_floor_mm2 = 0.0;
+    std::string_view below_floor = {};
 };
 
 // The RCD and the touch-voltage limit of the touch rule: IΔn × Zs ≤ 50 V.
@@ -174,6 +180,86 @@ struct CountInput {
     std::string_view saved_key = {};
 };
 
+// A measured earth fault loop impedance typed on the page, kept in widget
+// memory and recorded under its label. Empty or 0 means not measured; any
+// other text that is no number of 0 or more keeps the page awaiting.
+struct ZsInput {
+    std::string_view label = {};
+    std::string_view unit = {};
+    std::string_view memory_id = {};
+};
+inline constexpr std::string_view ZS_AWAITING_HEADLINE = "Awaiting loop impedance";
+inline constexpr std::string_view ZS_AWAITING =
+    "Enter the measured Zs in Ω as a number, or 0 when it was not measured.";
+
+// The measured Zs as typed: 0 for an empty text (not measured), none for a
+// text that is no finite number of 0 or more.
+std::optional<double> parse_measured_zs(std::string_view text);
+
+// A count of socket-outlets on the circuit, dragged over an App field within
+// 0 to `max` (not recorded as an input).
+struct PointsInput {
+    std::string_view label = {};
+    std::uint32_t App::*count = nullptr;
+    std::uint32_t max = 99;
+    float speed = 0.25f;
+};
+
+// A card listing every row of the table: "{}: {} mm² Cu, {} A max{}" with the
+// label, section (1 decimal), maximum (0 decimals) and, on rows with a socket
+// limit, `points_suffix` ("{}" the limit); then the closing line.
+struct RowsCard {
+    std::string_view title = {};
+    std::string_view headline = {};
+    std::string_view row_line = {};
+    std::string_view points_suffix = {};
+    PageText closing = {};
+    std::string_view citation = {};
+};
+std::vector<std::string> rows_card_lines(const RowsCard& card, std::span<const BranchRule> rules);
+
+// A device combo over the code's loop-impedance tables (Hong Kong): the
+// inputs the page reads, the card it shows and the lines it adds to the
+// result card after line 1. A failed loop check turns a passing branch into
+// a failure.
+struct LoopTableInputs {
+    std::optional<double> rating;  // the typed rating, whatever its value
+    double row_max_a = 0.0;
+    std::size_t device_index = 0;  // the combo position, clamped by the check
+    bool rcd_fitted = false;
+    bool inside_zone = false;
+    bool category3 = false;
+    std::optional<double> zs;   // Ω
+    std::optional<double> idn;  // mA
+};
+struct LoopTableResult {
+    CableCard card;
+    std::vector<std::string> branch_lines;
+    bool failed = false;
+};
+// A number typed on the page over an App text, recorded under its label and
+// saved under `saved_key`.
+struct SavedNumberInput {
+    std::string_view label = {};
+    std::string_view unit = {};
+    std::string App::*text = nullptr;
+    std::string_view saved_key = {};
+};
+struct LoopTableCheck {
+    std::string_view device_combo_id = {};
+    std::span<const std::string_view> device_labels = {};  // in combo order
+    std::size_t App::*device_index = nullptr;
+    FlagSlot zone = {};
+    std::string_view zone_box = {};
+    FlagSlot category3 = {};
+    std::string_view category3_box = {};
+    SavedNumberInput zs = {};
+    SavedNumberInput idn = {};
+    std::string_view failed_headline = {};
+    std::string_view failed_verdict = {};
+    LoopTableResult (*check)(const LoopTableInputs&) = nullptr;
+};
+
 // Pages whose rows' aux flag marks the branch's supply: line 1 takes the
 // flag's remark as its third "{}", and the Pass headline shows the voltage in
 // place of the section.
@@ -220,6 +306,23 @@ struct BranchCheckPage {
     // (1 decimal) or, on pages with `aux_supply`, the branch voltage.
     std::string_view pass_headline = "Pass — {} A on {} mm²";
     const AuxSupply* aux_supply = nullptr;
+
+    // The text behind "Breaker rating" (the one shared by the branch-check
+    // pages unless the page keeps its own), saved under `rating_saved_key`
+    // where the page keeps it across runs.
+    std::string App::*rating_text = &App::shared_breaker_text;
+    std::string_view rating_saved_key = {};
+    // A measured loop impedance for the touch-voltage rule, drawn after the rating.
+    ZsInput zs = {};
+    // A count of socket-outlets for the rows' `max_points`, drawn after the boxes.
+    PointsInput points = {};
+    // Line 2 on rows with a socket limit ("{}" the limit), before the notes.
+    std::string_view points_line = {};
+    // A card listing every row, after the supply card.
+    const RowsCard* rows_card = nullptr;
+    // A device combo with the loop-impedance table of the code, its own card
+    // and the lines it adds to the result card.
+    const LoopTableCheck* loop_table = nullptr;
 };
 
 // The row a stored index selects: the last row for an index beyond the table.

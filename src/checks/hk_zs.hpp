@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "checks/branch_check.hpp"
+
 namespace kova {
 
 // Device codes: 0 gG fuse (BS 88-2/6), 1 BS 1361 fuse, 2 Type B MCB/RCBO, 3 Type C MCB/RCBO.
@@ -41,5 +43,20 @@ struct ZsLimit {
 // higher rating's lower limit. None for a rating not above 0 or above the
 // device's largest printed rating.
 std::optional<ZsLimit> hk_zs_limit(HkDevice device, double rating_a);
+
+// The device labels in combo order.
+inline constexpr std::array<std::string_view, 4> HK_DEVICE_COMBO_LABELS = {
+    HK_DEVICE_LABELS[2], HK_DEVICE_LABELS[3], HK_DEVICE_LABELS[0], HK_DEVICE_LABELS[1]};
+
+// The disconnection time Code 11B asks for: 0.4 s inside the equipotential
+// zone and 0.2 s outside for circuits up to 32 A; 5 s and 0.4 s for larger or
+// category 3 circuits.
+double hk_disconnection_s(double rating_a, bool inside_zone, bool category3);
+
+// The measured Zs against the table row of the device and rating (the typed
+// rating, else the row's maximum) and, with an RCD and its IΔn, against
+// IΔn × Zs ≤ 50 V; the Zs card, the result card's lines 2 and 3, and whether
+// the measurement fails the circuit.
+LoopTableResult hk_loop_check(const LoopTableInputs& in);
 
 }  // namespace kova

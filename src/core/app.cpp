@@ -48,7 +48,7 @@ void restore_saved_fields(App& app, const std::vector<SavedField>& stored) {
         {"sans_neutral_v", &App::sans_neutral_v_text},
         {"sans_el_idn", &App::sans_el_idn_text},
         {"sans_el_trip", &App::sans_el_trip_text},
-        {"hk_breaker_a", &App::hk_breaker_a_text},
+        {"hk_breaker_a", &App::hk_breaker_text},
         {"hk_zs", &App::hk_zs_text},
         {"hk_idn", &App::hk_idn_text},
         {"nec_amp_rooftop", &App::nec_amp_rooftop_text},

@@ -22,13 +22,20 @@ struct Field {
     std::string card;
     bool empty_usable = false;  // an empty field stands for a value (an unknown Zs)
     bool zero_usable = false;   // 0 is a value of the field
+    bool nonpositive_judged = false;  // 0 and below are judged (and fail) by the page's rule
 };
 
 std::vector<Field> fields() {
     std::vector<Field> out;
     for (const BranchCheckPage* p : africa_asia_branch_pages()) {
-        out.push_back({p->page, &App::shared_breaker_text, {}, std::string(p->result_title)});
+        out.push_back({p->page, p->rating_text, {}, std::string(p->result_title)});
     }
+    out.push_back({Page::kh_check, nullptr, "kh_zs_s", "Branch result", true, true});
+    out.push_back({Page::hk_check, &App::hk_zs_text, {}, "Earth fault loop impedance (Zs)", true, true});
+    out.push_back({Page::hk_check, &App::hk_idn_text, {}, "Earth fault loop impedance (Zs)", true, true});
+    const std::string ly_card = "Libya country check — contracted capacity and power factor";
+    out.push_back({Page::ly_check, nullptr, "ly_kw_s", ly_card, false, false, true});
+    out.push_back({Page::ly_check, nullptr, "ly_pf_s", ly_card, false, false, true});
     return out;
 }
 
@@ -63,7 +70,8 @@ TEST(AfricaAsiaInputSweep, UnusableTextGivesNoResult) {
                 }
             }
 
-            const bool usable = text == "16,5" || (text.empty() && f.empty_usable) || (text == "0" && f.zero_usable);
+            const bool usable = text == "16,5" || (text.empty() && f.empty_usable) || (text == "0" && f.zero_usable) ||
+                                ((text == "0" || text == "-1") && f.nonpositive_judged);
             if (usable) continue;
             const CardRecord* c = run.card(f.card);
             ASSERT_NE(c, nullptr);

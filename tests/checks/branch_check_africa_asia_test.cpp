@@ -46,6 +46,9 @@ Shown branch_result(App& app, Page page) {
     return shown_result(run.card(page_data(page).result_title), run.input("Breaker rating"));
 }
 
+// The text behind the page's "Breaker rating" (Hong Kong keeps its own).
+std::string& rating_text(App& app, const BranchCheckPage& p) { return app.*p.rating_text; }
+
 void set_rcd(App& app, const BranchCheckPage& p, bool ticked) {
     if (p.rcd.field) {
         app.*p.rcd.field = ticked;
@@ -69,6 +72,9 @@ TEST(AfricaAsiaBranchPages, FirstVisitVerdicts) {
         const BranchCheckPage* page;
         const char* headline;
         const char* verdict;
+        const char* input = "16 A";  // the rating as the saved document holds it
+        std::size_t inputs = 1;
+        std::size_t cards = 2;
     };
     const Case cases[] = {
         {&PK_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (IEC 60364-aligned Pakistani practice)."},
@@ -97,21 +103,54 @@ TEST(AfricaAsiaBranchPages, FirstVisitVerdicts) {
          "✖  16 A exceeds the 10 A maximum for this Zambia branch — upsize the conductor or lower the breaker"},
         {&ZW_CHECK_PAGE, "Fail — ZWS 400 practice rule not met",
          "✖  16 A exceeds the 10 A maximum for this ZWS 400 branch — upsize the conductor or lower the breaker"},
+        // Eight pages over the shared tables open on their lighting row and fail on it.
+        {&AO_CHECK_PAGE, "Fail — Angola practice rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Angola branch row (RSIUEE DL 740/74 / RTIEBT practice: "
+         "conductors protected at their ampacity) — upsize the conductor or lower the breaker"},
+        {&EG_CHECK_PAGE, "Fail — ECP 101 rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Egypt branch row (ECP 101 pt. 1 / IEC 60364-4-43: conductors "
+         "protected at their ampacity) — upsize the conductor or lower the breaker"},
+        {&GH_CHECK_PAGE, "Fail — L.I. 2008 rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Ghana branch row (L.I. 2008 Schedule value) — upsize the "
+         "conductor or lower the breaker"},
+        {&MA_CHECK_PAGE, "Fail — NM 06.1.100 / NF C 15-100 rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Morocco branch row (NF C 15-100 modelled value) — upsize the "
+         "conductor or lower the breaker"},
+        {&BN_CHECK_PAGE, "Fail — PBD IEC 60364 rule not met",
+         "✖  16 A exceeds the 6 A maximum for this Brunei branch row (PBD IEC 60364) — upsize the conductor or "
+         "lower the breaker"},
+        {&LK_CHECK_PAGE, "Fail — Sri Lanka rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Sri Lanka branch row (PRACTICE value, BS 7671 / IEC 60364 "
+         "alignment) — upsize the conductor or lower the breaker"},
+        {&KH_CHECK_PAGE, "Fail — Prakas 470 / Technical Criteria rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Cambodia branch row (PRACTICE value — Prakas 470 / Technical "
+         "Criteria prescribe no dwelling rating table; clause 522.8 + Appendix 9 govern conductor sizing) — upsize "
+         "the conductor or lower the breaker",
+         "16 A", 2},
+        {&BW_CHECK_PAGE, "Fail — BOS 51 / 1988 Regulations rule not met",
+         "✖  16 A exceeds the 10 A maximum for this BOS 51 branch — upsize the conductor or lower the breaker"},
+        {&KE_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (KS IEC 60364 / Kenyan practice)."},
+        {&DZ_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (DTR E 10.1).", "16 A", 1, 3},
+        {&GB_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (8.7.2 / 8.4.3)."},
+        {&HK_CHECK_PAGE, "Pass — 32 A on 2.5 mm²", "✔  Branch rules satisfied (EMSD CoP).", "32 A", 3, 3},
     };
     ASSERT_EQ(std::size(cases), africa_asia_branch_pages().size());
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(page_key(c.page->page)));
         auto app = fresh_app();
         const PageRun run = run_page(*app, c.page->page, 1);
-        ASSERT_EQ(run.page_cards.size(), 2u);
+        ASSERT_EQ(run.page_cards.size(), c.cards);
         const Shown s = shown_result(run.card("Branch result"), run.input("Breaker rating"));
         EXPECT_EQ(s.headline, c.headline);
         EXPECT_EQ(s.verdict, c.verdict);
-        // What a saved document holds: the rating as the one input, both cards.
-        ASSERT_EQ(run.page_inputs.size(), 1u);
-        EXPECT_EQ(s.input, "16 A");
-        EXPECT_EQ(run.page_cards[1].title, "Supply & earthing");
-        EXPECT_TRUE(run.page_cards[1].verdict_line->starts_with("○  "));
+        // What a saved document holds: the rating and the page's other numbers, every card.
+        EXPECT_EQ(run.page_inputs.size(), c.inputs);
+        EXPECT_EQ(s.input, c.input);
+        const CardRecord* supply = run.card(c.page->supply.title);
+        ASSERT_NE(supply, nullptr);
+        EXPECT_TRUE(supply->verdict_line->starts_with("○  "));
+        ASSERT_TRUE(run.doc.has_value());
+        EXPECT_EQ(run.doc->inputs.size(), c.inputs);
     }
 }
 
@@ -144,12 +183,12 @@ TEST(AfricaAsiaBranchPages, EveryRowAtItsMaximumAndJustAbove) {
             set_rcd(*app, *p, true);
             const std::string max = fmt_num(row.max_breaker_a, 0);
 
-            app->shared_breaker_text = max;
+            rating_text(*app, *p) = max;
             Shown s = branch_result(*app, p->page);
             EXPECT_TRUE(s.headline.starts_with("Pass — " + max + " A")) << s.headline;
             EXPECT_EQ(s.verdict, "✔  " + std::string(p->pass_line));
 
-            app->shared_breaker_text = fmt_shortest(row.max_breaker_a + 0.01);
+            rating_text(*app, *p) = fmt_shortest(row.max_breaker_a + 0.01);
             s = branch_result(*app, p->page);
             EXPECT_EQ(s.headline, p->fail_headline);
             EXPECT_TRUE(s.verdict.starts_with("✖  " + fmt_shortest(row.max_breaker_a + 0.01) + " A exceeds the " +
@@ -159,7 +198,7 @@ TEST(AfricaAsiaBranchPages, EveryRowAtItsMaximumAndJustAbove) {
             // Box off at the maximum: a row that requires the device fails with the
             // device sentence, any other row passes.
             set_rcd(*app, *p, false);
-            app->shared_breaker_text = max;
+            rating_text(*app, *p) = max;
             s = branch_result(*app, p->page);
             if (row.rcd_required && !row.rcd_advised) {
                 EXPECT_EQ(s.headline, p->fail_headline);
@@ -180,7 +219,7 @@ TEST(AfricaAsiaBranchPages, RatingsThatDoNotQualifyAwait) {
                                         std::string("1e400"), std::string("nan"), std::string("inf"), long_text}) {
             SCOPED_TRACE(std::string(page_key(p->page)) + " \"" + text.substr(0, 10) + "\"");
             auto app = fresh_app();
-            app->shared_breaker_text = text;
+            rating_text(*app, *p) = text;
             const Shown s = branch_result(*app, p->page);
             EXPECT_EQ(s.headline, AWAIT_HEAD);
             EXPECT_EQ(s.verdict, "○  Enter the breaker rating to check the branch.");
@@ -189,7 +228,7 @@ TEST(AfricaAsiaBranchPages, RatingsThatDoNotQualifyAwait) {
         }
         // A decimal comma reads as a point, and the sentence quotes the rating in full.
         auto app = fresh_app();
-        app->shared_breaker_text = "16,5";
+        rating_text(*app, *p) = "16,5";
         set_row(*app, *p, 1);
         set_rcd(*app, *p, true);
         const BranchRule& row = clamped_row(p->rules, 1);
@@ -506,7 +545,9 @@ TEST(AfricaAsiaBranchPages, RatingIsSharedAndStateIsPerPage) {
     app->shared_breaker_text = "13";
     app->widget_memory.set_index("rw_circuit_idx", 3);
     for (const BranchCheckPage* p : africa_asia_branch_pages()) {
-        EXPECT_EQ(run_page(*app, p->page, 1).input("Breaker rating"), "13 A") << page_key(p->page);
+        // Hong Kong keeps its own rating, saved across runs.
+        const char* shown = p->rating_text == &App::shared_breaker_text ? "13 A" : "32 A";
+        EXPECT_EQ(run_page(*app, p->page, 1).input("Breaker rating"), shown) << page_key(p->page);
     }
     EXPECT_EQ(branch_result(*app, Page::rw_check).lines[0], "Branch: min 2.5 mm² Cu, breaker max 20 A");
     EXPECT_EQ(branch_result(*app, Page::zm_check).lines[0], "Branch: min 1.5 mm² Cu, breaker max 10 A");

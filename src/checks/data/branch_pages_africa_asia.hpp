@@ -29,6 +29,20 @@ extern const BranchCheckPage RW_CHECK_PAGE;
 extern const BranchCheckPage ZM_CHECK_PAGE;
 extern const BranchCheckPage ZW_CHECK_PAGE;
 
+// Pages over the region's shared tables (below).
+extern const BranchCheckPage AO_CHECK_PAGE;
+extern const BranchCheckPage EG_CHECK_PAGE;
+extern const BranchCheckPage GH_CHECK_PAGE;
+extern const BranchCheckPage KE_CHECK_PAGE;
+extern const BranchCheckPage MA_CHECK_PAGE;
+extern const BranchCheckPage BN_CHECK_PAGE;
+extern const BranchCheckPage LK_CHECK_PAGE;
+extern const BranchCheckPage KH_CHECK_PAGE;  // memory state, measured Zs
+extern const BranchCheckPage DZ_CHECK_PAGE;  // socket-outlet count, Tableau XV card
+extern const BranchCheckPage GB_CHECK_PAGE;
+extern const BranchCheckPage HK_CHECK_PAGE;  // own rating, device combo, loop-impedance card
+extern const BranchCheckPage BW_CHECK_PAGE;  // translated title, memory state
+
 // Every page above, in the order listed.
 std::span<const BranchCheckPage* const> africa_asia_branch_pages();
 

@@ -169,6 +169,9 @@ constinit const BranchRuleSet GB_RULE_SET = {
         {
             .over_max = "{} A exceeds the {} A typical branch rating on {} mm²",
             .rcd = "Socket circuits need residual current protection <= {} mA (JGJ 242-2011 8.4.3)",
+            // Every table row meets GB 50096-2011's floor; the rule guards the table.
+            .conductor_floor_mm2 = 2.5,
+            .below_floor = "Branch conductor below the {} mm² minimum (GB 50096-2011 8.7.2)",
         },
 };
 

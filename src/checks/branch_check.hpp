@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,6 +58,7 @@ struct BranchInputs {
     bool rcd_fitted = false;
     bool second_fitted = false;         // the page's second device box, where it has one
     std::uint64_t circuits_on_rcd = 1;  // the count rule, where the page has one
+    double extra_value = 0.0;           // the page's extra number input (a points count), 0 when empty
     std::uint32_t points = 0;           // socket-outlets on the circuit, where the page counts them
     double zs_ohm = 0.0;                // measured earth fault loop impedance; 0 when not known
 };
@@ -85,6 +87,12 @@ struct BranchVerdictRules {
     // "{} A within …{}": the rating, then the wet-area remark on wet rows.
     std::string_view pass = {};
     std::string_view wet_remark = {};
+    // Rule 3, aux-flagged row without the page's second device (a bedroom
+    // AFCI), checked after the wet-location rules.
+    std::string_view aux_without_second = {};
+    // The advice on a row that only advises the first device; RCD_ADVICE when
+    // empty (pages whose device is a GFCI name it here).
+    std::string_view rcd_advice = {};
     // Rule 2 on wet-flagged rows, where the code words it apart.
     std::string_view rcd_wet = {};
     // The numbers rule 2's "{}" take in order (shortest form), followed by
@@ -126,23 +134,47 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
 struct NumArg {
     double value = 0.0;
     unsigned decimals = 0;
+    bool keep_zeros = false;  // printed with exactly `decimals` decimals ("0.70"), as a table prints it
 };
 
 // A fixed text of a page; with numbers, its "{}" take them in order (fmt_num).
 struct PageText {
     std::string_view text = {};
     std::span<const NumArg> args = {};
+    // Drawn in the fail colour and left out of the document where false: a
+    // gap or a practice line the governing document does not print.
+    bool met = true;
 };
 std::string render(const PageText& t);
 
-// A card of fixed texts (supply card, inspection card).
+// One clause of a "rules quoted" or article-summary card: "{topic} — {source}: {summary}".
+struct ArticleSummaryRow {
+    std::string_view topic = {};
+    std::string_view source = {};
+    std::string_view summary = {};
+};
+std::string summary_line(const ArticleSummaryRow& row);
+
+// A card of fixed texts (supply card, inspection card, reference cards).
+// Its lines are drawn in this order: `lines`, one line per summary row,
+// `gaps_intro`, "• {}" per gap, "Source: {}" per source.
 struct InfoCard {
     std::string_view title = {};
     PageText headline = {};
     PageText info = {};
     std::span<const PageText> lines = {};
     std::string_view citation = {};
+    std::span<const ArticleSummaryRow> summaries = {};
+    std::string_view gaps_intro = {};
+    std::span<const std::string_view> gaps = {};
+    bool gaps_met = false;  // most pages draw what their documents do not print in the fail colour
+    std::span<const std::string_view> sources = {};
 };
+
+// What an info card shows: its Info verdict and every line in drawing order,
+// met or not. `text` renders each fixed text (through the keyed texts on the
+// pages that have them).
+CableCard info_card_record(const InfoCard& card, const std::function<std::string(const PageText&)>& text = render);
 
 // Where a page keeps a choice: an App field, or else an entry of the widget
 // memory (absent reads as row 0 / unticked).
@@ -180,21 +212,53 @@ struct CountInput {
     std::string_view saved_key = {};
 };
 
-// A measured earth fault loop impedance typed on the page, kept in widget
-// memory and recorded under its label. Empty or 0 means not measured; any
-// other text that is no number of 0 or more keeps the page awaiting.
-struct ZsInput {
-    std::string_view label = {};
-    std::string_view unit = {};
-    std::string_view memory_id = {};
+// A keyed text of a page: looked up in the UI language with `default_text`
+// as the fallback, then its named placeholders ("{light}") are filled. A page
+// field holding `key` is shown through this entry. Line 1 and the Pass
+// headline also take the row's "{sec}" and "{brk}" and the rating "{amps}".
+struct NamedArg {
+    std::string_view name = {};  // without braces
+    double value = 0.0;
+    unsigned decimals = 0;
+    std::string_view text = {};  // filled in place of the number when not empty
 };
+struct KeyedText {
+    std::string_view key = {};
+    std::string_view default_text = {};
+    std::span<const NamedArg> args = {};
+};
+
+// A second number typed on the page, recorded under its label: its text in
+// an App field or in widget memory.
+struct ExtraNumberInput {
+    std::string_view label = {};
+    std::string App::*text = nullptr;
+    std::string_view memory_id = {};
+    std::string_view unit = {};
+    // A count the verdict reads: a text that is not a number of 0 or more
+    // keeps the page awaiting with these texts (an empty field counts 0).
+    bool counted = false;
+    std::string_view awaiting_headline = {};
+    std::string_view awaiting = {};
+    // A line added to the result card while the value is above 0; `placeholder`
+    // (without braces) takes the value at `decimals`.
+    std::string_view positive_line = {};
+    std::string_view placeholder = {};
+    unsigned decimals = 0;
+};
+
+// Pages whose rows carry more than a BranchRule holds: line 1 and the verdict
+// come from the page's own pure functions of the row index.
+struct BranchRowExtension {
+    std::string (*branch_line)(std::size_t row) = nullptr;
+    RuleOutcome (*verdict)(std::size_t row, const BranchInputs& in) = nullptr;
+};
+
+// What a page whose extra number is the measured Zs shows while that text is
+// no number of 0 or more (empty or 0: not measured, the touch rule skipped).
 inline constexpr std::string_view ZS_AWAITING_HEADLINE = "Awaiting loop impedance";
 inline constexpr std::string_view ZS_AWAITING =
     "Enter the measured Zs in Ω as a number, or 0 when it was not measured.";
-
-// The measured Zs as typed: 0 for an empty text (not measured), none for a
-// text that is no finite number of 0 or more.
-std::optional<double> parse_measured_zs(std::string_view text);
 
 // A count of socket-outlets on the circuit, dragged over an App field within
 // 0 to `max` (not recorded as an input).
@@ -302,9 +366,33 @@ struct BranchCheckPage {
     InfoCard supply = {};
     const InfoCard* verification = nullptr;  // a third card, where the page has one
 
-    // "Pass — {} A on {} mm²": the rating (0 decimals), then the row's section
-    // (1 decimal) or, on pages with `aux_supply`, the branch voltage.
+    // ---- variants of the Americas pages; the defaults keep every other page as it is ----
+    std::string_view rating_label = "Breaker rating";
+    // A rating kept in widget memory under this id, typed without a label and
+    // not recorded as an input (the page keeps its own rating, not the shared one).
+    std::string_view rating_memory_id = {};
+    std::string_view rating_hint = {};
+    ExtraNumberInput extra = {};
+    // Decimals of the row's section in line 1 and in the Pass headline.
+    unsigned section_decimals = 1;
+    // "Pass — {} A on {} mm²": the rating (0 decimals), then the section.
     std::string_view pass_headline = "Pass — {} A on {} mm²";
+    std::string_view awaiting_headline = "Awaiting breaker rating";
+    const BranchRowExtension* extension = nullptr;
+    // A line chosen by the row's aux flag, after `notes`, then the closing notes.
+    std::string_view aux_line = {};
+    std::string_view no_aux_line = {};
+    std::span<const PageText> closing_notes = {};
+    // Cards after the supply (and verification) card, each after a gap.
+    std::span<const InfoCard> reference_cards = {};
+    // A plain paragraph under the cards, not recorded.
+    std::string_view closing_label = {};
+    // Texts shown through the translation lookup (see KeyedText).
+    std::span<const KeyedText> keyed_texts = {};
+
+    // ---- variants of the African and Asian pages ----
+    // The Pass headline's second "{}" becomes the branch voltage on pages
+    // whose rows' aux flag names it.
     const AuxSupply* aux_supply = nullptr;
 
     // The text behind "Breaker rating" (the one shared by the branch-check
@@ -312,8 +400,6 @@ struct BranchCheckPage {
     // where the page keeps it across runs.
     std::string App::*rating_text = &App::shared_breaker_text;
     std::string_view rating_saved_key = {};
-    // A measured loop impedance for the touch-voltage rule, drawn after the rating.
-    ZsInput zs = {};
     // A count of socket-outlets for the rows' `max_points`, drawn after the boxes.
     PointsInput points = {};
     // Line 2 on rows with a socket limit ("{}" the limit), before the notes.

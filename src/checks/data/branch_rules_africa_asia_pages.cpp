@@ -273,7 +273,12 @@ const BranchCheckPage KH_CHECK_PAGE = {
             .lines = KH_SUPPLY_LINES,
             .citation = "Prakas No. 470 full-text mirror on a climate-law database (the ministry's PDF); Technical Criteria v2.1 full text and the 2024 House Wiring Standard appendix (document-sharing service copies); ADB lpr Prakas 701/470 entries; world plug/socket references (230 V 50 Hz, C/G)",
         },
-    .zs = {.label = "Earth fault loop impedance Zs (0 = unknown)", .unit = "Ω", .memory_id = "kh_zs_s"},
+    .extra = {.label = "Earth fault loop impedance Zs (0 = unknown)",
+              .memory_id = "kh_zs_s",
+              .unit = "Ω",
+              .counted = true,
+              .awaiting_headline = ZS_AWAITING_HEADLINE,
+              .awaiting = ZS_AWAITING},
 };
 
 // ---- Algeria ----

@@ -68,21 +68,79 @@ void circuit_combo(App& app, Ui& ui, const BranchCheckPage& page, std::uint64_t 
     ImGui::EndCombo();
 }
 
-std::vector<CardLine> card_lines(std::span<const PageText> texts) {
+// The texts of one page as this frame shows them: a field that names one of
+// the page's keyed texts goes through the translation lookup and its named
+// placeholders; any other text is shown as it stands.
+class PageTexts {
+public:
+    PageTexts(const App& app, std::span<const KeyedText> keyed) : app_(app), keyed_(keyed) {}
+
+    std::string operator()(std::string_view text,
+                           const std::vector<std::pair<std::string, std::string>>& row_args = {}) const {
+        for (const KeyedText& k : keyed_) {
+            if (k.key != text) continue;
+            std::vector<std::pair<std::string, std::string>> named = row_args;
+            for (const NamedArg& a : k.args) {
+                named.emplace_back(std::string(a.name),
+                                   a.text.empty() ? fmt_num(a.value, a.decimals) : std::string(a.text));
+            }
+            return fill_placeholders(t(app_, k.key, k.default_text), named);
+        }
+        return row_args.empty() ? std::string(text) : fill_placeholders(text, row_args);
+    }
+    std::string operator()(const PageText& text) const {
+        if (keyed_.empty()) return render(text);
+        const std::string resolved = (*this)(text.text);
+        return render(PageText{resolved, text.args});
+    }
+
+private:
+    const App& app_;
+    std::span<const KeyedText> keyed_;
+};
+
+std::vector<CardLine> card_lines(std::span<const PageText> texts, const PageTexts& tx) {
     std::vector<CardLine> lines;
     lines.reserve(texts.size());
-    for (const auto& t : texts) lines.push_back(CardLine{render(t), true});
+    for (const auto& l : texts) lines.push_back(CardLine{tx(l), l.met});
     return lines;
 }
 
-// The measured Zs of the page's field as it stood before this frame's edit;
-// 0 when not measured, none for text that is no usable Zs.
-std::optional<double> zs_field(Ui& ui, const ZsInput& zs) {
-    std::string text = ui.memory.text(zs.memory_id).value_or(std::string());
-    const std::string before = text;
-    number_field(zs.label, text, zs.unit);
-    ui.memory.set_text(zs.memory_id, text);
-    return parse_measured_zs(before);
+void info_card(const InfoCard& card, std::string_view theme, const PageTexts& tx) {
+    draw_cable_card(info_card_record(card, [&](const PageText& t) { return tx(t); }), theme);
+}
+
+// The rating as typed this frame: the shared "Breaker rating" field, or the
+// page's own unlabelled field in widget memory, which is not recorded.
+std::optional<double> rating_field(App& app, Ui& ui, const BranchCheckPage& page) {
+    if (page.rating_memory_id.empty()) {
+        const std::optional<double> v = number_field(page.rating_label, app.*page.rating_text, "A");
+        if (!page.rating_saved_key.empty()) set_saved_field(app.fields, page.rating_saved_key, app.*page.rating_text);
+        return v;
+    }
+    id_text_field(ui, page.rating_memory_id, page.rating_hint, 120.0f);
+    return parse_num(ui.memory.text(page.rating_memory_id).value_or(std::string()));
+}
+
+// The page's extra number field; its text as it stood when drawn.
+std::string extra_field(App& app, Ui& ui, const ExtraNumberInput& extra) {
+    std::string text = extra.text ? app.*extra.text : ui.memory.text(extra.memory_id).value_or(std::string());
+    const std::string shown = text;
+    number_field(extra.label, text, extra.unit);
+    if (extra.text) {
+        app.*extra.text = text;
+    } else {
+        ui.memory.set_text(extra.memory_id, text);
+    }
+    return shown;
+}
+
+// A counted extra input: 0 when empty, none when it is no number of 0 or more.
+std::optional<double> counted_value(std::string_view text) {
+    if (trim_unicode(text).empty()) return 0.0;
+    const std::optional<double> v = parse_num(text);
+    if (!v || *v < 0.0) return std::nullopt;
+    return *v;
 }
 
 std::optional<double> saved_number_field(App& app, const SavedNumberInput& input) {
@@ -113,35 +171,25 @@ void device_combo(App& app, const LoopTableCheck& loop) {
 
 }  // namespace
 
-void draw_info_card(const InfoCard& card, std::string_view theme) {
-    std::optional<CardVerdict> verdict;
-    if (!card.info.text.empty()) verdict = CardVerdict{Verdict::Info, render(card.info)};
-    result_card(card.title, theme, render(card.headline), verdict, card_lines(card.lines),
-                std::string(card.citation));
-}
-
-namespace {
-
-void info_card(const InfoCard& card, std::string_view theme) { draw_info_card(card, theme); }
-
-}  // namespace
+void draw_info_card(const InfoCard& card, std::string_view theme) { draw_cable_card(info_card_record(card), theme); }
 
 void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
-    page_header(branch_page_title(app, page), page.intro, app.theme);
+    const PageTexts tx(app, page.keyed_texts);
+    page_header(branch_page_title(app, page), tx(page.intro), app.theme);
 
     // The row is fixed for the frame; a new choice shows from the next frame.
     const std::uint64_t stored = read_index(app, ui, page.circuit);
     const BranchRule& row = clamped_row(page.rules, stored);
+    const std::size_t row_index = static_cast<std::size_t>(&row - page.rules.data());
     circuit_combo(app, ui, page, stored, row);
 
-    const std::optional<double> rating = number_field("Breaker rating", app.*page.rating_text, "A");
-    if (!page.rating_saved_key.empty()) set_saved_field(app.fields, page.rating_saved_key, app.*page.rating_text);
+    const std::optional<double> rating = rating_field(app, ui, page);
     const LoopTableCheck* loop = page.loop_table;
     if (loop) device_combo(app, *loop);
-    std::optional<double> zs = 0.0;
-    if (!page.zs.label.empty()) zs = zs_field(ui, page.zs);
+    std::string extra_text;
+    if (!page.extra.label.empty()) extra_text = extra_field(app, ui, page.extra);
     BranchInputs in;
-    in.rcd_fitted = device_box(app, ui, page.rcd, page.rcd_box);
+    if (!page.rcd_box.empty()) in.rcd_fitted = device_box(app, ui, page.rcd, tx(page.rcd_box));
     if (!page.second_box.empty()) in.second_fitted = device_box(app, ui, page.second, page.second_box);
     LoopTableInputs loop_in;
     if (loop) {
@@ -165,15 +213,22 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     }
     vertical_space(10.0f);
 
+    const std::string section = fmt_num(row.min_csa_mm2, page.section_decimals);
+    const std::string maximum = fmt_num(row.max_breaker_a, 0);
     std::vector<CardLine> lines;
     const AuxSupply* aux = page.aux_supply;
-    const std::string_view aux_remark = !aux ? "" : row.aux_flag ? aux->remark_set : aux->remark_clear;
-    // Line 1's third "{}": the code's conductor floor, else the aux remark.
-    const double floor = page.verdict.conductor_floor_mm2;
-    const std::string third = floor > 0.0 ? fmt_num(floor, 1) : std::string(aux_remark);
-    lines.push_back(CardLine{
-        fill_positional(page.branch_line, {fmt_num(row.min_csa_mm2, 1), fmt_num(row.max_breaker_a, 0), third}),
-        true});
+    if (page.extension && page.extension->branch_line) {
+        lines.push_back(CardLine{page.extension->branch_line(row_index), true});
+    } else {
+        // A third "{}": the code's conductor floor, else the aux flag's remark.
+        const double floor = page.verdict.conductor_floor_mm2;
+        const std::string third = floor > 0.0 ? fmt_num(floor, 1)
+                                  : !aux      ? std::string()
+                                              : std::string(row.aux_flag ? aux->remark_set : aux->remark_clear);
+        lines.push_back(CardLine{
+            fill_positional(tx(page.branch_line, {{"sec", section}, {"brk", maximum}}), {section, maximum, third}),
+            true});
+    }
     if (!page.points_line.empty() && row.max_points) {
         lines.push_back(CardLine{fill_positional(page.points_line, {std::to_string(*row.max_points)}), true});
     }
@@ -182,8 +237,21 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     if (page.loop_line != LoopLine::None) {
         lines.push_back(CardLine{loop_ceiling_line(row, page.loop_line, page.zs_basis), true});
     }
-    for (auto& l : card_lines(page.notes)) lines.push_back(std::move(l));
+    for (auto& l : card_lines(page.notes, tx)) lines.push_back(std::move(l));
+    if (!page.aux_line.empty()) {
+        lines.push_back(CardLine{std::string(row.aux_flag ? page.aux_line : page.no_aux_line), true});
+    }
+    for (auto& l : card_lines(page.closing_notes, tx)) lines.push_back(std::move(l));
+    if (!page.extra.positive_line.empty()) {
+        const std::optional<double> v = parse_num(extra_text);
+        if (v && *v > 0.0) {
+            lines.push_back(CardLine{
+                tx(page.extra.positive_line, {{std::string(page.extra.placeholder), fmt_num(*v, page.extra.decimals)}}),
+                true});
+        }
+    }
 
+    const std::optional<double> counted = page.extra.counted ? counted_value(extra_text) : std::optional<double>(0.0);
     std::string headline;
     CardVerdict verdict;
     if (rating && *rating > 0.0 && page.count.text && !count) {
@@ -191,44 +259,56 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
         headline = "Awaiting circuit count";
         verdict = CardVerdict{Verdict::Info, fill_positional("Enter \"{}\" as a whole number of circuits (0 or more).",
                                                              {page.count.label})};
-    } else if (rating && *rating > 0.0 && !zs) {
-        // A Zs that is no number is not read as "not measured".
-        headline = std::string(ZS_AWAITING_HEADLINE);
-        verdict = CardVerdict{Verdict::Info, std::string(ZS_AWAITING)};
+    } else if (rating && *rating > 0.0 && !counted) {
+        // A count that is no number of 0 or more is not read as some other count.
+        headline = std::string(page.extra.awaiting_headline);
+        verdict = CardVerdict{Verdict::Info, std::string(page.extra.awaiting)};
     } else if (rating && *rating > 0.0) {
         in.rating_a = *rating;
+        in.extra_value = *counted;
         if (count) in.circuits_on_rcd = *count;
-        in.zs_ohm = *zs;
+        // The page's extra number is the measured Zs where its rules judge the touch voltage.
+        if (!page.verdict.touch_voltage.empty()) in.zs_ohm = *counted;
         if (page.points.count) in.points = app.*page.points.count;
-        const RuleOutcome outcome = branch_verdict(page.verdict, row, in);
+        const RuleOutcome outcome = page.extension && page.extension->verdict ? page.extension->verdict(row_index, in)
+                                                                              : branch_verdict(page.verdict, row, in);
         if (outcome.passed && loop_out.failed) {
             headline = std::string(loop->failed_headline);
             verdict = CardVerdict{Verdict::Fail, std::string(loop->failed_verdict)};
         } else if (outcome.passed) {
-            const std::string second = !aux ? fmt_num(row.min_csa_mm2, 1)
-                                            : fmt_num(row.aux_flag ? aux->volts_set : aux->volts_clear, 0);
-            headline = fill_positional(page.pass_headline, {fmt_num(*rating, 0), second});
+            const std::string amps = fmt_num(*rating, 0);
+            const std::string second =
+                !aux ? section : fmt_num(row.aux_flag ? aux->volts_set : aux->volts_clear, 0);
+            headline = fill_positional(tx(page.pass_headline, {{"amps", amps}, {"sec", section}}), {amps, second});
             verdict = outcome.advisory ? CardVerdict{Verdict::Info, outcome.message}
-                                       : CardVerdict{Verdict::Pass, std::string(page.pass_line)};
+                                       : CardVerdict{Verdict::Pass, tx(page.pass_line)};
         } else {
-            headline = std::string(page.fail_headline);
+            headline = tx(page.fail_headline);
             verdict = CardVerdict{Verdict::Fail, outcome.message};
         }
     } else {
-        headline = "Awaiting breaker rating";
-        verdict = CardVerdict{Verdict::Info, std::string(page.awaiting)};
+        headline = tx(page.awaiting_headline);
+        verdict = CardVerdict{Verdict::Info, tx(page.awaiting)};
     }
-    result_card(page.result_title, app.theme, headline, verdict, std::move(lines), std::string(page.citation));
+    result_card(tx(page.result_title), app.theme, headline, verdict, std::move(lines), tx(page.citation));
 
     if (loop) {
         vertical_space(14.0f);
         draw_cable_card(loop_out.card, app.theme);
     }
     vertical_space(14.0f);
-    info_card(page.supply, app.theme);
+    info_card(page.supply, app.theme, tx);
     if (page.verification) {
         vertical_space(14.0f);
-        info_card(*page.verification, app.theme);
+        info_card(*page.verification, app.theme, tx);
+    }
+    for (const InfoCard& card : page.reference_cards) {
+        vertical_space(14.0f);
+        info_card(card, app.theme, tx);
+    }
+    if (!page.closing_label.empty()) {
+        vertical_space(10.0f);
+        label_text(page.closing_label);
     }
     if (page.rows_card) {
         vertical_space(14.0f);

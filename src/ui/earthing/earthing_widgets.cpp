@@ -37,7 +37,7 @@ void flag_checkbox(std::string_view label, bool& value) { ImGui::Checkbox(shown(
 std::optional<std::size_t> text_combo(std::string_view id, std::span<const std::string> options, std::size_t selected,
                                       float width) {
     std::optional<std::size_t> chosen;
-    if (width > 0.0f) ImGui::SetNextItemWidth(width);
+    if (width != 0.0f) ImGui::SetNextItemWidth(width);
     const std::string combo_id = "##" + std::string(id);
     const std::string preview = selected < options.size() ? shown(options[selected]) : std::string();
     if (ImGui::BeginCombo(combo_id.c_str(), preview.c_str())) {
@@ -95,6 +95,12 @@ void separator_space(float spacing) {
 bool collapsible(std::string_view title, bool open_at_first) {
     ImGui::SetNextItemOpen(open_at_first, ImGuiCond_FirstUseEver);
     return ImGui::CollapsingHeader(shown(title).c_str());
+}
+
+void weak_cell(std::string_view text) {
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    cell_text(text);
+    ImGui::PopStyleColor();
 }
 
 void small_weak(std::string_view text) {

@@ -24,7 +24,7 @@ bool memory_checkbox(Ui& ui, std::string_view id, std::string_view label, bool f
 void flag_checkbox(std::string_view label, bool& value);
 // A combo box over a list of texts; gives the chosen index.
 std::optional<std::size_t> text_combo(std::string_view id, std::span<const std::string> options, std::size_t selected,
-                                      float width = 0.0f);
+                                      float width = 0.0f);  // 0: the default width, negative: to the right edge
 
 // A label on the baseline of the framed widgets beside it.
 void field_label(std::string_view text);
@@ -42,6 +42,8 @@ void framed_rows(std::string_view heading, std::string_view theme, const std::ve
 void separator_space(float spacing);
 // A collapsible section; true while open.
 bool collapsible(std::string_view title, bool open_at_first);
+// De-emphasised text that does not wrap (beside a field).
+void weak_cell(std::string_view text);
 // Wrapped text in the small de-emphasised style.
 void small_weak(std::string_view text);
 

@@ -13,6 +13,23 @@ namespace {
 
 RuleOutcome fail(std::string message) { return RuleOutcome{false, std::move(message), false}; }
 
+// Rule 2's sentence of the row: its numbers, then the wet remark on wet rows.
+std::string rcd_sentence(const BranchVerdictRules& rules, const BranchRule& row, double rating_a) {
+    const bool above_split = rules.rcd_split_a > 0.0 && rating_a > rules.rcd_split_a;
+    std::string_view sentence = above_split ? rules.rcd_above_split : rules.rcd;
+    if (row.wet_area && !rules.rcd_wet.empty()) sentence = rules.rcd_wet;
+    if (row.aux_flag && !rules.rcd_aux.empty()) sentence = rules.rcd_aux;
+    std::span<const double> numbers = rules.rcd_numbers;
+    if (row.wet_area && !rules.rcd_numbers_wet.empty()) numbers = rules.rcd_numbers_wet;
+    std::vector<std::string> args;
+    if (numbers.empty()) args.push_back(fmt_shortest(RCD_SENSITIVITY_MA));
+    for (double n : numbers) args.push_back(fmt_shortest(n));
+    args.emplace_back(row.wet_area ? rules.rcd_wet_remark : std::string_view{});
+    return fill_in_order(sentence, args);
+}
+
+}  // namespace
+
 // Each "{}" of `tmpl` takes the next of `args`; extra "{}" stay as written.
 std::string fill_in_order(std::string_view tmpl, const std::vector<std::string>& args) {
     std::string out;
@@ -28,25 +45,15 @@ std::string fill_in_order(std::string_view tmpl, const std::vector<std::string>&
     return out;
 }
 
-// Rule 2's sentence of the row: its numbers, then the wet remark on wet rows.
-std::string rcd_sentence(const BranchVerdictRules& rules, const BranchRule& row, double rating_a) {
-    const bool above_split = rules.rcd_split_a > 0.0 && rating_a > rules.rcd_split_a;
-    std::string_view sentence = above_split ? rules.rcd_above_split : rules.rcd;
-    if (row.wet_area && !rules.rcd_wet.empty()) sentence = rules.rcd_wet;
-    std::span<const double> numbers = rules.rcd_numbers;
-    if (row.wet_area && !rules.rcd_numbers_wet.empty()) numbers = rules.rcd_numbers_wet;
-    std::vector<std::string> args;
-    if (numbers.empty()) args.push_back(fmt_shortest(RCD_SENSITIVITY_MA));
-    for (double n : numbers) args.push_back(fmt_shortest(n));
-    args.emplace_back(row.wet_area ? rules.rcd_wet_remark : std::string_view{});
-    return fill_in_order(sentence, args);
-}
-
-}  // namespace
-
 RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& row, const BranchInputs& in) {
     const std::string rating = fmt_shortest(in.rating_a);
 
+    // A socket circuit's device may not exceed the sockets' own rating.
+    if (!rules.socket_rating.empty() && row.socket_rating_a > 0.0 && in.rating_a > row.socket_rating_a) {
+        std::vector<std::string> args;
+        for (double n : rules.socket_numbers) args.push_back(fmt_shortest(n));
+        return fail(fill_in_order(rules.socket_rating, args));
+    }
     // The device rating decides first: an oversized breaker fails whatever the boxes say.
     if (in.rating_a > row.max_breaker_a) {
         // A third "{}", where a sentence has one, names the row's conductor.

@@ -41,6 +41,9 @@ struct BranchRule {
     // The most socket-outlets (points) one circuit of the row may carry; none
     // where the row sets no limit.
     std::optional<std::uint32_t> max_points = {};
+    // The rating of the socket-outlets the row feeds, where a device above it
+    // leaves the socket standard unprotected (checked before the maximum).
+    double socket_rating_a = 0.0;
 };
 
 // What a verdict function decides. On a failure `message` is the sentence of
@@ -61,6 +64,7 @@ struct BranchInputs {
     double extra_value = 0.0;           // the page's extra number input (a points count), 0 when empty
     std::uint32_t points = 0;           // socket-outlets on the circuit, where the page counts them
     double zs_ohm = 0.0;                // measured earth fault loop impedance; 0 when not known
+    double extra_value_2 = 0.0;         // the page's second extra number, where it has one
 };
 
 // The rules of one page's verdict: the common order (maximum, RCD, page
@@ -112,6 +116,12 @@ struct BranchVerdictRules {
     // branch ("{}" the floor); checked after the maximum, before the RCD.
     double conductor_floor_mm2 = 0.0;
     std::string_view below_floor = {};
+    // Rule 2 on aux-flagged rows, where the code words it apart.
+    std::string_view rcd_aux = {};
+    // Rule 0, before the maximum: a rating above the row's `socket_rating_a`
+    // ("{}" take `socket_numbers` in order, shortest form).
+    std::string_view socket_rating = {};
+    std::span<const double> socket_numbers = {};
 };
 
 // The RCD and the touch-voltage limit of the touch rule: IΔn × Zs ≤ 50 V.
@@ -129,6 +139,9 @@ inline constexpr std::string_view RATING_ADVICE =
     "{} A is within the {} A maximum of this circuit's row, which recommends {} A — a smaller breaker is advised";
 
 RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& row, const BranchInputs& in);
+
+// Each "{}" of `tmpl` takes the next of `args`; extra "{}" stay as written.
+std::string fill_in_order(std::string_view tmpl, const std::vector<std::string>& args);
 
 // A number for a text: the value and the decimals fmt_num prints it with.
 struct NumArg {
@@ -245,6 +258,10 @@ struct ExtraNumberInput {
     std::string_view positive_line = {};
     std::string_view placeholder = {};
     unsigned decimals = 0;
+    // A counted number that must be whole, and one that an empty field does
+    // not stand in for: either kind of text keeps the page awaiting.
+    bool whole = false;
+    bool required = false;
 };
 
 // Pages whose rows carry more than a BranchRule holds: line 1 and the verdict
@@ -252,6 +269,10 @@ struct ExtraNumberInput {
 struct BranchRowExtension {
     std::string (*branch_line)(std::size_t row) = nullptr;
     RuleOutcome (*verdict)(std::size_t row, const BranchInputs& in) = nullptr;
+    // The Pass headline, where it shows more than the rating and the section.
+    std::string (*pass_headline)(std::size_t row, const BranchInputs& in) = nullptr;
+    // A card of the row drawn right after the result card.
+    CableCard (*row_card)(std::size_t row) = nullptr;
 };
 
 // What a page whose extra number is the measured Zs shows while that text is
@@ -394,6 +415,10 @@ struct BranchCheckPage {
     // The Pass headline's second "{}" becomes the branch voltage on pages
     // whose rows' aux flag names it.
     const AuxSupply* aux_supply = nullptr;
+    // Numbers line 1 takes after the section and the maximum.
+    std::span<const NumArg> branch_line_args = {};
+    // A second extra number, drawn under the first (its value in `extra_value_2`).
+    ExtraNumberInput extra_2 = {};
 
     // The text behind "Breaker rating" (the one shared by the branch-check
     // pages unless the page keeps its own), saved under `rating_saved_key`

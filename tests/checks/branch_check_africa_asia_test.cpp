@@ -43,7 +43,8 @@ Shown shown_result(const CardRecord* c, std::optional<std::string> input) {
 // The result card of one frame of the page.
 Shown branch_result(App& app, Page page) {
     const PageRun run = run_page(app, page, 1);
-    return shown_result(run.card(page_data(page).result_title), run.input("Breaker rating"));
+    const BranchCheckPage& p = page_data(page);
+    return shown_result(run.card(p.result_title), run.input(p.rating_label));
 }
 
 // The text behind the page's "Breaker rating" (Hong Kong keeps its own).
@@ -55,6 +56,11 @@ void set_rcd(App& app, const BranchCheckPage& p, bool ticked) {
     } else {
         app.widget_memory.set_flag(p.rcd.memory_id, ticked);
     }
+}
+
+// Ticks the second device box of the pages that have one.
+void tick_second(App& app, const BranchCheckPage& p) {
+    if (p.second.field) app.*p.second.field = true;
 }
 
 void set_row(App& app, const BranchCheckPage& p, std::size_t row) {
@@ -133,6 +139,36 @@ TEST(AfricaAsiaBranchPages, FirstVisitVerdicts) {
         {&DZ_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (DTR E 10.1).", "16 A", 1, 3},
         {&GB_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (8.7.2 / 8.4.3)."},
         {&HK_CHECK_PAGE, "Pass — 32 A on 2.5 mm²", "✔  Branch rules satisfied (EMSD CoP).", "32 A", 3, 3},
+        // The Gulf, the Middle East and the Balkans.
+        {&AE_CHECK_PAGE, "Fail — DEWA rule not met",
+         "✖  DEWA 4.6.2/5.4: ALL socket-outlets rated 20 A or less require additional protection by an RCD <= 30 mA"},
+        {&BH_CHECK_PAGE, "Fail — EWA/BS 7671 rule not met",
+         "✖  16 A exceeds the 6 A maximum for this Bahrain branch row (EWA regs, BS 7671:2018 basis) — upsize the "
+         "conductor or lower the breaker"},
+        {&KW_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (MEW R-1 6th Ed 2014)."},
+        {&OM_CHECK_PAGE, "Fail — OES-4 rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Oman branch row (OES-4-aligned value) — upsize the conductor or "
+         "lower the breaker"},
+        {&IR_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (Mabhas 13 / IEC 60364 practice)."},
+        {&IL_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (IEC 60364 layer applied in Israel)."},
+        {&QA_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (Kahramaa Wiring Code)."},
+        {&SA_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (SBC 401 / IEC 60364 practice)."},
+        {&BA_CHECK_PAGE, "Fail — Pravilnik 53/88 / BAS HD 60364 rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Bosnia and Herzegovina branch row (PRACTICE value — the "
+         "regulation sets no rating table, art. 53 requires an overcurrent device at every circuit start) — upsize "
+         "the conductor or lower the breaker"},
+        {&MD_CHECK_PAGE, "Fail — SM HD 60364 rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Moldova branch row (PRACTICE value — HD 60364-4-43 433.1 "
+         "requires coordinated overload protection of the conductor, no dwelling rating table) — upsize the "
+         "conductor or lower the breaker"},
+        {&MK_CHECK_PAGE, "Fail — МКС HD 60364 / Rulebook rule not met",
+         "✖  16 A exceeds the 10 A maximum for this North Macedonia branch row (PRACTICE value — МКС HD 60364 "
+         "prescribes no dwelling rating table; МКС HD 60364-5-52 tables govern conductor sizing) — upsize the "
+         "conductor or lower the breaker",
+         "16 A", 2},
+        {&PUIL_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (PUIL 415.1.1, 433.1).", "16 A", 1, 5},
+        {&IS732_CHECK_PAGE, "Fail — IS 732 limit exceeded",
+         "✖  MCB 16 A exceeds the typical 6 A for 1.5 mm² (ampacity coordination)", "16 A", 3},
     };
     ASSERT_EQ(std::size(cases), africa_asia_branch_pages().size());
     for (const Case& c : cases) {
@@ -140,7 +176,7 @@ TEST(AfricaAsiaBranchPages, FirstVisitVerdicts) {
         auto app = fresh_app();
         const PageRun run = run_page(*app, c.page->page, 1);
         ASSERT_EQ(run.page_cards.size(), c.cards);
-        const Shown s = shown_result(run.card("Branch result"), run.input("Breaker rating"));
+        const Shown s = shown_result(run.card(c.page->result_title), run.input(c.page->rating_label));
         EXPECT_EQ(s.headline, c.headline);
         EXPECT_EQ(s.verdict, c.verdict);
         // What a saved document holds: the rating and the page's other numbers, every card.
@@ -181,6 +217,10 @@ TEST(AfricaAsiaBranchPages, EveryRowAtItsMaximumAndJustAbove) {
             auto app = fresh_app();
             set_row(*app, *p, i);
             set_rcd(*app, *p, true);
+            tick_second(*app, *p);
+            // Within every row's points and load limit (India).
+            app->points_text = "1";
+            app->power_text = "1";
             const std::string max = fmt_num(row.max_breaker_a, 0);
 
             rating_text(*app, *p) = max;
@@ -191,9 +231,14 @@ TEST(AfricaAsiaBranchPages, EveryRowAtItsMaximumAndJustAbove) {
             rating_text(*app, *p) = fmt_shortest(row.max_breaker_a + 0.01);
             s = branch_result(*app, p->page);
             EXPECT_EQ(s.headline, p->fail_headline);
-            EXPECT_TRUE(s.verdict.starts_with("✖  " + fmt_shortest(row.max_breaker_a + 0.01) + " A exceeds the " +
-                                              max + " A "))
-                << s.verdict;
+            if (row.socket_rating_a > 0.0) {
+                // Above the socket standard's own rating the socket rule speaks first.
+                EXPECT_TRUE(s.verdict.starts_with("✖  Socket circuits in Israel")) << s.verdict;
+            } else {
+                const std::string above = fmt_shortest(row.max_breaker_a + 0.01);
+                EXPECT_NE(s.verdict.find(above + " A exceeds the "), std::string::npos) << s.verdict;
+                EXPECT_NE(s.verdict.find(" " + max + " A "), std::string::npos) << s.verdict;
+            }
 
             // Box off at the maximum: a row that requires the device fails with the
             // device sentence, any other row passes.
@@ -221,20 +266,24 @@ TEST(AfricaAsiaBranchPages, RatingsThatDoNotQualifyAwait) {
             auto app = fresh_app();
             rating_text(*app, *p) = text;
             const Shown s = branch_result(*app, p->page);
-            EXPECT_EQ(s.headline, AWAIT_HEAD);
-            EXPECT_EQ(s.verdict, "○  Enter the breaker rating to check the branch.");
+            EXPECT_EQ(s.headline, p->awaiting_headline);
+            EXPECT_EQ(s.verdict, "○  " + std::string(p->awaiting));
             ASSERT_FALSE(s.lines.empty());
-            EXPECT_TRUE(s.lines[0].starts_with("Branch: ")) << s.lines[0];
         }
         // A decimal comma reads as a point, and the sentence quotes the rating in full.
         auto app = fresh_app();
         rating_text(*app, *p) = "16,5";
         set_row(*app, *p, 1);
         set_rcd(*app, *p, true);
+        tick_second(*app, *p);
+        app->points_text = "1";
+        app->power_text = "1";
         const BranchRule& row = clamped_row(p->rules, 1);
         const Shown s = branch_result(*app, p->page);
-        if (row.max_breaker_a < 16.5) {
-            EXPECT_TRUE(s.verdict.starts_with("✖  16.5 A exceeds the ")) << s.verdict;
+        if (row.socket_rating_a > 0.0) {
+            EXPECT_TRUE(s.verdict.starts_with("✖  Socket circuits in Israel")) << s.verdict;
+        } else if (row.max_breaker_a < 16.5) {
+            EXPECT_NE(s.verdict.find("16.5 A exceeds the "), std::string::npos) << s.verdict;
         } else {
             EXPECT_TRUE(s.headline.starts_with("Pass — 16 A")) << s.headline;
         }
@@ -547,7 +596,7 @@ TEST(AfricaAsiaBranchPages, RatingIsSharedAndStateIsPerPage) {
     for (const BranchCheckPage* p : africa_asia_branch_pages()) {
         // Hong Kong keeps its own rating, saved across runs.
         const char* shown = p->rating_text == &App::shared_breaker_text ? "13 A" : "32 A";
-        EXPECT_EQ(run_page(*app, p->page, 1).input("Breaker rating"), shown) << page_key(p->page);
+        EXPECT_EQ(run_page(*app, p->page, 1).input(p->rating_label), shown) << page_key(p->page);
     }
     EXPECT_EQ(branch_result(*app, Page::rw_check).lines[0], "Branch: min 2.5 mm² Cu, breaker max 20 A");
     EXPECT_EQ(branch_result(*app, Page::zm_check).lines[0], "Branch: min 1.5 mm² Cu, breaker max 10 A");

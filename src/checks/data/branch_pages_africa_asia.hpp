@@ -43,6 +43,23 @@ extern const BranchCheckPage GB_CHECK_PAGE;
 extern const BranchCheckPage HK_CHECK_PAGE;  // own rating, device combo, loop-impedance card
 extern const BranchCheckPage BW_CHECK_PAGE;  // translated title, memory state
 
+// The Gulf, the Middle East and the Balkans.
+extern const BranchCheckPage AE_CHECK_PAGE;  // second device: the 100 mA ELCB
+extern const BranchCheckPage BH_CHECK_PAGE;
+extern const BranchCheckPage KW_CHECK_PAGE;
+extern const BranchCheckPage OM_CHECK_PAGE;
+extern const BranchCheckPage IR_CHECK_PAGE;
+extern const BranchCheckPage IL_CHECK_PAGE;  // socket rating rule, "Supply & distinctive rules"
+extern const BranchCheckPage QA_CHECK_PAGE;
+extern const BranchCheckPage SA_CHECK_PAGE;
+extern const BranchCheckPage BA_CHECK_PAGE;  // memory state
+extern const BranchCheckPage MD_CHECK_PAGE;
+extern const BranchCheckPage MK_CHECK_PAGE;  // memory state, measured Zs
+
+// Extended pages whose rows carry more than a branch rule.
+extern const BranchCheckPage PUIL_CHECK_PAGE;
+extern const BranchCheckPage IS732_CHECK_PAGE;
+
 // Every page above, in the order listed.
 std::span<const BranchCheckPage* const> africa_asia_branch_pages();
 

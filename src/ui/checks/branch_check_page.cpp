@@ -1,6 +1,7 @@
 #include "ui/checks/branch_check_page.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <imgui.h>
@@ -136,10 +137,11 @@ std::string extra_field(App& app, Ui& ui, const ExtraNumberInput& extra) {
 }
 
 // A counted extra input: 0 when empty, none when it is no number of 0 or more.
-std::optional<double> counted_value(std::string_view text) {
-    if (trim_unicode(text).empty()) return 0.0;
+std::optional<double> counted_value(std::string_view text, const ExtraNumberInput& extra) {
+    if (trim_unicode(text).empty()) return extra.required ? std::nullopt : std::optional<double>(0.0);
     const std::optional<double> v = parse_num(text);
     if (!v || *v < 0.0) return std::nullopt;
+    if (extra.whole && *v != std::floor(*v)) return std::nullopt;
     return *v;
 }
 
@@ -188,6 +190,8 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     if (loop) device_combo(app, *loop);
     std::string extra_text;
     if (!page.extra.label.empty()) extra_text = extra_field(app, ui, page.extra);
+    std::string extra_text_2;
+    if (!page.extra_2.label.empty()) extra_text_2 = extra_field(app, ui, page.extra_2);
     BranchInputs in;
     if (!page.rcd_box.empty()) in.rcd_fitted = device_box(app, ui, page.rcd, tx(page.rcd_box));
     if (!page.second_box.empty()) in.second_fitted = device_box(app, ui, page.second, page.second_box);
@@ -222,12 +226,14 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     } else {
         // A third "{}": the code's conductor floor, else the aux flag's remark.
         const double floor = page.verdict.conductor_floor_mm2;
-        const std::string third = floor > 0.0 ? fmt_num(floor, 1)
-                                  : !aux      ? std::string()
-                                              : std::string(row.aux_flag ? aux->remark_set : aux->remark_clear);
-        lines.push_back(CardLine{
-            fill_positional(tx(page.branch_line, {{"sec", section}, {"brk", maximum}}), {section, maximum, third}),
-            true});
+        std::vector<std::string> args = {section, maximum};
+        if (floor > 0.0) {
+            args.push_back(fmt_num(floor, 1));
+        } else if (aux) {
+            args.emplace_back(row.aux_flag ? aux->remark_set : aux->remark_clear);
+        }
+        for (const NumArg& a : page.branch_line_args) args.push_back(fmt_num(a.value, a.decimals));
+        lines.push_back(CardLine{fill_in_order(tx(page.branch_line, {{"sec", section}, {"brk", maximum}}), args), true});
     }
     if (!page.points_line.empty() && row.max_points) {
         lines.push_back(CardLine{fill_positional(page.points_line, {std::to_string(*row.max_points)}), true});
@@ -251,7 +257,10 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
         }
     }
 
-    const std::optional<double> counted = page.extra.counted ? counted_value(extra_text) : std::optional<double>(0.0);
+    const std::optional<double> counted =
+        page.extra.counted ? counted_value(extra_text, page.extra) : std::optional<double>(0.0);
+    const std::optional<double> counted_2 =
+        page.extra_2.counted ? counted_value(extra_text_2, page.extra_2) : std::optional<double>(0.0);
     std::string headline;
     CardVerdict verdict;
     if (rating && *rating > 0.0 && page.count.text && !count) {
@@ -263,9 +272,13 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
         // A count that is no number of 0 or more is not read as some other count.
         headline = std::string(page.extra.awaiting_headline);
         verdict = CardVerdict{Verdict::Info, std::string(page.extra.awaiting)};
+    } else if (rating && *rating > 0.0 && !counted_2) {
+        headline = std::string(page.extra_2.awaiting_headline);
+        verdict = CardVerdict{Verdict::Info, std::string(page.extra_2.awaiting)};
     } else if (rating && *rating > 0.0) {
         in.rating_a = *rating;
         in.extra_value = *counted;
+        in.extra_value_2 = *counted_2;
         if (count) in.circuits_on_rcd = *count;
         // The page's extra number is the measured Zs where its rules judge the touch voltage.
         if (!page.verdict.touch_voltage.empty()) in.zs_ohm = *counted;
@@ -279,7 +292,9 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
             const std::string amps = fmt_num(*rating, 0);
             const std::string second =
                 !aux ? section : fmt_num(row.aux_flag ? aux->volts_set : aux->volts_clear, 0);
-            headline = fill_positional(tx(page.pass_headline, {{"amps", amps}, {"sec", section}}), {amps, second});
+            headline = page.extension && page.extension->pass_headline
+                           ? page.extension->pass_headline(row_index, in)
+                           : fill_positional(tx(page.pass_headline, {{"amps", amps}, {"sec", section}}), {amps, second});
             verdict = outcome.advisory ? CardVerdict{Verdict::Info, outcome.message}
                                        : CardVerdict{Verdict::Pass, tx(page.pass_line)};
         } else {
@@ -291,6 +306,10 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
         verdict = CardVerdict{Verdict::Info, tx(page.awaiting)};
     }
     result_card(tx(page.result_title), app.theme, headline, verdict, std::move(lines), tx(page.citation));
+    if (page.extension && page.extension->row_card) {
+        vertical_space(14.0f);
+        draw_cable_card(page.extension->row_card(row_index), app.theme);
+    }
 
     if (loop) {
         vertical_space(14.0f);

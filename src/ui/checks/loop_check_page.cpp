@@ -5,21 +5,12 @@
 #include <imgui.h>
 
 #include "core/text.hpp"
+#include "ui/checks/check_widgets.hpp"
 #include "ui/shell/appearance.hpp"
 #include "ui/shell/widgets.hpp"
 
 namespace kova {
 namespace {
-
-// A number field over a text kept in widget memory; the text goes back only when it changed.
-std::optional<double> memory_number_field(Ui& ui, const std::string& id, std::string_view label,
-                                          std::string_view unit) {
-    const std::string before = ui.memory.text(id).value_or(std::string());
-    std::string text = before;
-    const std::optional<double> value = number_field(label, text, unit);
-    if (text != before) ui.memory.set_text(id, std::move(text));
-    return value;
-}
 
 void curve_combo(Ui& ui, const LoopPageData& page, std::uint64_t stored) {
     const std::string id = "##" + loop_memory_id(page, "curve");

@@ -212,8 +212,15 @@ TEST_F(ContainmentPages, FillBadInputNeverGivesAVerdict) {
             EXPECT_EQ(l.text.find("nan"), std::string::npos) << l.text;
         }
     }
-    // Invalid cells are noted where they are typed.
+    // Without a width nothing is called adequate.
     ContainFillInputs in;
+    in.od[0] = "20";
+    in.count[0] = "10";
+    EXPECT_EQ(contain_fill_view(Standard::IEC, "English", in).card.lines[5].text, "Current width is adequate");
+    EXPECT_FALSE(contain_fill_view(Standard::IEC, "English", in).card.lines[5].ok);
+
+    // Invalid cells are noted where they are typed.
+    in = {};
     in.width = "1e400";
     in.spare = "abc";
     in.amps[2] = "x";

@@ -62,11 +62,9 @@ CableCard nbr_circuit_card(const BranchRule& row, std::optional<double> breaker_
                                   row.rcd_required != 0});
 
     // The branch engine's order: the breaker against the row maximum, then the DR.
-    const std::string over_max = fill_positional(
-        "{} A exceeds the typical {} A maximum for {} mm\u00b2 \u2014 increase the section or lower the breaker.",
-        {"{}", "{}", section});
     BranchVerdictRules rules;
-    rules.over_max = over_max;
+    rules.over_max =
+        "{} A exceeds the typical {} A maximum for {} mm\u00b2 \u2014 increase the section or lower the breaker.";
     rules.rcd = "This circuit needs additional protection by a {} mA DR (5.1.3.2.2).";
     BranchInputs in;
     in.rating_a = b;

@@ -140,6 +140,7 @@ struct SinglePageInputs {
     std::string nec_amp_ccc_text = "3";
     std::string nfc_area_text = "80";
     std::string nbr_perimeter_text;
+    std::string nbr_area_text;  // the Brazil room area (m²), a text of its own
     std::string ec_points_text = "6";
     std::string nen_circuits_on_rcd_text = "2";
     std::string hk_breaker_text = "32";
@@ -174,7 +175,8 @@ struct SinglePageInputs {
     std::size_t cei_choice = 1;
     double cei_rating = 16.0;
     std::size_t nbr_circuit_idx = 1;
-    bool nbr_flag = true;
+    bool nbr_dr_fitted = true;
+    bool nbr_wet_room = true;
     std::uint32_t dz_socket_count = 4;
     bool three_phase = false;
     bool power_flag = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/cable_text.hpp"
 #include "core/number_text.hpp"
 #include "core/text.hpp"
 
@@ -19,7 +20,9 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
 
     // The device rating decides first: an oversized breaker fails whatever the boxes say.
     if (in.rating_a > row.max_breaker_a) {
-        return fail(fill_positional(rules.over_max, {rating, fmt_shortest(row.max_breaker_a)}));
+        // A third "{}", where a sentence has one, names the row's conductor.
+        return fail(
+            fill_positional(rules.over_max, {rating, fmt_shortest(row.max_breaker_a), fmt_shortest(row.min_csa_mm2)}));
     }
 
     bool advised_only = false;
@@ -39,6 +42,9 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
     if (!rules.wet_without_second.empty() && row.wet_area && !in.second_fitted) {
         return fail(std::string(rules.wet_without_second));
     }
+    if (!rules.aux_without_second.empty() && row.aux_flag && !in.second_fitted) {
+        return fail(std::string(rules.aux_without_second));
+    }
     std::vector<std::string> advice;
     if (rules.max_circuits_per_rcd > 0 && in.circuits_on_rcd > rules.max_circuits_per_rcd) {
         std::string sentence = fill_positional(
@@ -51,7 +57,9 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
         advice.push_back(
             fill_positional(RATING_ADVICE, {rating, fmt_shortest(row.max_breaker_a), fmt_shortest(row.advised_max_a)}));
     }
-    if (advised_only) advice.insert(advice.begin(), std::string(RCD_ADVICE));
+    if (advised_only) {
+        advice.insert(advice.begin(), std::string(rules.rcd_advice.empty() ? RCD_ADVICE : rules.rcd_advice));
+    }
     if (!advice.empty()) {
         std::string text = advice.front();
         for (std::size_t i = 1; i < advice.size(); ++i) text += "; " + advice[i];
@@ -68,13 +76,32 @@ std::string render(const PageText& t) {
     std::size_t next = 0;
     for (std::size_t i = 0; i < t.text.size();) {
         if (next < t.args.size() && t.text.compare(i, 2, "{}") == 0) {
-            out += fmt_num(t.args[next].value, t.args[next].decimals);
+            const NumArg& a = t.args[next];
+            out += a.keep_zeros ? fixed_text(a.value, a.decimals) : fmt_num(a.value, a.decimals);
             ++next;
             i += 2;
         } else {
             out += t.text[i++];
         }
     }
+    return out;
+}
+
+std::string summary_line(const ArticleSummaryRow& row) {
+    return std::string(row.topic) + " — " + std::string(row.source) + ": " + std::string(row.summary);
+}
+
+CableCard info_card_record(const InfoCard& card, const std::function<std::string(const PageText&)>& text) {
+    CableCard out;
+    out.title = text(PageText{card.title});
+    out.headline = text(card.headline);
+    out.verdict = {CardOutcome::Info, text(card.info)};
+    for (const PageText& l : card.lines) out.lines.push_back({text(l), l.met});
+    for (const ArticleSummaryRow& r : card.summaries) out.lines.push_back({summary_line(r), true});
+    if (!card.gaps_intro.empty()) out.lines.push_back({std::string(card.gaps_intro), true});
+    for (std::string_view g : card.gaps) out.lines.push_back({"• " + std::string(g), card.gaps_met});
+    for (std::string_view s : card.sources) out.lines.push_back({"Source: " + std::string(s), true});
+    out.note = text(PageText{card.citation});
     return out;
 }
 

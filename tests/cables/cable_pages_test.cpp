@@ -3,11 +3,9 @@
 // mended results, saved fields across a restart, and bad input everywhere.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <tuple>
 #include <set>
-#include <sstream>
 
 #include "cables/ambient_tables.hpp"
 #include "support/harness.hpp"
@@ -453,30 +451,8 @@ TEST(HarmonicsPage, FirstVisitAndTypingIsNotFought) {
     EXPECT_EQ(app->widget_memory.text("har_ib#text"), "37");
 }
 
-// Every text of a page's cards, in lower case, split into tokens (the inputs
-// are recorded as typed, so "nan" typed stays "nan" there).
-std::vector<std::string> shown_tokens(const PageRun& run) {
-    std::vector<std::string> texts;
-    for (const auto& c : run.page_cards) {
-        texts.push_back(c.title);
-        if (c.headline) texts.push_back(*c.headline);
-        if (c.verdict_line) texts.push_back(*c.verdict_line);
-        if (c.note) texts.push_back(*c.note);
-        texts.insert(texts.end(), c.lines.begin(), c.lines.end());
-    }
-    std::vector<std::string> tokens;
-    for (const auto& t : texts) {
-        std::istringstream ss(t);
-        std::string tok;
-        while (ss >> tok) {
-            while (!tok.empty() && std::string(",;:()").find(tok.back()) != std::string::npos) tok.pop_back();
-            for (auto& ch : tok) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-            tokens.push_back(tok);
-        }
-    }
-    return tokens;
-}
-
+// The inputs are recorded as typed ("nan" typed stays "nan" there), so the
+// sweep reads the cards' tokens only.
 TEST(CablePages, BadInputNeverShowsNanOrCrashes) {
     using Setter = std::function<void(App&, const std::string&)>;
     const std::vector<std::pair<Page, Setter>> pages = {

@@ -511,7 +511,9 @@ CableCard bb_supply_card(const Translator& t) {
     return c;
 }
 
-static const BbService& bb_service(const BbInputs& in) { return BB_SERVICES[std::min(in.service, BB_SERVICES.size() - 1)]; }
+static const BbService& bb_service(const BbInputs& in) {
+    return BB_SERVICES[std::min(in.service, BB_SERVICES.size() - 1)];
+}
 
 std::optional<RuleOutcome> bb_band_label(const BbInputs& in) {
     const auto reading = parse_number_syntax(trim_ascii(in.measured_v));
@@ -549,9 +551,8 @@ CableCard bb_drop_card(const Translator& t, const BbInputs& in) {
                        check.passed});
     c.lines.push_back({check.message, check.passed});
     c.lines.push_back({std::string(DROP_NOTE), true});
-    const std::initializer_list<std::string> values = {fmt_num(total, 2), fmt_num(5, 0), fmt_num(branch, 2)};
-    c.verdict = check.passed ? std::pair{CardOutcome::Pass, fill_braces(tx(t, VD_PASS), values)}
-                             : std::pair{CardOutcome::Fail, fill_braces(tx(t, VD_FAIL), values)};
+    c.verdict =
+        pass_fail_verdict(t, check.passed, VD_PASS, VD_FAIL, {fmt_num(total, 2), fmt_num(5, 0), fmt_num(branch, 2)});
     return c;
 }
 

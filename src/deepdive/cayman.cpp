@@ -266,7 +266,8 @@ constexpr std::array<Keyed, 3> SERVICE_LABELS = {{
 }};
 constexpr Keyed VD_RESULT{"s180.ky_card_vdrop_result", "Voltage drop result"};
 constexpr Keyed VD_AWAITING{"s180.kyb_vd_awaiting", "Awaiting input"};
-constexpr Keyed VD_NEED_INPUT{"s180.kyb_vd_need_input", "Enter the design current and the cable mV/A/m to check the drop."};
+constexpr Keyed VD_NEED_INPUT{"s180.kyb_vd_need_input",
+                              "Enter the design current and the cable mV/A/m to check the drop."};
 constexpr Keyed VD_INSIDE{"s180.kyb_vd_inside", "Inside the NEC informational band of {} % branch and {} % total."};
 constexpr Keyed VD_OUTSIDE{"s180.kyb_vd_outside",
                            "Outside the NEC informational band of {} % branch and {} % total - advisory only, this is "

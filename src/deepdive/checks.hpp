@@ -34,10 +34,10 @@ std::optional<TwoLimbDrop> judged_drop(double base_v, bool three_phase, const Dr
 
 // A reading held against a printed or computed figure.
 enum class Reading {
-    Absent,       // no number typed
-    NotReading,   // a number no instrument reads (negative, or 0 where 0 is refused)
-    Within,       // at or below a ceiling, at or above a minimum
-    Outside,      // above the ceiling, below the minimum
+    Absent,      // no number typed
+    NotReading,  // a number no instrument reads (negative, or 0 where 0 is refused)
+    Within,      // at or below a ceiling, at or above a minimum
+    Outside,     // above the ceiling, below the minimum
 };
 // `zero_reads`: whether 0 counts as a reading (a continuity lead does not).
 Reading against_ceiling(std::optional<double> value, double ceiling, bool zero_reads, double allowance = 0);

@@ -133,6 +133,12 @@ std::pair<CardOutcome, std::string> verdict_from_tag(std::string_view message, s
     return {CardOutcome::Info, std::string(message)};
 }
 
+std::pair<CardOutcome, std::string> pass_fail_verdict(const Translator& t, bool passed, Keyed pass, Keyed fail,
+                                                      std::initializer_list<std::string> values) {
+    if (passed) return {CardOutcome::Pass, fill_braces(tx(t, pass), values)};
+    return {CardOutcome::Fail, fill_braces(tx(t, fail), values)};
+}
+
 std::string nec_supply_headline(std::string_view tmpl, double root3) {
     return fill_braces(tmpl, {fmt_num(120, 0), fmt_num(240, 0), fmt_num(208, 0), fmt_num(120, 0), fmt_num(480, 0),
                               fmt_num(480 / root3, 0), fmt_num(60, 0)});

@@ -98,7 +98,13 @@ inline constexpr TagRule BASE_TAGS[] = {
 };
 // The page's own rules first, then the base tags; anything else is
 // information with the whole message. First match wins.
-std::pair<CardOutcome, std::string> verdict_from_tag(std::string_view message, std::span<const TagRule> page_rules = {});
+std::pair<CardOutcome, std::string> verdict_from_tag(std::string_view message,
+                                                     std::span<const TagRule> page_rules = {});
+
+// A pass with the pass template or a fail with the fail one, either filled
+// with the same values.
+std::pair<CardOutcome, std::string> pass_fail_verdict(const Translator& t, bool passed, Keyed pass, Keyed fail,
+                                                      std::initializer_list<std::string> values);
 
 // "{} / {} V 1-phase, {}Y/{} V and {}Y/{} V 3-phase, {} Hz" of the 60 Hz NEC and
 // CEC islands, the 480 V wye's line-to-neutral voltage as 480 / `root3`.

@@ -121,7 +121,8 @@ constexpr Keyed V_SUPPLY{"uz.v_supply",
                          "The texts print 380/220 V in that order, line voltage first, and 50 Hz. No tolerance band is "
                          "printed, so no measured voltage is judged here: a pass or a fail would not be the code's "
                          "rule."};
-constexpr std::string_view SUPPLY_NOTE = "PUE (EUQ) cl. 7.1.13 (380/220 V), cl. 1.4.1 (50 Hz); ShNK cl. 4.22 and cl. 15";
+constexpr std::string_view SUPPLY_NOTE =
+    "PUE (EUQ) cl. 7.1.13 (380/220 V), cl. 1.4.1 (50 Hz); ShNK cl. 4.22 and cl. 15";
 
 constexpr Keyed CARD_RCD{"uz.card_rcd", "Earthing regimes, conductor identification and residual current"};
 constexpr Keyed HEAD_COLOURS{"uz.head_colours",
@@ -319,9 +320,7 @@ CableCard uz_earth_card(const Translator& t, const UzEarthInputs& in) {
                                                                        fmt_num(v, 0), fmt_num(row->repeated_ohm, 0)}),
                            true});
     }
-    const std::initializer_list<std::string> values = {fmt_num(r, 2), fmt_num(ceiling, 0)};
-    c.verdict = passed ? std::pair{CardOutcome::Pass, fill_braces(tx(t, V_EARTH_PASS), values)}
-                       : std::pair{CardOutcome::Fail, fill_braces(tx(t, V_EARTH_FAIL), values)};
+    c.verdict = pass_fail_verdict(t, passed, V_EARTH_PASS, V_EARTH_FAIL, {fmt_num(r, 2), fmt_num(ceiling, 0)});
     return c;
 }
 
@@ -352,9 +351,8 @@ CableCard uz_loop_card(const Translator& t, const UzLoopInputs& in) {
         {fill_braces(tx(t, LINE_PE_CONDUCTANCE), {fmt_num(PE_CONDUCTANCE_PCT, 0)}), true},
         {tx(t, LINE_UNVERIFIED), true},
     };
-    const std::initializer_list<std::string> values = {fmt_num(fault_a, 0), fmt_num(required_a, 0)};
-    c.verdict = passed ? std::pair{CardOutcome::Pass, fill_braces(tx(t, V_LOOP_PASS), values)}
-                       : std::pair{CardOutcome::Fail, fill_braces(tx(t, V_LOOP_FAIL), values)};
+    c.verdict =
+        pass_fail_verdict(t, passed, V_LOOP_PASS, V_LOOP_FAIL, {fmt_num(fault_a, 0), fmt_num(required_a, 0)});
     return c;
 }
 

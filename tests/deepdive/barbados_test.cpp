@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view GOVERNS = "What governs a Barbadian installation";
 constexpr std::string_view SUPPLY = "Supply and conductor colours - 50 Hz, and a colour set that depends on the year";
 constexpr std::string_view DROP = "Voltage drop - BLPC 5.1, with Table 4Ab as guidance";
-constexpr std::string_view EARTH = "Earth electrode resistance - computed from reg 411.5.3, with BLPC's 25 ohm beside it";
+constexpr std::string_view EARTH =
+    "Earth electrode resistance - computed from reg 411.5.3, with BLPC's 25 ohm beside it";
 constexpr std::string_view INSULATION = "Insulation resistance - BS 7671 Table 61, not a Barbados figure";
 constexpr std::string_view PERSONNEL =
     "Personnel protection - 30 mA on the adopted code, nothing printable on the NEC limb";
@@ -91,7 +92,8 @@ TEST_F(BarbadosPage, FirstVisitCalculatorsAwait) {
 
 TEST_F(BarbadosPage, PersonnelCardJudgesNoInputEitherLimb) {
     PageRun r = page();
-    EXPECT_TRUE(card_of(r, PERSONNEL).verdict_line->starts_with(info_line("30 mA is at or below the 30 mA of BS 7671")));
+    EXPECT_TRUE(
+        card_of(r, PERSONNEL).verdict_line->starts_with(info_line("30 mA is at or below the 30 mA of BS 7671")));
     EXPECT_EQ(card_of(r, PERSONNEL).headline, "BS 7671 reg 411.3.3: an RCD rated at not more than 30 mA");
     tick("bb_nec_limb");
     r = page();

@@ -105,7 +105,7 @@ TEST_F(CaymanPage, DropServicesAndBand) {
         {"7", "20", "15", "3.11 % total", "\u2714  Inside"},                             // above 2 reads 2
         {"+1", "20", "15", "", ""},
         {"x", "20", "15", "7.19 % total", "\u25CB  Outside"},                            // not a number reads 0
-        {"0", "abc", "15", "", ""},                                                      // a length that is not a number is 0 m
+        {"0", "abc", "15", "", ""},  // a length that is not a number is 0 m
     };
     for (const Case& c : cases) {
         set("ky_vd_s", c.service);

@@ -172,7 +172,9 @@ TEST(DeepDiveChecks, ReadingsAgainstCeilingsAndMinimums) {
 // so a first start without a table shows what the table would.
 TEST(DeepDiveTexts, EnglishDefaultsMatchTheEnglishTable) {
     std::vector<Keyed> all;
-    for (auto span : {bb_keyed_texts(), ky_keyed_texts(), uz_keyed_texts()}) all.insert(all.end(), span.begin(), span.end());
+    for (auto span : {bb_keyed_texts(), ky_keyed_texts(), uz_keyed_texts()}) {
+        all.insert(all.end(), span.begin(), span.end());
+    }
     int held = 0;
     for (const Keyed& k : all) {
         // The table's English title and Cayman subtitle are shorter by design.

@@ -9,25 +9,13 @@
 #include "ui/shell/widgets.hpp"
 
 namespace kova {
-namespace {
-
-// A number field over a widget-memory text; the number as typed before this frame's edit.
-std::optional<double> memory_number_field(Ui& ui, std::string_view id, std::string_view label, std::string_view unit) {
-    std::string text = ui.memory.text(id).value_or(std::string());
-    const std::optional<double> v = number_field(label, text, unit);
-    ui.memory.set_text(id, text);
-    return v;
-}
-
-}  // namespace
-
 void page_ly_check(App& app, Ui& ui) {
     page_header(t(app, "page.ly_check", "Libya — supply regulation (no installation code)"),
                 "Libya publishes no national electrical-installation code. What governs a Libyan connection is the Decision of the General People's Committee No. 82 of 1998, the Regulation on Electrical Energy Services, read in full: 220/380 V at 50 Hz, a main breaker sized to the contracted capacity and mounted immediately after the point of delivery, a GECOL-owned meter, and a power factor of not less than 0.80 for motive power. Earthing, 30 mA protection, disconnection times, conductor colours and voltage-drop limits are not printed anywhere this app could read, and this page says so instead of borrowing another country's numbers.",
                 app.theme);
-    const std::optional<double> kw = memory_number_field(ui, "ly_kw_s", "Contracted capacity", "kW");
+    const std::optional<double> kw = memory_number_field(ui, "Contracted capacity", "ly_kw_s", "kW");
     const std::optional<double> pf =
-        memory_number_field(ui, "ly_pf_s", "Power factor at the connection (motive power)", "cos phi");
+        memory_number_field(ui, "Power factor at the connection (motive power)", "ly_pf_s", "cos phi");
     vertical_space(10.0f);
     draw_cable_card(ly_capacity_card(kw, pf), app.theme);
     for (const InfoCard& card : ly_static_cards()) {

@@ -63,5 +63,55 @@ TEST(StandardMachineRules, CapacitorProfiles) {
     for (std::size_t i = 0; i < CAPACITOR_PROFILES.size(); ++i) EXPECT_EQ(CAPACITOR_PROFILES[i].id, i);
 }
 
+TEST(StandardMachineRules, InrushFamilies) {
+    std::map<InrushFamily, std::size_t> sizes;
+    for (const auto& r : STANDARD_MACHINE_RULES) ++sizes[r.inrush];
+    EXPECT_EQ(sizes.size(), INRUSH_FAMILY_COUNT);
+    const std::vector<std::pair<InrushFamily, std::set<std::string>>> small = {
+        {InrushFamily::Bs7671, {"BS7671", "EMSDCOP", "SS638", "CYBS7671"}},
+        {InrushFamily::Nfc15100, {"NFC15100", "MANMC"}},
+        {InrushFamily::AsNzs, {"FJELECREG2019", "PNGS1022", "VUASNZS", "SBASNZS", "WSASNZS", "TOASNZS", "ASNZS3000"}},
+        {InrushFamily::Nbr5410, {"NBR5410"}},
+        {InrushFamily::Gb, {"GB"}},
+        {InrushFamily::GostPue, {"PUE", "UZPUE"}},
+        {InrushFamily::Nec, {"NEC"}},
+        {InrushFamily::NecDerived, {"NOMSEDE", "PEC", "ECNECSBIE", "BAHCEC", "TCNEC", "KYNEC"}},
+        {InrushFamily::Csa, {"CECODE"}},
+        {InrushFamily::Jec, {"JEC"}},
+    };
+    for (const auto& [family, codes] : small) {
+        EXPECT_EQ(codes_where([f = family](Standard s) { return machine_rules(s).inrush == f; }), codes);
+    }
+    EXPECT_EQ(sizes[InrushFamily::Iec], 21u);
+    EXPECT_EQ(sizes[InrushFamily::HdEn], 31u);
+    EXPECT_EQ(sizes[InrushFamily::NotHeld], 34u);
+    for (const auto& [s, f] : std::vector<std::pair<Standard, InrushFamily>>{
+             {Standard::IEC, InrushFamily::Iec}, {Standard::TZIEC, InrushFamily::Iec},
+             {Standard::IeIs10101, InrushFamily::HdEn}, {Standard::MTSL545, InrushFamily::HdEn},
+             {Standard::REBT, InrushFamily::HdEn}, {Standard::SANS10142, InrushFamily::NotHeld},
+             {Standard::BONB777, InrushFamily::NotHeld}}) {
+        EXPECT_EQ(machine_rules(s).inrush, f) << standard_code(s);
+    }
+}
+
+TEST(StandardMachineRules, UpsFamiliesAndBasisGroups) {
+    const std::set<std::string> bs = {"BS7671", "CYBS7671", "IeIs10101", "MTSL545"};
+    const std::set<std::string> as = {"FJELECREG2019", "PNGS1022", "VUASNZS", "SBASNZS", "WSASNZS", "TOASNZS",
+                                      "ASNZS3000"};
+    const std::set<std::string> nec = {"NEC", "CECODE", "NOMSEDE", "PEC"};
+    EXPECT_EQ(codes_where([](Standard s) { return machine_rules(s).ups == UpsFamily::Bs7671; }), bs);
+    EXPECT_EQ(codes_where([](Standard s) { return machine_rules(s).ups == UpsFamily::AsNzs; }), as);
+    EXPECT_EQ(codes_where([](Standard s) { return machine_rules(s).ups == UpsFamily::Nec; }), nec);
+    EXPECT_EQ(codes_where([](Standard s) { return machine_rules(s).ups_basis == UpsBasis::Bs7671; }), bs);
+    EXPECT_EQ(codes_where([](Standard s) { return machine_rules(s).ups_basis == UpsBasis::AsNzs; }), as);
+    EXPECT_EQ(codes_where([](Standard s) { return machine_rules(s).ups_basis == UpsBasis::Nec; }), nec);
+    EXPECT_EQ(codes_where([](Standard s) { return machine_rules(s).ups_basis == UpsBasis::Sans; }),
+              (std::set<std::string>{"SANS10142"}));
+    // The NEC-derived codes outside the four listed, and SANS, size as IEC.
+    for (Standard s : {Standard::ECNECSBIE, Standard::TCNEC, Standard::KYNEC, Standard::BAHCEC, Standard::SANS10142}) {
+        EXPECT_EQ(machine_rules(s).ups, UpsFamily::Iec) << standard_code(s);
+    }
+}
+
 }  // namespace
 }  // namespace kova

@@ -20,12 +20,7 @@ namespace {
 // card that does not read the unreadable field still passes beside it (the
 // RCD card beside "Design current IB" = "abc", the circuit card beside
 // "Dwelling area" or "Cable length" = "abc").
-const std::set<Page> PAGES_FIXED_IN_PARALLEL = {
-    Page::nfc_dwelling,
-    Page::vde_check,
-    Page::cei_check,
-    Page::pue_check,
-};
+const std::set<Page> PAGES_FIXED_IN_PARALLEL = {};
 
 class InputSweep : public ::testing::TestWithParam<Page> {};
 

@@ -13,15 +13,6 @@
 namespace kova {
 namespace {
 
-// Pages whose findings are being mended in parallel work on the European
-// country and rule-set pages (the cable pages' fixes have arrived). Their
-// sweep still runs (a crash fails it); their findings are printed instead of
-// failing. Empty this list as those fixes arrive. What they show today: a
-// card that does not read the unreadable field still passes beside it (the
-// RCD card beside "Design current IB" = "abc", the circuit card beside
-// "Dwelling area" or "Cable length" = "abc").
-const std::set<Page> PAGES_FIXED_IN_PARALLEL = {};
-
 class InputSweep : public ::testing::TestWithParam<Page> {};
 
 TEST_P(InputSweep, EveryFieldSurvivesWhatAUserMayType) {
@@ -30,10 +21,6 @@ TEST_P(InputSweep, EveryFieldSurvivesWhatAUserMayType) {
     const auto findings = sweep_page_inputs(page);
     std::ostringstream list;
     for (const auto& f : findings) list << "  " << f.field << " = " << f.value << ": " << f.what << "\n";
-    if (PAGES_FIXED_IN_PARALLEL.count(page) != 0) {
-        if (!findings.empty()) std::printf("mended in parallel, still found:\n%s", list.str().c_str());
-        return;
-    }
     EXPECT_TRUE(findings.empty()) << page_short_name(page) << ":\n" << list.str();
 }
 

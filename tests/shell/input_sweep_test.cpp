@@ -53,5 +53,20 @@ TEST(InputSweepChecks, ReadsNanInfAndPassMarksAsAUserWould) {
     }
 }
 
+// A passing card beside an unreadable field is a fault unless the card reads
+// nothing of that field (another section of the page).
+TEST(InputSweepChecks, APassBesideAnUnreadableFieldCountsOnlyWhereTheCardReadsIt) {
+    clear_cards();
+    CardRecord card;
+    card.title = "Earthing result";
+    card.verdict_line = "\u2714  Lead within 2 ohm";
+    push_card(card);
+    EXPECT_FALSE(shown_faults({}, false, "abc").empty());
+    EXPECT_TRUE(shown_faults({}, false, "abc", {"Earthing result"}).empty());
+    EXPECT_FALSE(shown_faults({}, false, "abc", {"Voltage drop result"}).empty());
+    EXPECT_TRUE(shown_faults({}, true, "12").empty());
+    clear_cards();
+}
+
 }  // namespace
 }  // namespace kova

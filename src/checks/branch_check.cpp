@@ -13,9 +13,36 @@ namespace {
 
 RuleOutcome fail(std::string message) { return RuleOutcome{false, std::move(message), false}; }
 
+
+// The row a pairing table judges: the first row of the section and rating,
+// else the first of the section, else the row itself.
+const BranchRule& pairing_row(std::span<const BranchRule> table, const BranchRule& row, double rating_a) {
+    const auto same = [](double a, double b) { return std::fabs(a - b) < 0.01; };
+    for (const BranchRule& r : table) {
+        if (same(r.min_csa_mm2, row.min_csa_mm2) && same(r.max_breaker_a, rating_a)) return r;
+    }
+    for (const BranchRule& r : table) {
+        if (same(r.min_csa_mm2, row.min_csa_mm2)) return r;
+    }
+    return row;
+}
+
 }  // namespace
 
-RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& row, const BranchInputs& in) {
+RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& chosen, const BranchInputs& in) {
+    // On a pairing table the section decides: its largest rating is the
+    // maximum, and the row the rating pairs with carries the RCD and points rules.
+    BranchRule row = chosen;
+    if (!rules.pairings.empty()) {
+        row = pairing_row(rules.pairings, chosen, in.rating_a);
+        row.min_csa_mm2 = chosen.min_csa_mm2;
+        row.max_breaker_a = 0.0;
+        for (const BranchRule& r : rules.pairings) {
+            if (std::fabs(r.min_csa_mm2 - chosen.min_csa_mm2) < 0.01) {
+                row.max_breaker_a = std::max(row.max_breaker_a, r.max_breaker_a);
+            }
+        }
+    }
     const std::string rating = fmt_shortest(in.rating_a);
 
     // The device rating decides first: an oversized breaker fails whatever the boxes say.
@@ -36,6 +63,12 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
         }
     }
 
+    const bool second_applies = rules.rcd_second_up_to_a <= 0.0 || in.rating_a <= rules.rcd_second_up_to_a;
+    if (!rules.rcd_without_second.empty() && row.rcd_required && in.rcd_fitted && !in.second_fitted &&
+        second_applies) {
+        return fail(std::string(rules.rcd_without_second));
+    }
+
     if (!rules.wet_without_rcd.empty() && row.wet_area && !in.rcd_fitted) {
         return fail(std::string(rules.wet_without_rcd));
     }
@@ -51,6 +84,11 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
             rules.too_many_circuits, {std::to_string(rules.max_circuits_per_rcd), std::to_string(in.circuits_on_rcd)});
         if (!rules.too_many_circuits_advisory) return fail(std::move(sentence));
         advice.push_back(std::move(sentence));
+    }
+
+    if (!rules.too_many_points.empty() && row.max_points && in.points > *row.max_points) {
+        return fail(
+            fill_positional(rules.too_many_points, {std::to_string(in.points), std::to_string(*row.max_points)}));
     }
 
     if (row.advised_max_a > 0.0 && in.rating_a > row.advised_max_a) {

@@ -37,6 +37,9 @@ struct BranchRule {
     // Where the row's text recommends a smaller rating than its maximum
     // ("6 A recommended"): a rating above it and within the maximum is advice.
     double advised_max_a = 0.0;
+    // The most socket-outlets (points) one circuit of the row may carry; none
+    // where the row sets no limit.
+    std::optional<std::uint32_t> max_points = {};
 };
 
 // What a verdict function decides. On a failure `message` is the sentence of
@@ -55,6 +58,7 @@ struct BranchInputs {
     bool second_fitted = false;         // the page's second device box, where it has one
     std::uint64_t circuits_on_rcd = 1;  // the count rule, where the page has one
     double extra_value = 0.0;           // the page's extra number input (a points count), 0 when empty
+    std::uint32_t points = 0;           // socket-outlets on the circuit, where the page counts them
 };
 
 // The rules of one page's verdict: the common order (maximum, RCD, page
@@ -87,6 +91,19 @@ struct BranchVerdictRules {
     // The advice on a row that only advises the first device; RCD_ADVICE when
     // empty (pages whose device is a GFCI name it here).
     std::string_view rcd_advice = {};
+    // Rule 3: more socket-outlets on the circuit than the row's `max_points`
+    // ("{}" the count, then the limit).
+    std::string_view too_many_points = {};
+    // Rule 2b: on a row that requires the RCD, the RCD ticked but the page's
+    // second box (the RCD type) clear; only at ratings up to
+    // `rcd_second_up_to_a` where that is above 0.
+    std::string_view rcd_without_second = {};
+    double rcd_second_up_to_a = 0.0;
+    // Pages whose rows are conductor/breaker pairings (Fiji): the maximum is
+    // the largest of every row with the row's section, and the RCD and points
+    // rules read the pairing row of the section and rating — the first row
+    // matching both, else the first of the section (matches within 0.01).
+    std::span<const BranchRule> pairings = {};
 };
 
 inline constexpr double RCD_SENSITIVITY_MA = 30.0;
@@ -156,6 +173,18 @@ struct IndexSlot {
 struct FlagSlot {
     bool App::*field = nullptr;
     std::string_view memory_id = {};
+    // The verdict reads the tick as it stood before the box was drawn, so a
+    // click counts from the next frame (as a new circuit choice does).
+    bool counts_next_frame = false;
+};
+
+// A count of points (socket-outlets) on the circuit, dragged over a
+// widget-memory count within 0 to `max` (not recorded as an input).
+struct PointsInput {
+    std::string_view label = {};
+    std::string_view memory_id = {};
+    std::uint32_t max = 99;
+    float speed = 0.25f;
 };
 
 // How the header title is found.
@@ -277,6 +306,19 @@ struct BranchCheckPage {
     std::string_view closing_label = {};
     // Texts shown through the translation lookup (see KeyedText).
     std::span<const KeyedText> keyed_texts = {};
+
+    // ---- variants of the AS/NZS pages ----
+    // The memory-kept rating drawn as the labelled "Breaker rating" field and recorded.
+    bool rating_memory_recorded = false;
+    // A count of socket-outlets for the rows' `max_points`, drawn after the boxes.
+    PointsInput points = {};
+    // The line after line 1 on rows with a points limit ("{}" the limit).
+    std::string_view points_line = {};
+    // A circuit tag typed into widget memory, shown as "Circuit: {}" after it.
+    std::string_view tag_memory_id = {};
+    std::string_view tag_hint = {};
+    // Cards after the supply card that follow the chosen row.
+    std::vector<CableCard> (*row_cards)(std::size_t row) = nullptr;
 };
 
 // The row a stored index selects: the last row for an index beyond the table.

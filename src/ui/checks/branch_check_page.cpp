@@ -1,5 +1,6 @@
 #include "ui/checks/branch_check_page.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include <imgui.h>
@@ -8,6 +9,7 @@
 #include "core/number_text.hpp"
 #include "core/settings.hpp"
 #include "core/text.hpp"
+#include "ui/checks/check_widgets.hpp"
 #include "ui/shell/page_widgets.hpp"
 #include "ui/shell/widgets.hpp"
 
@@ -42,16 +44,34 @@ void store_index(App& app, Ui& ui, const IndexSlot& slot, std::size_t i) {
 
 // A checkbox over an App bool, or over a widget-memory bool that is written
 // back every frame. Gives the tick after this frame's click.
+// A slot marked `counts_next_frame` gives the tick as it stood before the click.
 bool device_box(App& app, Ui& ui, const FlagSlot& slot, std::string_view text) {
     const std::string label(text);
     if (slot.field) {
+        const bool before = app.*slot.field;
         ImGui::Checkbox(label.c_str(), &(app.*slot.field));
-        return app.*slot.field;
+        return slot.counts_next_frame ? before : app.*slot.field;
     }
     bool ticked = ui.memory.flag(slot.memory_id).value_or(false);
+    const bool before = ticked;
     ImGui::Checkbox(label.c_str(), &ticked);
     ui.memory.set_flag(slot.memory_id, ticked);
-    return ticked;
+    return slot.counts_next_frame ? before : ticked;
+}
+
+// The points count dragged within 0 to its maximum; the count after this frame's drag.
+std::uint32_t points_drag(Ui& ui, const PointsInput& points) {
+    label_text(points.label);
+    ImGui::SameLine();
+    const std::uint64_t stored = ui.memory.index(points.memory_id).value_or(0);
+    std::uint32_t count = static_cast<std::uint32_t>(std::min<std::uint64_t>(stored, points.max));
+    const std::uint32_t lo = 0;
+    const std::string id = "##" + std::string(points.memory_id);
+    ImGui::SetNextItemWidth(90.0f);
+    ImGui::DragScalar(id.c_str(), ImGuiDataType_U32, &count, points.speed, &lo, &points.max);
+    count = std::min(count, points.max);
+    if (count != stored) ui.memory.set_index(points.memory_id, count);
+    return count;
 }
 
 void circuit_combo(App& app, Ui& ui, const BranchCheckPage& page, std::uint64_t stored, const BranchRule& row) {
@@ -112,6 +132,7 @@ void info_card(const InfoCard& card, std::string_view theme, const PageTexts& tx
 // page's own unlabelled field in widget memory, which is not recorded.
 std::optional<double> rating_field(App& app, Ui& ui, const BranchCheckPage& page) {
     if (page.rating_memory_id.empty()) return number_field(page.rating_label, app.shared_breaker_text, "A");
+    if (page.rating_memory_recorded) return memory_number_field(ui, page.rating_memory_id, page.rating_label, "A");
     id_text_field(ui, page.rating_memory_id, page.rating_hint, 120.0f);
     return parse_num(ui.memory.text(page.rating_memory_id).value_or(std::string()));
 }
@@ -155,6 +176,14 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     BranchInputs in;
     if (!page.rcd_box.empty()) in.rcd_fitted = device_box(app, ui, page.rcd, tx(page.rcd_box));
     if (!page.second_box.empty()) in.second_fitted = device_box(app, ui, page.second, page.second_box);
+    if (!page.points.memory_id.empty()) in.points = points_drag(ui, page.points);
+    std::string tag;
+    if (!page.tag_memory_id.empty()) {
+        label_text("Circuit tag (optional)");
+        ImGui::SameLine();
+        id_text_field(ui, page.tag_memory_id, page.tag_hint, 160.0f);
+        tag = ui.memory.text(page.tag_memory_id).value_or(std::string());
+    }
     std::optional<std::uint64_t> count;
     if (page.count.text) {
         std::string text = app.*page.count.text;
@@ -174,6 +203,10 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
         lines.push_back(CardLine{
             fill_positional(tx(page.branch_line, {{"sec", section}, {"brk", maximum}}), {section, maximum}), true});
     }
+    if (!page.points_line.empty() && row.max_points) {
+        lines.push_back(CardLine{fill_positional(page.points_line, {std::to_string(*row.max_points)}), true});
+    }
+    if (!tag.empty()) lines.push_back(CardLine{"Circuit: " + tag, true});
     if (page.loop_line != LoopLine::None) {
         lines.push_back(CardLine{loop_ceiling_line(row, page.loop_line, page.zs_basis), true});
     }
@@ -229,6 +262,12 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     if (page.verification) {
         vertical_space(14.0f);
         info_card(*page.verification, app.theme, tx);
+    }
+    if (page.row_cards) {
+        for (const CableCard& card : page.row_cards(row_index)) {
+            vertical_space(14.0f);
+            draw_cable_card(card, app.theme);
+        }
     }
     for (const InfoCard& card : page.reference_cards) {
         vertical_space(14.0f);

@@ -385,9 +385,17 @@ void restore_saved_fields(App& app, const std::vector<SavedField>& stored);
 // The command line's `--page` option.
 struct PageOption {
     bool list = false;          // `--page list`: print the page keys and exit
+    bool help = false;          // `--help` or `-h`: print the usage and exit
     std::optional<Page> page;   // the page to open
+    std::vector<std::string> unknown_pages;  // `--page` values that name no page
+    bool page_value_missing = false;         // `--page` was the last argument
 };
 PageOption parse_page_option(const std::vector<std::string>& args);
+// The usage `--help` prints.
+std::string usage_text();
+// What the command line asked for that cannot be done, one line each, for the
+// standard error stream; empty when nothing.
+std::string page_option_warnings(const PageOption& option);
 // The short page keys, one a line, in navigation order.
 std::string page_list_text();
 

@@ -252,6 +252,11 @@ TEST_F(AsnzsBranchPages, FijiFirstVisitAndRecords) {
 TEST_F(AsnzsBranchPages, FijiVerdictsOverThePairingTable) {
     const std::string pass = "✔  Branch rules satisfied (AS/NZS 3000:2018 via Reg 45).";
     const std::string fail = "Fail — Wiring Rules requirement not met";
+    const auto over_cap = [](const std::string& points) {
+        return "✖  " + points +
+               " points exceed the 10 point PRACTICE cap for this circuit — split the circuit or confirm the connected "
+               "load by an AS/NZS 3000 load assessment (the cap is not a gazetted number)";
+    };
     struct Case {
         std::size_t row;
         const char* rating;
@@ -268,13 +273,11 @@ TEST_F(AsnzsBranchPages, FijiVerdictsOverThePairingTable) {
         {2, "16", false, 0, fail, FJ_NO_RCD},
         {2, "16", true, 10, "Pass — 16 A on 2.5 mm²", pass},
         {2, "16", true, 11, fail,
-         "✖  11 points exceed the 10 point PRACTICE cap for this circuit — split the circuit or confirm the connected "
-         "load by an AS/NZS 3000 load assessment (the cap is not a gazetted number)"},
+         over_cap("11")},
         // The hot-water row pairs with the 2.5 mm² socket row: its RCD and cap hold.
         {6, "16", false, 0, fail, FJ_NO_RCD},
         {6, "16", true, 11, fail,
-         "✖  11 points exceed the 10 point PRACTICE cap for this circuit — split the circuit or confirm the connected "
-         "load by an AS/NZS 3000 load assessment (the cap is not a gazetted number)"},
+         over_cap("11")},
         {7, "20", false, 0, fail, FJ_NO_RCD},
         {5, "32", false, 99, "Pass — 32 A on 6 mm²", pass},
         {5, "40", true, 0, fail,
@@ -285,8 +288,7 @@ TEST_F(AsnzsBranchPages, FijiVerdictsOverThePairingTable) {
         {8, "25", false, 0, "Pass — 25 A on 4 mm²", pass},
         // A stored count beyond the field's 99 reads as 99.
         {3, "20", true, 150, fail,
-         "✖  99 points exceed the 10 point PRACTICE cap for this circuit — split the circuit or confirm the connected "
-         "load by an AS/NZS 3000 load assessment (the cap is not a gazetted number)"},
+         over_cap("99")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + " " + c.rating);
@@ -344,6 +346,18 @@ TEST_F(AsnzsBranchPages, FijiRcdClickShowsFromTheNextFrame) {
     EXPECT_EQ(page_cards().front().verdict_line, FJ_NO_RCD);
     run_app_frames(*app, 1);
     EXPECT_EQ(page_cards().front().headline, "Pass — 16 A on 2.5 mm²");
+}
+
+TEST_F(AsnzsBranchPages, NewZealandBoxesCountInTheirFrame) {
+    nz(*app, 1, "16", true, false);
+    app->page = Page::nz_check;
+    run_app_frames(*app, 1);
+    EXPECT_EQ(page_cards().front().headline, "Fail — Wiring Rules rule not met");
+    run_frame_activating(
+        *app, widget_id(AREA, {"RCD is Type A, or Type F / Type B (cl 2.6.2.2.3(b), ESR 2025 mod. 4)"}));
+    EXPECT_EQ(app->widget_memory.flag("nz_rcd_type_a"), true);
+    EXPECT_EQ(page_cards().front().headline, "Pass — 16 A on 2.5 mm²");
+    EXPECT_EQ(page_cards().front().shown_lines[2].text, "RCD input: fitted = yes, type A/F/B = yes");
 }
 
 // ---- every page: bad ratings wait -------------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include <imgui.h>
 
 #include "core/text.hpp"
-#include "ui/checks/check_widgets.hpp"
+#include "ui/shell/page_widgets.hpp"
 #include "ui/shell/appearance.hpp"
 #include "ui/shell/widgets.hpp"
 
@@ -73,21 +73,21 @@ void draw_loop_check(std::string_view title, std::string_view theme, Ui& ui, con
     page_header(title, page.intro, theme);
 
     LoopInputs in;
-    in.rating_a = memory_number_field(ui, loop_memory_id(page, "breaker_s"), "Breaker rating", "A");
+    in.rating_a = memory_number_field(ui, "Breaker rating", loop_memory_id(page, "breaker_s"), "A");
 
     // The curve chosen counts from the next frame: the letter is taken before the combo runs.
     in.curve_idx = ui.memory.index(loop_memory_id(page, "curve_idx")).value_or(0);
     curve_combo(ui, page, in.curve_idx);
 
-    in.zs_ohm = memory_number_field(ui, loop_memory_id(page, "zs_s"), "Measured Zs", "ohm");
+    in.zs_ohm = memory_number_field(ui, "Measured Zs", loop_memory_id(page, "zs_s"), "ohm");
 
     const std::string rcd_id = loop_memory_id(page, "rcd_fitted");
     const std::string strict_id = loop_memory_id(page, "hospital");
     const bool before_draw = page.box_timing == BoxTiming::BeforeDraw;
     if (page.residual) {
         in.socket_ma =
-            memory_number_field(ui, loop_memory_id(page, "rcd_socket"), page.residual->socket_label, "mA");
-        in.fixed_ma = memory_number_field(ui, loop_memory_id(page, "rcd_fixed"), page.residual->fixed_label, "mA");
+            memory_number_field(ui, page.residual->socket_label, loop_memory_id(page, "rcd_socket"), "mA");
+        in.fixed_ma = memory_number_field(ui, page.residual->fixed_label, loop_memory_id(page, "rcd_fixed"), "mA");
     } else {
         in.rcd_fitted = ui.memory.flag(rcd_id).value_or(false);
         const bool rcd_now = memory_box(ui, rcd_id, page.rcd_box);

@@ -5,7 +5,7 @@
 #include "core/i18n.hpp"
 #include "core/number_text.hpp"
 #include "core/text.hpp"
-#include "ui/checks/check_widgets.hpp"
+#include "ui/shell/page_widgets.hpp"
 #include "ui/shell/appearance.hpp"
 #include "ui/shell/page_functions.hpp"
 #include "ui/shell/widgets.hpp"
@@ -63,10 +63,10 @@ void page_am_check(App& app, Ui& ui) {
     page_header(t(app, "page.am_check", "Armenia — EIC 592-N and HHSN 43-01-2025"), AM_SUBTITLE, app.theme);
 
     AmInputs in;
-    in.flats = memory_number_field(ui, "am_flats_s", "Flats on the line", "flats");
+    in.flats = memory_number_field(ui, "Flats on the line", "am_flats_s", "flats");
     in.cooking_idx = ui.memory.index("am_cooking_i").value_or(0);
     am_cooking_combo(ui, in.cooking_idx);
-    in.power_factor = memory_number_field(ui, "am_pf_s", "Power factor at the service entry", "cos phi");
+    in.power_factor = memory_number_field(ui, "Power factor at the service entry", "am_pf_s", "cos phi");
 
     // Card 2 reads the design current of card 1, so both are worked out once
     // the run's inputs are read; they are drawn where the page places them.
@@ -82,8 +82,8 @@ void page_am_check(App& app, Ui& ui) {
     draw_card(r.load, app.theme);
     vertical_space(14.0f);
 
-    memory_number_field(ui, "am_csa_s", "Copper conductor c.s.a.", "mm²");
-    memory_number_field(ui, "am_len_s", "Run length from the building input device", "m");
+    memory_number_field(ui, "Copper conductor c.s.a.", "am_csa_s", "mm²");
+    memory_number_field(ui, "Run length from the building input device", "am_len_s", "m");
     am_load_type_selector(ui, in.lighting_idx);
     draw_card(r.drop, app.theme);
     vertical_space(14.0f);
@@ -95,7 +95,7 @@ void page_am_check(App& app, Ui& ui) {
     draw_card(am_earthing_card(), app.theme);
     vertical_space(14.0f);
 
-    memory_number_field(ui, "am_mv_s", "Measured voltage at the terminals", "V");
+    memory_number_field(ui, "Measured voltage at the terminals", "am_mv_s", "V");
     if (r.voltage) draw_card(*r.voltage, app.theme);
     vertical_space(14.0f);
     draw_card(am_gaps_card(), app.theme);

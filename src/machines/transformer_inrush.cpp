@@ -5,6 +5,7 @@
 
 #include "core/cable_text.hpp"
 #include "core/number_text.hpp"
+#include "core/protection.hpp"
 
 namespace kova {
 
@@ -112,12 +113,12 @@ const std::array<TransformerClass, 4> TRANSFORMER_CLASSES = {{
     {"Toroidal / luminaire", 25, 30},
 }};
 
-// IEC 60898-1 instantaneous-trip ranges: a breaker may trip anywhere inside
-// its band, so riding through a peak needs the band's low end above it.
+// A breaker may trip anywhere inside its IEC 60898-1 band, so riding through
+// a peak needs the band's low end above it.
 const std::array<BreakerCurve, 3> BREAKER_CURVES = {{
-    {"B", "B (3\u20135\u00d7)", 3, 5},
-    {"C", "C (5\u201310\u00d7)", 5, 10},
-    {"D", "D (10\u201320\u00d7)", 10, 20},
+    {"B", "B (3\u20135\u00d7)", MCB_MAGNETIC_BAND_LOW[0], MCB_MAGNETIC_MULTIPLE[0]},
+    {"C", "C (5\u201310\u00d7)", MCB_MAGNETIC_BAND_LOW[1], MCB_MAGNETIC_MULTIPLE[1]},
+    {"D", "D (10\u201320\u00d7)", MCB_MAGNETIC_BAND_LOW[2], MCB_MAGNETIC_MULTIPLE[2]},
 }};
 
 InrushFigures inrush_figures(double kva, double volts, bool three_phase, std::size_t cls, std::size_t curve) {

@@ -116,14 +116,18 @@ std::vector<std::string> telemetry_optin_lines() {
 }
 
 std::optional<std::string> commit_calc_dir_text(std::string_view typed) {
-    const std::string_view folder = trim_unicode(typed);
-    if (!folder.empty()) {
-        if (auto err = platform::create_folder(fs::path(std::string(folder)))) {
+    const CalcDirSetting setting = calc_dir_from_text(typed);
+    const std::string current = path_text(resolve_calc_dir(calc_dir_get()));
+    if (!setting.error.empty()) {
+        return fill_positional("{} The calculations folder stays {}.", {setting.error, current});
+    }
+    if (!setting.value.empty()) {
+        if (auto err = platform::create_folder(path_from_utf8(setting.value))) {
             return fill_positional("This folder cannot be created ({}). The calculations folder stays {}.",
-                                   {*err, resolve_calc_dir(calc_dir_get()).string()});
+                                   {*err, current});
         }
     }
-    calc_dir_set(folder);
+    calc_dir_set(setting.value);
     return std::nullopt;
 }
 
@@ -318,6 +322,7 @@ void folder_browser(App& app, Ui& ui) {
         if (ImGui::Button(t(app, "s178.prefs_cancel", "Cancel").c_str())) cancel = true;
         weak_label(fill_positional(t(app, "s178.prefs_will_save", "Calculations will be saved in: {}"),
                                    {resolve_calc_dir(shown).string()}));
+        if (const auto error = ui.memory.text(PREFS_CALC_DIR_ERROR)) error_note(*error, true);
         ImGui::Spacing();
         ImGui::Separator();
         ImGui::Spacing();
@@ -340,10 +345,18 @@ void folder_browser(App& app, Ui& ui) {
     if (cancel) open = false;
     if (target) {
         ui.memory.set_text(PREFS_BROWSE_PATH, *target);
-    } else if (chosen) {
-        calc_dir_set(*chosen);
         ui.memory.remove(PREFS_CALC_DIR_ERROR);
-        ui.memory.set_flag(PREFS_BROWSE, false);
+    } else if (chosen) {
+        // A folder whose name the settings file cannot hold is refused; the
+        // browser stays open on it with the reason.
+        const CalcDirSetting setting = calc_dir_from_folder(fs::path(*chosen));
+        if (setting.error.empty()) {
+            calc_dir_set(setting.value);
+            ui.memory.remove(PREFS_CALC_DIR_ERROR);
+            ui.memory.set_flag(PREFS_BROWSE, false);
+        } else {
+            ui.memory.set_text(PREFS_CALC_DIR_ERROR, setting.error);
+        }
     } else if (!open) {
         ui.memory.set_flag(PREFS_BROWSE, false);
     }

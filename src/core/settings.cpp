@@ -419,15 +419,6 @@ std::string settings_failure_text(std::string_view error) {
                            {error, path_text(config_path())});
 }
 
-std::string path_text(const fs::path& path) {
-    const std::u8string s = path.u8string();
-    return std::string(reinterpret_cast<const char*>(s.data()), s.size());
-}
-
-fs::path path_from_utf8(std::string_view text) {
-    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(text.data()), text.size()));
-}
-
 namespace {
 
 // "~" or "~/rest" (also "~\rest" on Windows): the rest, else none.

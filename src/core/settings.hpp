@@ -125,9 +125,4 @@ CalcDirSetting calc_dir_from_folder(const std::filesystem::path& folder);
 // version is taken under the home folder.
 std::string calc_dir_from_file(std::string_view stored);
 
-// A path as UTF-8 text, the form shown to people and stored, and back (the
-// plain string constructor would read the text in the Windows code page).
-std::string path_text(const std::filesystem::path& path);
-std::filesystem::path path_from_utf8(std::string_view text);
-
 }  // namespace kova

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/settings.hpp"  // path_text, path_from_utf8
+#include "platform/platform.hpp"  // path_text, path_from_utf8
 #include "documents/calc_doc.hpp"
 
 namespace kova {

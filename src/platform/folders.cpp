@@ -79,9 +79,7 @@ std::optional<std::string> create_folder(const fs::path& folder) {
         fs::path existing = folder.parent_path();
         std::error_code probe;
         while (existing.has_relative_path() && !fs::exists(existing, probe)) existing = existing.parent_path();
-        const std::u8string name = existing.u8string();
-        return "the folder " + std::string(reinterpret_cast<const char*>(name.data()), name.size()) +
-               " is read-only: " + ec.message();
+        return "the folder " + path_text(existing) + " is read-only: " + ec.message();
     }
     if (ec) return ec.message();
     if (!fs::is_directory(folder, ec)) return std::string("not a folder");

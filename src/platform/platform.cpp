@@ -30,6 +30,19 @@
 extern char** environ;
 #endif
 
+namespace kova {
+
+std::string path_text(const std::filesystem::path& path) {
+    const std::u8string s = path.u8string();
+    return std::string(reinterpret_cast<const char*>(s.data()), s.size());
+}
+
+std::filesystem::path path_from_utf8(std::string_view text) {
+    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(text.data()), text.size()));
+}
+
+}  // namespace kova
+
 namespace kova::platform {
 
 namespace fs = std::filesystem;
@@ -109,11 +122,6 @@ std::optional<std::string> read_file(const fs::path& path, std::uintmax_t max_by
 
 namespace {
 
-std::string path_utf8(const fs::path& p) {
-    const std::u8string s = p.u8string();
-    return std::string(reinterpret_cast<const char*>(s.data()), s.size());
-}
-
 // "Permission denied (os error 13)": the system's words with the number that
 // finds them in its documentation.
 std::string os_error_text(int err) {
@@ -132,7 +140,7 @@ bool is_read_only_error(int err) {
 // failure gives the system's words.
 std::string write_error_text(const fs::path& folder, int err) {
     if (is_read_only_error(err)) {
-        return "the folder " + path_utf8(folder) + " is read-only: " + os_error_text(err);
+        return "the folder " + path_text(folder) + " is read-only: " + os_error_text(err);
     }
     return os_error_text(err);
 }
@@ -173,22 +181,22 @@ struct WriteTarget {
 std::variant<WriteTarget, std::string> write_target(const fs::path& path, ExistingLink link) {
     std::error_code ec;
     const fs::file_status own = fs::symlink_status(path, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory) return path_utf8(path) + ": " + ec.message();
+    if (ec && ec != std::errc::no_such_file_or_directory) return path_text(path) + ": " + ec.message();
     WriteTarget target{path, std::nullopt};
     fs::file_status status = own;
     if (fs::is_symlink(own)) {
         if (link == ExistingLink::refuse) {
-            return path_utf8(path) + " is a link; it was not replaced";
+            return path_text(path) + " is a link; it was not replaced";
         }
         // The link stays; its target gets the new content.
         target.path = fs::canonical(path, ec);
-        if (ec) return path_utf8(path) + " is a link to a file that cannot be reached: " + ec.message();
+        if (ec) return path_text(path) + " is a link to a file that cannot be reached: " + ec.message();
         status = fs::status(target.path, ec);
-        if (ec) return path_utf8(target.path) + ": " + ec.message();
+        if (ec) return path_text(target.path) + ": " + ec.message();
     }
     if (fs::exists(status)) {
-        if (fs::is_directory(status)) return path_utf8(target.path) + " is a folder";
-        if (!fs::is_regular_file(status)) return path_utf8(target.path) + " is not a regular file";
+        if (fs::is_directory(status)) return path_text(target.path) + " is a folder";
+        if (!fs::is_regular_file(status)) return path_text(target.path) + " is not a regular file";
         target.mode = static_cast<unsigned>(status.permissions() & fs::perms::mask);
     }
     return target;
@@ -215,7 +223,7 @@ std::optional<std::string> write_file_atomic(const fs::path& path, std::string_v
     }
     if (h == INVALID_HANDLE_VALUE) {
         return GetLastError() == ERROR_ACCESS_DENIED ? write_error_text(folder, EACCES)
-                                                      : "cannot create a file in " + path_utf8(folder);
+                                                      : "cannot create a file in " + path_text(folder);
     }
     bool ok = true;
     std::size_t done = 0;
@@ -229,11 +237,11 @@ std::optional<std::string> write_file_atomic(const fs::path& path, std::string_v
     ok = CloseHandle(h) != 0 && ok;
     if (!ok) {
         DeleteFileW(tmp.c_str());
-        return "cannot write " + path_utf8(target.path);
+        return "cannot write " + path_text(target.path);
     }
     if (!MoveFileExW(tmp.c_str(), target.path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DeleteFileW(tmp.c_str());
-        return "cannot replace " + path_utf8(target.path);
+        return "cannot replace " + path_text(target.path);
     }
     return std::nullopt;
 #else

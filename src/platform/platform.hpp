@@ -11,6 +11,15 @@
 #include <string_view>
 #include <vector>
 
+namespace kova {
+
+// A path as UTF-8 text, the form shown to people and stored, and back (the
+// plain string constructor would read the text in the Windows code page).
+std::string path_text(const std::filesystem::path& path);
+std::filesystem::path path_from_utf8(std::string_view text);
+
+}  // namespace kova
+
 namespace kova::platform {
 
 // An environment variable that is set and holds valid UTF-8.

@@ -83,7 +83,9 @@ TEST(NumberText, ParseNumAtTheEdgesOfTheDoubles) {
     for (const auto& [text, want] : cases) {
         const auto got = parse_num(text);
         EXPECT_EQ(got, want) << "'" << text.substr(0, 40) << "'";
-        if (got && *got == 0.0) EXPECT_FALSE(std::signbit(*got)) << text.substr(0, 40);
+        if (got && *got == 0.0) {
+            EXPECT_FALSE(std::signbit(*got)) << text.substr(0, 40);
+        }
     }
     EXPECT_EQ(fmt_num(*parse_num("-0"), 2), "0");
     EXPECT_EQ(parse_number_list("-0 1e-320 2"), (std::vector<double>{0, 2}));

@@ -7,16 +7,6 @@
 #include "core/number_text.hpp"
 
 namespace kova {
-namespace {
-
-std::optional<double> column(const KaRow& row, InsulationRating r) {
-    return r == InsulationRating::Pvc70 ? row.col0 : row.col1;
-}
-
-std::size_t column_index(InsulationRating r) { return r == InsulationRating::Pvc70 ? 0 : 1; }
-
-}  // namespace
-
 std::string_view insulation_label(InsulationRating r) {
     return r == InsulationRating::Pvc70 ? "70 \u00b0C PVC" : "90 \u00b0C XLPE/EPR";
 }
@@ -39,17 +29,18 @@ const KaTable& ka_table(Standard s, CableMedium medium) {
     return air ? KA_TABLE_IEC_AIR : KA_TABLE_IEC_GROUND;
 }
 
-KaReading read_ka_table(const KaTable& table, double temperature_c, InsulationRating insulation) {
+KaReading read_ka_table(const KaTable& table, double temperature_c, std::size_t column) {
     KaReading none;
     const auto rows = table.rows;
     if (rows.empty()) return none;
-    const std::string_view col_label = table.column_labels[column_index(insulation)];
+    const std::size_t c = std::min(column, table.columns - 1);
+    const std::string_view col_label = table.column_labels[c];
     // A temperature that is not a number stays one and matches no row.
     const double t = std::clamp(temperature_c, -40.0, 200.0);
     bool inside_row = false;
     for (const auto& row : rows) {
         if (row.lo <= t && t <= row.hi) {
-            if (auto f = column(row, insulation)) return KaReading{row.label, col_label, *f, KaReadingKind::Exact, {}, {}};
+            if (auto f = row.cols[c]) return KaReading{row.label, col_label, *f, KaReadingKind::Exact, {}, {}};
             inside_row = true;
             break;
         }
@@ -60,8 +51,8 @@ KaReading read_ka_table(const KaTable& table, double temperature_c, InsulationRa
         const KaRow& a = rows[i];
         const KaRow& b = rows[i + 1];
         if (!(a.hi < t && t < b.lo)) continue;
-        const auto fa = column(a, insulation);
-        const auto fb = column(b, insulation);
+        const auto fa = a.cols[c];
+        const auto fb = b.cols[c];
         if (!fa || !fb) return none;
         const double f = *fa + (t - a.hi) * (*fb - *fa) / (b.lo - a.hi);
         return KaReading{a.label, col_label, f, KaReadingKind::Interpolated, a.label, b.label};
@@ -69,8 +60,30 @@ KaReading read_ka_table(const KaTable& table, double temperature_c, InsulationRa
     return none;
 }
 
-KaReading ka_reading(Standard s, double temperature_c, CableMedium medium, InsulationRating insulation) {
-    return read_ka_table(ka_table(s, medium), temperature_c, insulation);
+KaReading ka_reading(Standard s, double temperature_c, CableMedium medium, std::size_t column) {
+    return read_ka_table(ka_table(s, medium), temperature_c, column);
+}
+
+std::vector<std::string> ka_insulation_options(Standard s) {
+    if (ambient_regime(s).family == AmbientFamily::Nec) {
+        return {"60 \u00b0C (TW, UF)", "75 \u00b0C (THWN, XHHW)", "90 \u00b0C (THWN-2, XHHW-2)"};
+    }
+    return {std::string(insulation_label(InsulationRating::Pvc70)),
+            std::string(insulation_label(InsulationRating::Xlpe90))};
+}
+
+std::optional<double> nec_ambient_factor(NecColumn column, double temperature_c) {
+    const KaReading r = read_ka_table(KA_TABLE_NEC_AIR, temperature_c, static_cast<std::size_t>(column));
+    if (r.kind == KaReadingKind::None) return std::nullopt;
+    return r.factor;
+}
+
+double nec_column_limit_c(NecColumn column) {
+    double last = 0;
+    for (const KaRow& row : KA_TABLE_NEC_AIR.rows) {
+        if (row.cols[static_cast<std::size_t>(column)]) last = row.hi;
+    }
+    return last;
 }
 
 double linear_ambient_factor(double temperature_c) {
@@ -84,15 +97,15 @@ AmbientCorrection ambient_correction(Standard s, double temperature_c) {
     if (table.rows.empty()) {
         return {linear_ambient_factor(temperature_c), AmbientBasis::Approximation, {}, temperature_c};
     }
-    const KaReading r = read_ka_table(table, temperature_c, InsulationRating::Pvc70);
+    const KaReading r = read_ka_table(table, temperature_c, 0);
     if (r.kind == KaReadingKind::Exact) return {r.factor, AmbientBasis::Exact, r, temperature_c};
     if (r.kind == KaReadingKind::Interpolated) return {r.factor, AmbientBasis::Interpolated, r, temperature_c};
     // Colder than the first printed row: a cable carries more, never less, so
     // holding the first printed factor stays on the safe side.
     const KaRow& first = table.rows.front();
-    if (first.col0 && std::clamp(temperature_c, -40.0, 200.0) < first.lo) {
-        const KaReading held{first.label, table.column_labels[0], *first.col0, KaReadingKind::Exact, {}, {}};
-        return {*first.col0, AmbientBasis::HeldBelow, held, temperature_c};
+    if (first.cols[0] && std::clamp(temperature_c, -40.0, 200.0) < first.lo) {
+        const KaReading held{first.label, table.column_labels[0], *first.cols[0], KaReadingKind::Exact, {}, {}};
+        return {*first.cols[0], AmbientBasis::HeldBelow, held, temperature_c};
     }
     return {std::numeric_limits<double>::quiet_NaN(), AmbientBasis::NotTabulated, r, temperature_c};
 }
@@ -122,7 +135,8 @@ std::optional<std::string> ambient_disclosure(Standard s, const AmbientCorrectio
                    fmt_num(c.factor, 2) + " is held at " + t + " \u00b0C.";
         case AmbientBasis::NotTabulated:
             return source + " prints no ambient factor at " + (std::isfinite(c.temperature_c) ? t : "-") +
-                   " \u00b0C, so no ampacity is given at this ambient; no other document's factor is substituted.";
+                   " \u00b0C: the conductor is not usable at this ambient, so no ampacity is given; no other "
+                   "document's factor is substituted.";
         case AmbientBasis::Approximation:
             return "Approximation: no ambient-correction table of " + std::string(regime.document) + " is held (" +
                    std::string(regime.air_table) + "), so the factor " + fmt_num(c.factor, 3) +

@@ -9,21 +9,24 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cables/cable_rules.hpp"
 
 namespace kova {
 
 enum class CableMedium : std::uint8_t { Air = 0, Ground = 1 };
-// Column 0 is the thermoplastic / 70 °C side of a table, column 1 the
-// thermosetting / higher-temperature side; each table names its own columns.
+// Column 0 is the thermoplastic / lowest-temperature side of a table, column 1
+// the thermosetting / higher-temperature side; the NEC table has three
+// (60, 75 and 90 °C). Each table names its own columns.
 enum class InsulationRating : std::uint8_t { Pvc70 = 0, Xlpe90 = 1 };
 
 std::string_view insulation_label(InsulationRating r);  // "70 °C PVC", "90 °C XLPE/EPR"
 
+inline constexpr std::size_t KA_MAX_COLUMNS = 3;
+
 struct KaRow {
-    std::optional<double> col0;
-    std::optional<double> col1;
+    std::array<std::optional<double>, KA_MAX_COLUMNS> cols;
     std::string_view label;  // as printed: "35", "31–35", "30 (reference)"
     double lo;               // bounds in °C, inclusive
     double hi;
@@ -31,7 +34,8 @@ struct KaRow {
 
 struct KaTable {
     std::span<const KaRow> rows;
-    std::array<std::string_view, 2> column_labels;
+    std::array<std::string_view, KA_MAX_COLUMNS> column_labels;
+    std::size_t columns = 2;
 };
 
 enum class KaReadingKind : std::uint8_t { Interpolated = 0, Exact = 1, None = 2 };
@@ -67,9 +71,21 @@ extern const KaTable KA_TABLE_IEC_AIR, KA_TABLE_IEC_GROUND, KA_TABLE_BS_AIR, KA_
 
 const AmbientRegime& ambient_regime(Standard s);
 const KaTable& ka_table(Standard s, CableMedium medium);
-KaReading ka_reading(Standard s, double temperature_c, CableMedium medium, InsulationRating insulation);
+// `column` is the table column (clamped to the table's last one).
+KaReading ka_reading(Standard s, double temperature_c, CableMedium medium, std::size_t column);
 // The same reading on a given table.
-KaReading read_ka_table(const KaTable& table, double temperature_c, InsulationRating insulation);
+KaReading read_ka_table(const KaTable& table, double temperature_c, std::size_t column);
+// The insulation choices the ambient page offers for a Standard: the NEC
+// table's three conductor temperatures, or the two insulation ratings.
+std::vector<std::string> ka_insulation_options(Standard s);
+
+// NEC Table 310.15(B)(1) columns.
+enum class NecColumn : std::uint8_t { C60 = 0, C75 = 1, C90 = 2 };
+// The factor of the NEC table's band holding the temperature; none where the
+// column prints no factor (the conductor is not usable at that ambient).
+std::optional<double> nec_ambient_factor(NecColumn column, double temperature_c);
+// The last temperature the column prints a factor for (55, 70 or 85 °C).
+double nec_column_limit_c(NecColumn column);
 
 // ---- the factor the wire, ampacity and grouping pages apply ---------------------
 

@@ -28,6 +28,30 @@ double wire_ampacity(const WireRow& row, Standard s) {
     return row.ampacity_default;
 }
 
+std::string_view wire_ampacity_source(Standard s) {
+    switch (cable_rules(s).ampacity) {
+        case AmpacityColumn::Nec:
+            return "NFPA 70 (NEC) 2020/2023 Table 310.16, copper, 60 \u00b0C column";
+        case AmpacityColumn::Sans: return "SANS 10142-1 Table 6.2(a), single-core PVC copper, method 2";
+        case AmpacityColumn::AsNzs: return "the AS/NZS 3000 column held by this app (AS/NZS 3008.1 not held)";
+        case AmpacityColumn::Bs:
+            return "BS 7671:2018 Table 4D2A, reference method B, two-core cable, single-phase a.c.";
+        case AmpacityColumn::Default: break;
+    }
+    return "IEC 60364-5-52:2009 Table B.52.2, reference method A2, two loaded conductors";
+}
+
+std::optional<std::size_t> awg_index(const WireRow& row) {
+    const WireRow* first = AWG_WIRES.data();
+    if (&row < first || &row >= first + AWG_WIRES.size()) return std::nullopt;
+    return static_cast<std::size_t>(&row - first);
+}
+
+bool continuous_load_rule_applies(Standard s) {
+    const DeviceRules d = cable_rules(s).device;
+    return d == DeviceRules::Nec || d == DeviceRules::Jec;
+}
+
 std::optional<double> first_rating_in_range(double lo, double hi, Standard s) {
     const std::span<const double> ladder = cable_rules(s).ladder == RatingLadder::Nec
                                                ? std::span<const double>(RATING_LADDER_NEC)
@@ -68,7 +92,7 @@ std::string breaker_subtitle(Standard s) {
             break;
         case DeviceRules::Sans:
             return "SANS 10142: the protective-device rating must not exceed the current-carrying capacity of the "
-                   "conductors it protects (6.7.1.1 / 6.7.2.1). Continuous loads use the 125% rule.";
+                   "conductors it protects (6.7.1.1 / 6.7.2.1).";
         case DeviceRules::Jec:
             tail = ": NEC-style series; Japan domestic series (JIS C 8201): 15/20/30/50/60/100 A. Continuous loads (3 "
                    "h or more) use the 125% rule.";

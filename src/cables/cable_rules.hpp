@@ -138,6 +138,13 @@ std::span<const WireRow> wire_table(Standard s);
 const WireRow& wire_row_or_first(Standard s, std::size_t size_idx);
 // Tabulated ampacity in A of one wire under a Standard.
 double wire_ampacity(const WireRow& row, Standard s);
+// The table, column and edition wire_ampacity reads under a Standard.
+std::string_view wire_ampacity_source(Standard s);
+// The row's position in AWG_WIRES, or none for a metric row.
+std::optional<std::size_t> awg_index(const WireRow& row);
+// True where the NEC rule for continuous loads (a device of 125 % of the
+// load) is the governing document's rule: the NEC family.
+bool continuous_load_rule_applies(Standard s);
 // The smallest standard device rating r of the Standard's ladder with lo <= r <= hi.
 std::optional<double> first_rating_in_range(double lo, double hi, Standard s);
 

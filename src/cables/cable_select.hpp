@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "core/cable_card.hpp"
 #include "core/standards.hpp"
@@ -24,13 +27,33 @@ struct CableChoice {
 CableChoice select_cable(Standard s, double ib, double v, double len, double pf, bool three_phase, double ca,
                          double cg);
 
+// The tabulated ampacity select_cable reads for a row: NEC Table 310.16
+// (60 °C) for AWG sizes, else IEC 60364-5-52 method C for two loaded
+// conductors (single-phase) or three (three-phase).
+double select_ampacity(Standard s, std::size_t row, bool three_phase);
+std::string select_ampacity_source(Standard s, bool three_phase);
+
 struct CableSelectInputs {
     double ib = 20, v = 230, len = 30, pf = 1.0, ca = 1.0, cg = 1.0;
     bool three_phase = false;
 };
 
+// The page's six fields, in the order drawn: id, label key, English label,
+// unit, and what an empty field stands for.
+struct CableSelectField {
+    std::string_view id;
+    std::string_view label_en;
+    std::string_view unit;
+    double when_empty;
+};
+extern const std::array<CableSelectField, 6> CABLE_SELECT_FIELDS;
+
 // The page's result card; texts in the language of the given country and language indices.
 CableCard cable_select_card(Standard s, std::size_t country_idx, std::size_t language_idx,
                             const CableSelectInputs& in);
+// The card from the typed texts (in CABLE_SELECT_FIELDS order): a field that
+// cannot be used gives the waiting card with a message naming it.
+CableCard cable_select_card(Standard s, std::size_t country_idx, std::size_t language_idx,
+                            const std::array<std::string, 6>& texts, bool three_phase);
 
 }  // namespace kova

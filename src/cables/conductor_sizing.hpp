@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/cable_card.hpp"
@@ -39,5 +40,16 @@ struct ConductorSizing {
 ConductorSizing size_conductor(double ib, InstallationMethod method, bool three_loaded, double ca, double cg);
 
 CableCard conductor_sizing_card(const ConductorSizing& sizing, std::size_t country_idx, std::size_t language_idx);
+
+// The page's three fields as typed (empty: 16 A, 1.0, 1.0; a decimal comma
+// reads as a point). A field that cannot be used sets `problem`.
+struct ConductorInputs {
+    double ib = 16, ca = 1, cg = 1;
+    std::optional<std::string> problem;
+};
+ConductorInputs read_conductor_inputs(std::string_view ib, std::string_view ca, std::string_view cg,
+                                      std::size_t country_idx, std::size_t language_idx);
+// The card while a field cannot be used: its message, no section.
+CableCard conductor_sizing_waiting_card(const std::string& problem, std::size_t country_idx, std::size_t language_idx);
 
 }  // namespace kova

@@ -10,6 +10,7 @@
 #include "cables/grouping_tables.hpp"
 #include "core/i18n.hpp"
 #include "core/number_text.hpp"
+#include "cables/field_check.hpp"
 #include "cables/page_text.hpp"
 #include "core/text.hpp"
 
@@ -27,8 +28,6 @@ DocumentPageView document_base(Standard s, std::string_view language, std::strin
     p.subtitle = page_text_fill(subtitle_key, language, {{"country", p.doc_country_shown}, {"document", p.document}});
     return p;
 }
-
-bool blank(std::string_view text) { return trim_unicode(text).empty(); }
 
 std::string strip_colons(std::string s) {
     while (!s.empty() && s.back() == ':') s.pop_back();
@@ -72,42 +71,53 @@ VoltageDropView voltage_drop_view(Standard s, std::string_view language, const V
                       page_text("vd2.basis_connected", language, "Connected load (cl 3.6.2 a)")};
     v.basis_idx = std::min<std::size_t>(in.basis_idx, 3);
 
-    const auto table = vd_table_name(s);
-    const std::string method = table ? F("vd2.method_tabulated", {{"table", std::string(*table)}})
-                                     : F("vd2.method_impedance", {{"document", doc}});
-
-    const double u = in.voltage.value_or(0.0);
-    const double i = in.current.value_or(0.0);
-    const double l = in.length.value_or(0.0);
-    const double pf = in.pf.value_or(1.0);
-    const double pf_used = pf > 0 ? pf : 1.0;
+    const WireRow& row = wire_row_or_first(s, in.size_idx);
+    const FieldRead fu = read_field(v.field_labels[0], in.voltage, POSITIVE, language);
+    const FieldRead fi = read_field(v.field_labels[1], in.current, POSITIVE, language);
+    const FieldRead fl = read_field(v.field_labels[2], in.length, POSITIVE, language);
+    FieldRule pf_rule = UNIT_FACTOR;
+    pf_rule.when_empty = 1.0;
+    const FieldRead fpf = read_field(v.field_labels[3], in.pf, pf_rule, language);
+    v.pf_hint = "1";
+    std::optional<std::string> problem;
+    for (const FieldRead* f : {&fu, &fi, &fl, &fpf}) {
+        if (f->problem && !problem) problem = f->problem;
+    }
+    const double u = fu.value.value_or(0.0);
+    const double i = fi.value.value_or(0.0);
+    const double l = fl.value.value_or(0.0);
+    const double pf = fpf.value.value_or(1.0);
     const bool half = v.asnzs && v.basis_idx == 2;
     const double ic = half ? i / 2.0 : i;
-    const WireRow& row = wire_row_or_first(s, in.size_idx);
-    double volts;
-    if (const auto tab = vd_tabulated_ohm_per_a_m(s, row.csa_mm2, in.three_phase)) {
-        volts = l * ic * *tab * pf_used;
-    } else {
-        // The drop the method line names: R·cos φ + X·sin φ, the cable run's model.
-        const double k = in.three_phase ? SQRT3 : 2.0;
-        volts = ic * k * l * drop_impedance_per_m(row.csa_mm2, pf_used);
-    }
-    const double pct = u > 0 ? volts / u * 100.0 : std::numeric_limits<double>::infinity();
+    const DropModel model = wire_drop_model(s, in.size_idx, in.three_phase, pf);
+    // The method line follows the branch taken, so a table that prints no value
+    // for the case never labels an impedance result.
+    const auto table = vd_table_name(s);
+    const std::string method =
+        (model.tabulated ? F("vd2.method_tabulated", {{"table", std::string(*table)}})
+                         : F("vd2.method_impedance", {{"document", doc}})) +
+        " \u2014 " + model.basis;
+    const double volts = model.ohm_per_a_m * ic * l;
+    const double pct = volts / u * 100.0;
     const VdTierLimit tier = v.tiers[v.tier_idx];
     double limit = tier.limit;
     if (tier.tier == VdTier::Whole && l > 100) limit += std::min((l - 100) * 0.005, 0.5);
 
-    const bool awaiting = !(in.voltage && u > 0) || !(in.current && i > 0) || !(in.length && l > 0);
+    if (!problem && !std::isfinite(pct)) {
+        problem = tr_fill(language, "cab.err_range", "The values entered are too large to compute a drop.", {});
+    }
+    const bool awaiting = problem.has_value();
     const bool pass = !awaiting && limit >= pct;
     const std::string system_text = in.three_phase ? v.system_options[1] : v.system_options[0];
     const std::string tier_name = tier_text(tier.tier);
+    auto shown = [&](const FieldRead& f, const std::string& number) { return f.value ? number : std::string("\u2014"); };
 
     p.inputs = {{"System", system_text, ""},
                 {"Limit tier", tier_name, ""},
-                {"Nominal voltage", fmt_num(u, 0), "V"},
-                {"Current", fmt_num(i, 1), "A"},
-                {"One-way length", fmt_num(l, 1), "m"},
-                {"Power factor", fmt_num(pf, 2), ""},
+                {"Nominal voltage", shown(fu, fmt_num(u, 0)), "V"},
+                {"Current", shown(fi, fmt_num(i, 1)), "A"},
+                {"One-way length", shown(fl, fmt_num(l, 1)), "m"},
+                {"Power factor", shown(fpf, fmt_num(pf, 2)), ""},
                 {"Conductor", std::string(row.label), ""}};
     if (v.asnzs) p.inputs.push_back({"Calculation current basis", v.basis_labels[v.basis_idx], ""});
 
@@ -116,7 +126,7 @@ VoltageDropView voltage_drop_view(Standard s, std::string_view language, const V
     c.note = std::string(rule.citation);
     if (awaiting) {
         c.headline = P("vd2.enter_vals");
-        c.verdict = {CardOutcome::Info, *c.headline};
+        c.verdict = {CardOutcome::Info, *problem};
     } else {
         const TextPairs pairs = {{"pct", fmt_num(pct, 2)}, {"limit", fmt_num(limit, 2)}, {"document", doc},
                                  {"tier", tier_name}};
@@ -127,23 +137,27 @@ VoltageDropView voltage_drop_view(Standard s, std::string_view language, const V
         {F("vd2.line_country", {{"v", p.doc_country_shown}}), true},
         {F("vd2.line_document", {{"v", doc}}), true},
         {F("vd2.line_system", {{"v", system_text}}), true},
-        {strip_colons(v.field_labels[0]) + ": " + fixed_text(u, 0) + " V", true},
-        {strip_colons(v.field_labels[1]) + ": " + fixed_text(i, 1) + " A", true},
-        {strip_colons(v.field_labels[2]) + ": " + fixed_text(l, 1) + " m", true},
-        {strip_colons(v.field_labels[3]) + ": " + fixed_text(pf, 2), true},
+        {strip_colons(v.field_labels[0]) + ": " + shown(fu, fixed_text(u, 0) + " V"), true},
+        {strip_colons(v.field_labels[1]) + ": " + shown(fi, fixed_text(i, 1) + " A"), true},
+        {strip_colons(v.field_labels[2]) + ": " + shown(fl, fixed_text(l, 1) + " m"), true},
+        {strip_colons(v.field_labels[3]) + ": " + shown(fpf, fixed_text(pf, 2)), true},
         {strip_colons(v.conductor_label) + ": " + std::string(row.label), true},
         {F("vd2.line_limit", {{"v", fmt_num(limit, 2)}}), true},
         {tier_name + " \u2014 " + std::string(rule.citation), true},
-        {F("vd2.line_drop_v", {{"v", fmt_num(volts, 2)}}), pass},
-        {F("vd2.line_drop_pct", {{"v", fmt_num(pct, 2)}}), pass},
-        {F("vd2.line_calc", {{"v", method}}), true},
     };
+    if (!awaiting) {
+        c.lines.push_back({F("vd2.line_drop_v", {{"v", fmt_num(volts, 2)}}), pass});
+        c.lines.push_back({F("vd2.line_drop_pct", {{"v", fmt_num(pct, 2)}}), pass});
+    }
+    c.lines.push_back({F("vd2.line_calc", {{"v", method}}), true});
+    if (model.note) c.lines.push_back({*model.note, false});
     if (v.asnzs) {
-        c.lines.push_back({P("vd2.basis_head") + " " + v.basis_labels[v.basis_idx] + " \u2014 " + fixed_text(ic, 1) + " A",
+        c.lines.push_back({P("vd2.basis_head") + " " + v.basis_labels[v.basis_idx] + " \u2014 " +
+                               shown(fi, fixed_text(ic, 1) + " A"),
                            true});
         c.lines.push_back({F("vd2.exc4", {{"v", "11"}}), false});
     }
-    if (!table) c.lines.push_back({F("vd2.method_disclose", {{"document", doc}}), false});
+    if (!model.tabulated) c.lines.push_back({F("vd2.method_disclose", {{"document", doc}}), false});
 
     p.wording_heading = P("vd2.wording_title") + " \u2014 " + doc;
     const std::string rule_text =
@@ -188,24 +202,27 @@ GroupingView grouping_view(Standard s, std::string_view language, const Grouping
     const bool nec = regime.id == GroupingRegimeId::Nec;
     const bool has_rows = !regime.rows.empty();
 
-    const auto n_parsed = parse_point_number(in.count_text);
-    const auto t_parsed = parse_point_number(in.ambient_text);
-    const auto in_parsed = parse_point_number(in.in_text);
-    v.count_error = !n_parsed;
-    v.ambient_error = !t_parsed;
-    v.in_error = !in_parsed && !blank(in.in_text);
+    v.field_labels = {P("gd2.circuits"), P("gd2.ambient"), P("gd2.in")};
+    FieldRule in_rule = POSITIVE;
+    in_rule.optional = true;
+    const FieldRead fn = read_field(v.field_labels[0], in.count_text, at_least(1.0), language);
+    const FieldRead ft = read_field(v.field_labels[1], in.ambient_text, above(ABSOLUTE_ZERO_C), language);
+    const FieldRead fin = read_field(v.field_labels[2], in.in_text, in_rule, language);
+    v.count_error = fn.problem.has_value();
+    v.ambient_error = ft.problem.has_value();
+    v.in_error = fin.problem.has_value();
     v.err_number = P("gd2.err_number");
-    const double n = n_parsed ? std::max(*n_parsed, 1.0) : 1.0;
-    const double t = t_parsed.value_or(30.0);
-    const double in_a = in_parsed ? std::max(*in_parsed, 0.0) : 0.0;
-    const bool in_given = in_parsed && in_a > 0;
+    v.field_errors = {fn.problem.value_or(""), ft.problem.value_or(""), fin.problem.value_or("")};
+    const double n = fn.value.value_or(1.0);
+    const double t = ft.value.value_or(30.0);
+    const double in_a = fin.value.value_or(0.0);
+    const bool in_given = fin.value.has_value();
 
     v.arrangement = has_rows ? std::min(in.arrangement, regime.rows.size() - 1) : in.arrangement;
     if (nec) v.nec_bands = P("gd2.nec_bands");
     v.arrangement_heading = P("gd2.arrangement");
     for (std::size_t r = 0; r < regime.rows.size(); ++r) v.arrangement_labels.push_back(iec_arrangement_label(s, r));
     v.conductor_label = P("gd2.conductor");
-    v.field_labels = {P("gd2.circuits"), P("gd2.ambient"), P("gd2.in")};
 
     const WireRow& conductor = wire_row_or_first(s, in.size_idx);
     const std::string unit = nec ? P("gd2.unit_conductors") : P("gd2.unit_circuits");
@@ -214,7 +231,8 @@ GroupingView grouping_view(Standard s, std::string_view language, const Grouping
     const AmbientCorrection ca = ambient_correction(s, t);
     const bool has_ca = std::isfinite(ca.factor);
     const double iz = wire_ampacity(conductor, s);
-    const bool has_eff = has_cg && has_ca;
+    // No derated capacity from a count or ambient the user did not give.
+    const bool has_eff = has_cg && has_ca && !v.count_error && !v.ambient_error;
     const double eff = has_eff ? iz * ca.factor * cg.value : 0.0;
 
     const std::string installation = nec ? P("gd2.nec_rule_name") : iec_arrangement_label(s, v.arrangement);
@@ -233,8 +251,10 @@ GroupingView grouping_view(Standard s, std::string_view language, const Grouping
     CableCard& c = p.card;
     c.title = P("gd2.card_title") + " \u2014 " + doc;
     c.note = std::string(regime.citation);
-    if (v.count_error || v.ambient_error) {
-        c.verdict = {CardOutcome::Info, P("gd2.enter_vals")};
+    if (v.count_error || v.ambient_error || v.in_error) {
+        // Nothing is judged from a field that cannot be used; the message names it.
+        const std::string& first = v.count_error ? v.field_errors[0] : v.ambient_error ? v.field_errors[1] : v.field_errors[2];
+        c.verdict = {CardOutcome::Info, P("gd2.enter_vals") + " " + first};
     } else if (!has_cg) {
         const double last = nec || !has_rows ? 0.0 : regime.rows[v.arrangement].cells.back().count;
         c.verdict = {CardOutcome::Info, nec || has_rows ? F("gd2.not_tabulated", {{"document", doc},
@@ -323,11 +343,19 @@ GroupingView grouping_view(Standard s, std::string_view language, const Grouping
     p.cmp_body = P("gd2.cmp_body");
     p.cmp_headers = {P("gd2.col_document"), F("gd2.col_cg", {{"n", fmt_num(n, 0)}, {"unit", unit}}), ""};
     p.cmp_selected = P("gd2.selected");
+    // The NEC counts current-carrying conductors, the other documents circuits:
+    // a group of two-wire circuits has two conductors per circuit.
     for (Standard o : COMPARISON_STANDARDS) {
-        const GroupingFactor f = grouping_factor(o, 0, n);
+        const bool o_nec = grouping_regime(o).id == GroupingRegimeId::Nec;
+        const double count = o_nec == nec ? n : o_nec ? 2.0 * n : n / 2.0;
+        const GroupingFactor f = grouping_factor(o, 0, count);
         p.cmp_rows.push_back({o, std::string(standard_name(o)),
                               {f.kind == GroupingKind::None ? P("gd2.cmp_none") : fixed_text(f.value, 3)}, o == s});
     }
+    p.cmp_footnote = nec ? "NEC counts current-carrying conductors: the other documents are read at " +
+                               fmt_shortest(n / 2.0) + " two-wire circuits (" + fmt_shortest(n) + " conductors)."
+                         : "NEC counts current-carrying conductors: its row is read at " + fmt_shortest(2.0 * n) +
+                               " conductors (" + fmt_shortest(n) + " two-wire circuits).";
     p.sources = P("gd2.sources");
     if (regime.id == GroupingRegimeId::CsaC22 || regime.id == GroupingRegimeId::DinVde0298) {
         p.sources += " \u2014 " + P("gd2.unheld");
@@ -350,7 +378,11 @@ AmbientPageView ambient_page_view(Standard s, std::size_t country_idx, std::size
     const std::string& doc = p.document;
     const AmbientRegime& regime = ambient_regime(s);
     const CableMedium medium = in.medium == 0 ? CableMedium::Air : CableMedium::Ground;
-    const InsulationRating ins = in.insulation == 0 ? InsulationRating::Pvc70 : InsulationRating::Xlpe90;
+    // The NEC table offers its three conductor temperatures, the others two
+    // insulation ratings; a stored index past the last counts as the last.
+    v.insulation_options = ka_insulation_options(s);
+    v.insulation = std::min(in.insulation, v.insulation_options.size() - 1);
+    const std::size_t ins = v.insulation;
 
     auto reference = [&](double c) { return std::isnan(c) ? T("ka.ref_none", "no reference stated") : fmt_shortest(c) + " \u00b0C"; };
     const std::string air = T("ka.air", "Air");
@@ -360,30 +392,33 @@ AmbientPageView ambient_page_view(Standard s, std::size_t country_idx, std::size
                         ground + " \u2014 " + std::string(regime.ground_table) + " (" +
                             reference(regime.ground_reference_c) + ")"};
     v.insulation_heading = T("ka.insulation", "Insulation rating:");
-    v.insulation_options = {std::string(insulation_label(InsulationRating::Pvc70)),
-                            std::string(insulation_label(InsulationRating::Xlpe90))};
     v.field_labels = {T("ka.temp", "Ambient temperature (\u00b0C)"), T("ka.iz", "Tabulated Iz (A)"),
                       T("ka.in", "Protective device In (A) \u2014 optional")};
     v.err_number = T("ka.err_number", "Enter a number");
 
-    const auto t_parsed = parse_point_number(in.temp_text);
-    const auto iz_parsed = parse_point_number(in.iz_text);
-    const auto in_parsed = parse_point_number(in.in_text);
-    v.temp_error = !t_parsed && !blank(in.temp_text);
-    v.iz_error = !iz_parsed && !blank(in.iz_text);
-    v.in_error = !in_parsed && !blank(in.in_text);
-    const bool temp_missing = !t_parsed;
-    const double temp = t_parsed.value_or(30.0);
-    const double iz = iz_parsed ? std::max(*iz_parsed, 0.0) : 0.0;
-    const bool iz_present = iz_parsed && iz > 0;
-    const double in_a = in_parsed ? std::max(*in_parsed, 0.0) : 0.0;
-    const bool in_present = in_parsed && in_a > 0;
+    FieldRule temp_rule = above(ABSOLUTE_ZERO_C);
+    temp_rule.optional = true;
+    FieldRule amps_rule = POSITIVE;
+    amps_rule.optional = true;
+    const FieldRead ft = read_field(v.field_labels[0], in.temp_text, temp_rule, language);
+    const FieldRead fiz = read_field(v.field_labels[1], in.iz_text, amps_rule, language);
+    const FieldRead fin = read_field(v.field_labels[2], in.in_text, amps_rule, language);
+    v.temp_error = ft.problem.has_value();
+    v.iz_error = fiz.problem.has_value();
+    v.in_error = fin.problem.has_value();
+    v.field_errors = {ft.problem.value_or(""), fiz.problem.value_or(""), fin.problem.value_or("")};
+    const bool temp_missing = !ft.value;
+    const double temp = ft.value.value_or(30.0);
+    const double iz = fiz.value.value_or(0.0);
+    const bool iz_present = fiz.value.has_value();
+    const double in_a = fin.value.value_or(0.0);
+    const bool in_present = fin.value.has_value();
 
     const KaReading reading = ka_reading(s, temp, medium, ins);
     const bool has_factor = reading.kind != KaReadingKind::None;
     const double izc = has_factor ? iz * reading.factor : 0.0;
     const std::string medium_text = medium == CableMedium::Air ? air : ground;
-    const std::string ins_text(insulation_label(ins));
+    const std::string ins_text = v.insulation_options[ins];
     const std::string table_name(medium == CableMedium::Air ? regime.air_table : regime.ground_table);
     const std::string ref = reference(medium == CableMedium::Air ? regime.air_reference_c : regime.ground_reference_c);
     const std::string temp_text = fmt_shortest(temp);
@@ -398,7 +433,12 @@ AmbientPageView ambient_page_view(Standard s, std::size_t country_idx, std::size
     CableCard& c = p.card;
     c.title = P("ka2.card_title") + " \u2014 " + doc;
     c.note = std::string(regime.citation);
-    if (temp_missing || !iz_present) {
+    if (v.temp_error || v.iz_error || v.in_error) {
+        // Nothing is judged from a field that cannot be used; the message names it.
+        c.verdict = {CardOutcome::Info, v.temp_error ? v.field_errors[0]
+                                        : v.iz_error ? v.field_errors[1]
+                                                     : v.field_errors[2]};
+    } else if (temp_missing || !iz_present) {
         c.verdict = {CardOutcome::Info, T("ka.enter_vals",
                                           "Enter the ambient temperature and the tabulated Iz to correct the capacity.")};
     } else if (!has_factor) {
@@ -428,7 +468,10 @@ AmbientPageView ambient_page_view(Standard s, std::size_t country_idx, std::size
                                        pairs)};
     }
     const std::string factor_label = P("ka2.lbl_factor");
-    if (!temp_missing && iz_present && has_factor) {
+    const bool usable = !v.temp_error && !v.iz_error && !v.in_error;
+    if (!usable) {
+        c.headline.reset();
+    } else if (!temp_missing && iz_present && has_factor) {
         c.headline = factor_label + " " + fixed_text(reading.factor, 3) + " \u00b7 " + P("ka2.lbl_corrected") + " " +
                      fixed_text(izc, 1) + " A \u00b7 " + table_name + " (" + ref + ")";
     } else if (has_factor) {
@@ -457,7 +500,7 @@ AmbientPageView ambient_page_view(Standard s, std::size_t country_idx, std::size
                                                  {"t", temp_text}}),
                                false});
         }
-        if (!temp_missing && iz_present) {
+        if (usable && !temp_missing && iz_present) {
             c.lines.push_back({F("ka2.line_corrected", {{"v", fixed_text(izc, 1)}}), true});
             if (in_present) {
                 c.lines.push_back({"Protection check: In " + fmt_shortest(in_a) + " A " + (izc >= in_a ? "\u2264" : ">") +
@@ -498,7 +541,15 @@ AmbientPageView ambient_page_view(Standard s, std::size_t country_idx, std::size
     p.cmp_selected = P("ka2.selected");
     bool dagger = false;
     auto cell = [&](Standard o, CableMedium m) {
-        const KaReading r = ka_reading(o, temp, m, ins);
+        // Another document is read in the column of the same insulation class:
+        // beside 70 °C PVC the NEC table reads its 60 °C column and beside 90 °C
+        // its 90 °C one; beside the NEC's 60 or 75 °C a two-column table reads
+        // its thermoplastic side.
+        const std::size_t columns = ka_insulation_options(o).size();
+        const std::size_t col = columns == v.insulation_options.size() ? ins
+                                : columns == 3                         ? (ins == 0 ? 0 : 2)
+                                                                       : (ins == 2 ? 1 : 0);
+        const KaReading r = ka_reading(o, temp, m, col);
         return r.kind == KaReadingKind::None ? P("ka2.cmp_none") : fixed_text(r.factor, 3);
     };
     for (Standard o : COMPARISON_STANDARDS) {

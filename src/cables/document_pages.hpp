@@ -58,7 +58,8 @@ inline constexpr std::array<Standard, 12> VD_COMPARISON_STANDARDS = {
     Standard::NBR5410, Standard::IEC,    Standard::VDE0100, Standard::REBT,     Standard::NEN1010,   Standard::IECINDIA};
 
 struct VoltageDropInputs {
-    std::optional<double> voltage, current, length, pf;
+    // The field texts as typed; an empty power factor stands for 1.
+    std::string voltage, current, length, pf;
     bool three_phase = false;
     std::size_t size_idx = 0;
     std::size_t tier_idx = 0;   // "vd_tier", clamped here
@@ -74,6 +75,7 @@ struct VoltageDropView {
     std::string tier_heading;
     std::vector<std::string> tier_labels;  // offered only with more than one tier
     std::array<std::string, 4> field_labels;  // voltage, current, length, power factor
+    std::string pf_hint;                      // what an empty power factor stands for
     std::string conductor_label;
     bool asnzs;  // the calculation-current bases are offered
     std::string basis_heading;
@@ -108,6 +110,7 @@ struct GroupingView {
     std::array<std::string, 3> field_labels;
     bool count_error, ambient_error, in_error;
     std::string err_number;
+    std::array<std::string, 3> field_errors;  // the message beside each field that cannot be used
 };
 
 GroupingView grouping_view(Standard s, std::string_view language, const GroupingInputs& in);
@@ -127,10 +130,12 @@ struct AmbientPageView {
     std::string medium_heading;
     std::array<std::string, 2> medium_options;
     std::string insulation_heading;
-    std::array<std::string, 2> insulation_options;
+    std::vector<std::string> insulation_options;  // NEC: 60, 75 and 90 °C; else PVC and XLPE
+    std::size_t insulation = 0;                   // the option in use
     std::array<std::string, 3> field_labels;
     bool temp_error, iz_error, in_error;
     std::string err_number;
+    std::array<std::string, 3> field_errors;  // the message beside each field that cannot be used
 };
 
 AmbientPageView ambient_page_view(Standard s, std::size_t country_idx, std::size_t language_idx,

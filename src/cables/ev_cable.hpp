@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,14 +16,22 @@ namespace kova {
 extern const std::array<double, 6> EV_RATINGS;
 extern const std::array<double, 11> EV_CSA_SERIES;
 
-std::array<double, 11> ev_ampacity_column(std::string_view material, std::string_view insulation,
-                                          std::string_view method);
+// The published column for the material, insulation, method ("c", "b": B2)
+// and number of loaded conductors (three for three-phase, else two); none
+// where no column is held (aluminium in conduit). 0: the section is not
+// offered in that material.
+std::optional<std::array<double, 11>> ev_ampacity_column(std::string_view material, std::string_view insulation,
+                                                         std::string_view method, bool three_loaded);
+// The table the column comes from ("IEC 60364-5-52:2009 Table B.52.3, method C ...").
+std::string ev_ampacity_source(std::string_view material, std::string_view insulation, std::string_view method,
+                               bool three_loaded);
 
 struct EvCableSizing {
     double required_a;
     double csa;
     double drop_pct;
     bool found;
+    bool column_held = true;  // false: no ampacity column for the choice
 };
 
 EvCableSizing size_ev_cable(double in_a, double length_m, std::string_view phase, std::string_view material,
@@ -43,5 +52,14 @@ inline constexpr std::array<std::string_view, 2> EV_MAT_OPTIONS = {"Copper", "Al
 // length_m: 0 when no length was given.
 CableCard ev_cable_card(const EvChoices& choices, double length_m, double limit_pct, std::size_t country_idx,
                         std::size_t language_idx);
+
+// The largest allowed drop the page takes: the largest limit of IEC
+// 60364-5-52 Table G.52.1 (private LV supply, other uses).
+inline constexpr double EV_MAX_DROP_PCT = 8.0;
+// The card from the two typed fields: an empty drop limit stands for 3 %, an
+// empty length waits for one; a field that cannot be used gives the waiting
+// card with a message naming it.
+CableCard ev_cable_card(const EvChoices& choices, std::string_view length_text, std::string_view drop_text,
+                        std::size_t country_idx, std::size_t language_idx);
 
 }  // namespace kova

@@ -5,7 +5,9 @@
 #include <span>
 #include <string>
 
+#include "cables/ambient_tables.hpp"
 #include "cables/cable_rules.hpp"
+#include "cables/field_check.hpp"
 #include "core/cable_text.hpp"
 #include "cables/grouping_tables.hpp"
 #include "core/number_text.hpp"
@@ -14,44 +16,12 @@ namespace kova {
 
 const std::array<double, 13> NEC_310_16_CU_75 = {20, 25, 35, 50, 65, 85, 100, 115, 130, 150, 175, 200, 230};
 const std::array<double, 13> NEC_310_16_CU_90 = {25, 30, 40, 55, 75, 95, 115, 130, 145, 170, 195, 225, 260};
+// Table 310.16 prints no aluminium 14 AWG.
 const std::array<std::optional<double>, 13> NEC_310_16_AL_75 = {
-    std::nullopt, std::nullopt, std::nullopt, std::nullopt, 50, 65, 75, 90, 100, 120, 135, 155, 180};
+    std::nullopt, 20, 30, 40, 50, 65, 75, 90, 100, 120, 135, 155, 180};
 const std::array<double, 30> NEC_STANDARD_RATINGS = {15,  20,  25,  30,  35,  40,  45,  50,  60,   70,
                                                      80,  90,  100, 110, 125, 150, 175, 200, 225,  250,
                                                      300, 350, 400, 450, 500, 600, 700, 800, 1000, 1200};
-
-namespace {
-
-struct Point {
-    double t, k;
-};
-constexpr Point AMBIENT_60_75[] = {{21, 1.20}, {25, 1.11}, {30, 1.00}, {35, 0.94},
-                                   {40, 0.88}, {45, 0.82}, {50, 0.75}, {55, 0.71}};
-constexpr Point AMBIENT_90[] = {{10, 1.15}, {15, 1.12}, {20, 1.08}, {25, 1.04}, {30, 1.00}, {35, 0.96},
-                                {40, 0.91}, {45, 0.87}, {50, 0.82}, {55, 0.76}, {60, 0.71}, {65, 0.65},
-                                {70, 0.58}, {75, 0.50}, {80, 0.41}, {85, 0.29}};
-
-double read_points(std::span<const Point> pts, double t) {
-    // A temperature that is not a number reads the reference point.
-    const double x = std::isnan(t) ? 30.0 : std::clamp(t, pts.front().t, pts.back().t);
-    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
-        if (pts[i].t <= x && x <= pts[i + 1].t) {
-            return pts[i].k + (x - pts[i].t) * (pts[i + 1].k - pts[i].k) / (pts[i + 1].t - pts[i].t);
-        }
-    }
-    return pts.back().k;
-}
-
-// The row's position in AWG_WIRES, or none for a metric row.
-std::optional<std::size_t> awg_index(const WireRow& row) {
-    if (&row < AWG_WIRES.data() || &row >= AWG_WIRES.data() + AWG_WIRES.size()) return std::nullopt;
-    return static_cast<std::size_t>(&row - AWG_WIRES.data());
-}
-
-}  // namespace
-
-double nec_ambient_60_75(double t) { return read_points(AMBIENT_60_75, t); }
-double nec_ambient_90(double t) { return read_points(AMBIENT_90, t); }
 
 std::optional<double> nec_standard_breaker(double current_a) {
     for (double r : NEC_STANDARD_RATINGS) {
@@ -69,17 +39,52 @@ std::optional<double> nec_small_conductor_cap(std::size_t awg_index) {
     }
 }
 
+void read_nec_ampacity_fields(NecAmpacityInputs& in, std::string_view rooftop, std::string_view ccc,
+                              std::string_view ambient, std::string_view load) {
+    FieldRule rooftop_rule = at_least(0.0);
+    rooftop_rule.when_empty = 0.0;
+    FieldRule ccc_rule = at_least(1.0);
+    ccc_rule.when_empty = 1.0;
+    FieldRule ambient_rule = above(ABSOLUTE_ZERO_C);
+    ambient_rule.when_empty = 30.0;
+    FieldRule load_rule = at_least(0.0);
+    load_rule.optional = true;
+    const FieldRead r = read_field("Rooftop clearance (0 = not rooftop)", rooftop, rooftop_rule, "English");
+    const FieldRead n = read_field("Current-carrying conductors", ccc, ccc_rule, "English");
+    const FieldRead t = read_field("Ambient", ambient, ambient_rule, "English");
+    const FieldRead l = read_field("Load current", load, load_rule, "English");
+    in.problem.reset();
+    for (const FieldRead* f : {&r, &n, &t, &l}) {
+        if (f->problem && !in.problem) in.problem = f->problem;
+    }
+    in.rooftop_mm = r.value;
+    in.ccc = n.value;
+    in.ambient_c = t.value;
+    in.load_a = l.value;
+}
+
 CableCard nec_ampacity_card(Standard s, const NecAmpacityInputs& in) {
+    if (in.problem) {
+        CableCard card;
+        card.title = "NEC ampacity result";
+        card.note = "NFPA 70 (NEC) 2020/2023 Table 310.16, Table 310.15(B)(1), 310.15(B)(2), Table 310.15(C)(1), 240.6(A)";
+        card.verdict = {CardOutcome::Info, *in.problem};
+        return card;
+    }
     const WireRow& row = wire_row_or_first(s, in.size_idx);
     const auto awg = awg_index(row);
     const bool col90 = in.col90;
     const bool col75 = in.col75 || in.col90;
 
+    // The ambient factor is read in the column of the temperature the base
+    // ampacity is tabulated at.
     double base = row.ampacity_nec;
+    NecColumn ambient_column = NecColumn::C60;
     std::string column;
     if (in.aluminium) {
         if (awg && NEC_310_16_AL_75[*awg]) {
             base = *NEC_310_16_AL_75[*awg];
+            ambient_column = NecColumn::C75;
             column = "75 \u00b0C aluminium";
         } else {
             column = "no aluminium row \u2014 copper 60 \u00b0C shown";
@@ -87,32 +92,62 @@ CableCard nec_ampacity_card(Standard s, const NecAmpacityInputs& in) {
     } else if (col90) {
         if (awg) {
             base = NEC_310_16_CU_90[*awg];
+            ambient_column = NecColumn::C90;
             column = "90 \u00b0C";
         } else {
-            column = "90 \u00b0C row missing \u2014 75 \u00b0C shown";
+            column = "90 \u00b0C row missing \u2014 60 \u00b0C shown";
         }
     } else if (col75) {
-        if (awg) base = NEC_310_16_CU_75[*awg];
-        column = "75 \u00b0C";
+        if (awg) {
+            base = NEC_310_16_CU_75[*awg];
+            ambient_column = NecColumn::C75;
+            column = "75 \u00b0C";
+        } else {
+            column = "75 \u00b0C row missing \u2014 60 \u00b0C shown";
+        }
     } else {
         column = "60 \u00b0C";
     }
+    const std::string column_name = ambient_column == NecColumn::C90   ? "90 \u00b0C"
+                                    : ambient_column == NecColumn::C75 ? "75 \u00b0C"
+                                                                       : "60 \u00b0C";
 
     const double rooftop = in.rooftop_mm && *in.rooftop_mm > 0 ? *in.rooftop_mm : 0.0;
     double ccc = 1.0;
     if (in.ccc) ccc = std::trunc(std::clamp(*in.ccc, 1.0, 4294967295.0));
     const double t = in.ambient_c.value_or(30.0);
     const double adder = (rooftop > 0 && rooftop < 22.2) ? 33.0 : 0.0;
-    const double ka = col90 ? nec_ambient_90(t + adder) : nec_ambient_60_75(t + adder);
-    const double bundling = ccc == 0 ? 1.00 : nec_band_factor(ccc);
-    const double eff = base * ka * bundling;
+    const auto ka = nec_ambient_factor(ambient_column, t + adder);
+    const double bundling = nec_band_factor(ccc);
 
     CableCard card;
     card.title = "NEC ampacity result";
-    card.note = "NEC (NFPA 70) Table 310.16, 310.15(B)(2)(a), 310.15(B)(2)(c), 310.15(B)(3)(c), 240.6(A)";
+    card.note = "NFPA 70 (NEC) 2020/2023 Table 310.16, Table 310.15(B)(1), 310.15(B)(2), Table 310.15(C)(1), 240.6(A)";
+    card.lines.push_back({"Base Table 310.16 " + column + ": " + fmt_shortest(base) + " A", true});
+    card.lines.push_back({"Bundling: " + fmt_shortest(ccc) + " CCC -> \u00d7" + fixed_text(bundling, 2) +
+                              " (Table 310.15(C)(1))",
+                          true});
+    const std::string roof =
+        adder > 0 ? " +" + fmt_shortest(adder) + " rooftop (NEC 2023 310.15(B)(2))" : std::string();
+    const std::string source = "Table 310.15(B)(1), " + column_name + " column";
+    if (!ka) {
+        // Above the column's last printed temperature the table gives no factor.
+        const std::string text = "Ambient " + fmt_shortest(t + adder) + " \u00b0C is above the " +
+                                 fmt_shortest(nec_column_limit_c(ambient_column)) + " \u00b0C that " + source +
+                                 " prints: the conductor is not usable at this ambient.";
+        card.lines.push_back({"Ambient: " + fmt_shortest(t) + " \u00b0C" + roof + " -> no factor (" + source + ")",
+                              false});
+        card.headline = "Not usable at " + fmt_shortest(t + adder) + " \u00b0C";
+        card.verdict = {in.load_a && *in.load_a >= 0 ? CardOutcome::Fail : CardOutcome::Info, text};
+        return card;
+    }
+    const double eff = base * *ka * bundling;
+    card.lines.push_back({"Ambient: " + fmt_shortest(t) + " \u00b0C" + roof + " -> \u00d7" + fixed_text(*ka, 2) + " (" +
+                              source + ")",
+                          true});
     const std::string detail = "Load " + fmt_shortest(in.load_a.value_or(0.0)) + " A vs derated ampacity " +
                                fixed_text(eff, 1) + " A (base " + fmt_shortest(base) + " A \u00d7 ambient " +
-                               fixed_text(ka, 2) + " \u00d7 bundling " + fixed_text(bundling, 2) + ").";
+                               fixed_text(*ka, 2) + " \u00d7 bundling " + fixed_text(bundling, 2) + ").";
     if (!in.load_a || *in.load_a < 0) {
         card.verdict = {CardOutcome::Info, "Enter the load current to check the conductor."};
         card.headline = "Max " + fixed_text(eff, 1) + " A";
@@ -143,15 +178,6 @@ CableCard nec_ampacity_card(Standard s, const NecAmpacityInputs& in) {
         card.verdict = {CardOutcome::Fail, detail + " Conductor undersized \u2014 go up a size or reduce the load."};
         card.headline = fixed_text(eff, 1) + " A < load";
     }
-    card.lines.push_back({"Base Table 310.16 " + column + ": " + fmt_shortest(base) + " A", true});
-    card.lines.push_back({"Bundling: " + fmt_shortest(ccc) + " CCC -> \u00d7" + fixed_text(bundling, 2) +
-                              " (310.15(B)(2)(a))",
-                          true});
-    const std::string roof =
-        adder > 0 ? " +" + fmt_shortest(adder) + " rooftop (NEC 2023 310.15(B)(2))" : std::string();
-    card.lines.push_back({"Ambient: " + fmt_shortest(t) + " \u00b0C" + roof + " -> \u00d7" + fixed_text(ka, 2) + " (" +
-                              (col90 ? "310.15(B)(2)(a) 90 \u00b0C" : "310.15(B)(2)(c) 75 \u00b0C") + ")",
-                          true});
     return card;
 }
 

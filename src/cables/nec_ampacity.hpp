@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/cable_card.hpp"
 #include "core/standards.hpp"
@@ -15,13 +17,9 @@ namespace kova {
 // By AWG size, 14 AWG to 4/0 (the rows of AWG_WIRES).
 extern const std::array<double, 13> NEC_310_16_CU_75;
 extern const std::array<double, 13> NEC_310_16_CU_90;
-extern const std::array<std::optional<double>, 13> NEC_310_16_AL_75;
+extern const std::array<std::optional<double>, 13> NEC_310_16_AL_75;  // from 12 AWG
 extern const std::array<double, 30> NEC_STANDARD_RATINGS;
 
-// Ambient correction, linear between the printed points, temperature clamped
-// to the table's range first.
-double nec_ambient_60_75(double temperature_c);
-double nec_ambient_90(double temperature_c);
 // The smallest 240.6(A) rating not below the current; none above 1200 A.
 std::optional<double> nec_standard_breaker(double current_a);
 // NEC 240.4(D): the largest overcurrent device on 14, 12 and 10 AWG copper.
@@ -36,8 +34,15 @@ struct NecAmpacityInputs {
     std::optional<double> ccc;
     std::optional<double> ambient_c;
     std::optional<double> load_a;
+    // A field that cannot be used: the card shows its message and no result.
+    std::optional<std::string> problem;
 };
 
 CableCard nec_ampacity_card(Standard s, const NecAmpacityInputs& in);
+// The four typed fields read with their labels: an empty rooftop clearance is
+// "not rooftop", an empty count 1 conductor, an empty ambient 30 °C, an empty
+// load none.
+void read_nec_ampacity_fields(NecAmpacityInputs& in, std::string_view rooftop, std::string_view ccc,
+                              std::string_view ambient, std::string_view load);
 
 }  // namespace kova

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "cables/cable_rules.hpp"
 
@@ -25,29 +26,128 @@ constexpr std::string_view NEC_CITATION =
     "NFPA 70 (NEC) 210.19(A) Inf. Note No. 4 (p. 75) / 215.2(A)(1)(b) Inf. Note No. 2 (p. 88)";
 constexpr std::string_view BS_CITATION = "BS 7671:2018 App. 4 \u00a76.4 / Table 4Ab (p. 383; table 4D2B on p. 404)";
 
-// The document's mV/A/m ÷ 1000, single-phase, by exact section in mm².
-struct TabulatedDrop {
+// BS 7671:2018 Table 4D2B (multicore 70 °C thermoplastic, copper), mV/A/m:
+// one two-core cable single-phase a.c., one three- or four-core cable
+// three-phase a.c. Up to 16 mm² the table prints one value (its resistive
+// part); from 25 mm² it prints r, x and z.
+struct BsDropRow {
     double csa_mm2;
-    double ohm_per_a_m;
+    double r1, x1;  // two-core, single-phase
+    double r3, x3;  // three- or four-core, three-phase
 };
-constexpr TabulatedDrop BS7671_4D2B[] = {
-    {1.5, 0.029},    {2.5, 0.018},    {4, 0.011},     {6, 0.0073},    {10, 0.0044},   {16, 0.0028},
-    {25, 0.00175},   {35, 0.00125},   {50, 0.00093},  {70, 0.00063},  {95, 0.00046},  {120, 0.00036},
-};
-constexpr TabulatedDrop SANS_6_2B[] = {
-    {1, 0.044},       {1.5, 0.029},     {2.5, 0.018},    {4, 0.011},     {6, 0.0073},    {10, 0.0044},
-    {16, 0.0028},     {25, 0.0018},     {35, 0.0013},    {50, 0.00095},  {70, 0.00065},  {95, 0.00049},
-    {120, 0.00039},   {150, 0.00031},   {185, 0.00025},  {240, 0.000195}, {300, 0.00016},
+constexpr BsDropRow BS7671_4D2B[] = {
+    {1, 44, 0, 38, 0},          {1.5, 29, 0, 25, 0},          {2.5, 18, 0, 15, 0},
+    {4, 11, 0, 9.5, 0},         {6, 7.3, 0, 6.4, 0},          {10, 4.4, 0, 3.8, 0},
+    {16, 2.8, 0, 2.4, 0},       {25, 1.75, 0.170, 1.50, 0.145}, {35, 1.25, 0.165, 1.10, 0.145},
+    {50, 0.93, 0.165, 0.80, 0.140}, {70, 0.63, 0.160, 0.55, 0.140}, {95, 0.47, 0.155, 0.41, 0.135},
+    {120, 0.38, 0.155, 0.33, 0.135}, {150, 0.30, 0.155, 0.26, 0.130}, {185, 0.25, 0.150, 0.21, 0.130},
+    {240, 0.190, 0.150, 0.165, 0.130}, {300, 0.155, 0.145, 0.135, 0.130},
 };
 
-std::optional<double> find_drop(std::span<const TabulatedDrop> table, double csa) {
-    for (const auto& row : table) {
-        if (row.csa_mm2 == csa) return row.ohm_per_a_m;
-    }
-    return std::nullopt;
+// SANS 10142-1 Table 6.2(b), single-phase, mV/A/m, as held: one value per size.
+struct SansDropRow {
+    double csa_mm2;
+    double mv;
+};
+constexpr SansDropRow SANS_6_2B[] = {
+    {1, 44},     {1.5, 29},  {2.5, 18},  {4, 11},    {6, 7.3},   {10, 4.4},   {16, 2.8},   {25, 1.8},  {35, 1.3},
+    {50, 0.95},  {70, 0.65}, {95, 0.49}, {120, 0.39}, {150, 0.31}, {185, 0.25}, {240, 0.195}, {300, 0.16},
+};
+
+// NFPA 70 (NEC) Chapter 9 Table 9, uncoated copper, 75 °C, three single
+// conductors in PVC conduit, Ω per 1000 ft: a.c. resistance and XL, by
+// AWG_WIRES row (14 AWG to 4/0).
+constexpr double NEC_TABLE9_R[] = {3.1, 2.0, 1.2, 0.78, 0.49, 0.31, 0.25, 0.19, 0.15, 0.12, 0.10, 0.077, 0.062};
+constexpr double NEC_TABLE9_XL[] = {0.058, 0.054, 0.050, 0.052, 0.051, 0.048, 0.047,
+                                    0.045, 0.046, 0.044, 0.043, 0.042, 0.041};
+constexpr double METRES_PER_1000_FT = 304.8;
+
+double sin_of(double cos_phi) { return std::sqrt(std::max(0.0, 1.0 - cos_phi * cos_phi)); }
+
+std::string fmt_small(double x) {
+    std::ostringstream o;
+    o << x;
+    return o.str();
 }
 
 }  // namespace
+
+DropModel annex_g_drop(double csa_mm2, ConductorMetal metal, bool three_phase, double cos_phi) {
+    DropModel m;
+    const double rho = metal == ConductorMetal::Copper ? ANNEX_G_RHO1_COPPER : ANNEX_G_RHO1_ALUMINIUM;
+    m.basis = std::string("IEC 60364-5-52:2009 Annex G: \u03c1\u2081 ") + fmt_small(rho) +
+              " \u03a9\u00b7mm\u00b2/m (" + (metal == ConductorMetal::Copper ? "copper" : "aluminium") +
+              ", 1.25 \u00d7 \u03c1 at 20 \u00b0C), \u03bb 0.08 m\u03a9/m";
+    if (!(csa_mm2 > 0) || !(cos_phi > 0) || !(cos_phi <= 1)) {
+        m.ohm_per_a_m = std::numeric_limits<double>::infinity();
+        return m;
+    }
+    const double b = three_phase ? SQRT3 : 2.0;
+    m.ohm_per_a_m = b * (rho / csa_mm2 * cos_phi + ANNEX_G_REACTANCE * sin_of(cos_phi));
+    return m;
+}
+
+DropModel wire_drop_model(Standard s, std::size_t row_index, bool three_phase, double cos_phi) {
+    const WireRow& row = wire_row_or_first(s, row_index);
+    const bool usable_pf = cos_phi > 0 && cos_phi <= 1;
+    if (const auto awg = awg_index(row)) {
+        DropModel m;
+        m.basis = "NFPA 70 (NEC) Chapter 9 Table 9: copper, 75 \u00b0C, PVC conduit, R " +
+                  fmt_small(NEC_TABLE9_R[*awg]) + " and XL " + fmt_small(NEC_TABLE9_XL[*awg]) +
+                  " \u03a9/1000 ft";
+        if (!usable_pf) {
+            m.ohm_per_a_m = std::numeric_limits<double>::infinity();
+            return m;
+        }
+        const double b = three_phase ? SQRT3 : 2.0;
+        m.ohm_per_a_m = b * (NEC_TABLE9_R[*awg] * cos_phi + NEC_TABLE9_XL[*awg] * sin_of(cos_phi)) /
+                        METRES_PER_1000_FT;
+        return m;
+    }
+    const VdRuleId rule = cable_rules(s).vd_rule;
+    if (rule == VdRuleId::Bs7671 || rule == VdRuleId::BsAdoption) {
+        for (const BsDropRow& t : BS7671_4D2B) {
+            if (t.csa_mm2 != row.csa_mm2) continue;
+            const double r = three_phase ? t.r3 : t.r1;
+            const double x = three_phase ? t.x3 : t.x1;
+            DropModel m;
+            m.tabulated = true;
+            m.basis = std::string(*vd_table_name(s)) + ", " +
+                      (three_phase ? "three- or four-core cable, three-phase a.c." : "two-core cable, single-phase a.c.") +
+                      ": " +
+                      (x > 0 ? "(mV/A/m)r " + fmt_small(r) + " \u00b7 cos \u03c6 + (mV/A/m)x " + fmt_small(x) +
+                                   " \u00b7 sin \u03c6"
+                             : fmt_small(r) + " mV/A/m \u00b7 cos \u03c6") +
+                      " (Appendix 4 section 6)";
+            m.ohm_per_a_m = usable_pf ? (r * cos_phi + x * sin_of(cos_phi)) / 1000.0
+                                      : std::numeric_limits<double>::infinity();
+            return m;
+        }
+    }
+    if (rule == VdRuleId::Sans && !three_phase) {
+        for (const SansDropRow& t : SANS_6_2B) {
+            if (t.csa_mm2 != row.csa_mm2) continue;
+            DropModel m;
+            m.tabulated = true;
+            m.basis = std::string(*vd_table_name(s)) + ", single-phase: " + fmt_small(t.mv) + " mV/A/m";
+            if (!usable_pf) {
+                m.ohm_per_a_m = std::numeric_limits<double>::infinity();
+            } else if (t.csa_mm2 <= 16) {
+                // Up to 16 mm² the inductance is negligible: the value is the resistive part.
+                m.ohm_per_a_m = t.mv * cos_phi / 1000.0;
+                m.basis += " \u00b7 cos \u03c6";
+            } else {
+                // The resistive and reactive parts are not held: the full value bounds the drop at any cos φ.
+                m.ohm_per_a_m = t.mv / 1000.0;
+                m.note = "From 25 mm\u00b2 the resistive and reactive parts of " + std::string(*vd_table_name(s)) +
+                         " are not held, so its full value is used without the power-factor reduction: the drop "
+                         "shown is an upper bound.";
+            }
+            return m;
+        }
+    }
+    return annex_g_drop(row.csa_mm2, ConductorMetal::Copper, three_phase, cos_phi);
+}
 
 std::string_view vd_tier_key(VdTier t) {
     switch (t) {
@@ -239,34 +339,11 @@ std::optional<double> vd_printed_limit(Standard s) {
 
 double vd_limit_pct(Standard s) { return cable_rules(s).vd_limit_pct; }
 
-double drop_impedance_per_m(double csa_mm2, double cos_phi) {
-    if (!(csa_mm2 > 0)) return std::numeric_limits<double>::infinity();
-    const double c = std::isnan(cos_phi) ? 1.0 : std::clamp(cos_phi, 0.0, 1.0);
-    const double sin_phi = std::sqrt(1.0 - c * c);
-    return (COPPER_RESISTIVITY_TERM * c + REACTANCE_TERM * sin_phi) / csa_mm2;
-}
-
 std::optional<std::string_view> vd_table_name(Standard s) {
     switch (cable_rules(s).vd_rule) {
         case VdRuleId::Sans: return "SANS 10142-1 Table 6.2(b)";
         case VdRuleId::Bs7671: return "BS 7671:2018 Table 4D2B";
         case VdRuleId::BsAdoption: return "BS 7671:2018 Table 4D2B (adopted)";
-        default: return std::nullopt;
-    }
-}
-
-std::optional<double> vd_tabulated_ohm_per_a_m(Standard s, double csa_mm2, bool three_phase) {
-    switch (cable_rules(s).vd_rule) {
-        case VdRuleId::Sans:
-            // Table 6.2(b) prints single-phase values only.
-            if (three_phase) return std::nullopt;
-            return find_drop(SANS_6_2B, csa_mm2);
-        case VdRuleId::Bs7671:
-        case VdRuleId::BsAdoption: {
-            const auto v = find_drop(BS7671_4D2B, csa_mm2);
-            if (!v) return std::nullopt;
-            return three_phase ? *v * SQRT3 / 2.0 : *v;
-        }
         default: return std::nullopt;
     }
 }

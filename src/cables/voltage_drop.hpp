@@ -61,19 +61,36 @@ std::optional<double> vd_printed_limit(Standard s);
 double vd_limit_pct(Standard s);
 
 // ---- the drop model ------------------------------------------------------------
+//
+// ΔU = b · (R·cos φ + X·sin φ) · L · I, b = 2 single-phase, √3 three-phase,
+// with R and X as the document the page cites takes them:
+// - IEC 60364-5-52:2009 Annex G: R = ρ1 / S with ρ1 = 1.25 × ρ at 20 °C
+//   (0.0225 Ω·mm²/m copper, 0.036 aluminium), X = λ = 0.08 mΩ/m;
+// - AWG conductors: NFPA 70 (NEC) Chapter 9 Table 9 (75 °C, PVC conduit);
+// - BS 7671: its tabulated (mV/A/m)r and (mV/A/m)x, Appendix 4 section 6.
 
-inline constexpr double COPPER_RESISTIVITY_TERM = 0.0172;  // Ω·mm²/m
-inline constexpr double REACTANCE_TERM = 0.00015;          // per mm² of section, as the pages use it
 inline constexpr double SQRT3 = 1.7320508075688772;
+inline constexpr double ANNEX_G_RHO1_COPPER = 0.0225;     // Ω·mm²/m
+inline constexpr double ANNEX_G_RHO1_ALUMINIUM = 0.036;   // Ω·mm²/m
+inline constexpr double ANNEX_G_REACTANCE = 0.00008;      // Ω/m per conductor
 
-// R·cos φ + X·sin φ per metre of conductor, in ohms; cos φ clamped to 0..1
-// (not a number counts as 1); +∞ for a section of 0 or less.
-double drop_impedance_per_m(double csa_mm2, double cos_phi);
+enum class ConductorMetal : std::uint8_t { Copper, Aluminium };
 
-// The document's tabulated voltage drop in Ω per A per m (mV/A/m ÷ 1000) for
-// an exact section, where the Standard's table holds one for the system.
-std::optional<double> vd_tabulated_ohm_per_a_m(Standard s, double csa_mm2, bool three_phase);
-// The name of that table ("BS 7671:2018 Table 4D2B"), or none.
+struct DropModel {
+    double ohm_per_a_m;         // ΔU per ampere per metre of run, b included; +∞ when unusable
+    std::string basis;          // the document, table and values the figure comes from
+    bool tabulated = false;     // the document's own voltage-drop table
+    std::optional<std::string> note;  // a disclosure where the table is read beyond what it prints
+};
+
+// cos φ must lie in (0, 1]; sin φ = √(1 − cos² φ).
+DropModel annex_g_drop(double csa_mm2, ConductorMetal metal, bool three_phase, double cos_phi);
+// The drop model of the conductor at `row_index` of the Standard's wire table
+// (the first row when the index is outside it).
+DropModel wire_drop_model(Standard s, std::size_t row_index, bool three_phase, double cos_phi);
+
+// The document's own mV/A/m table where the Standard has one: its name
+// ("BS 7671:2018 Table 4D2B"), or none.
 std::optional<std::string_view> vd_table_name(Standard s);
 
 }  // namespace kova

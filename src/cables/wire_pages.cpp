@@ -5,6 +5,7 @@
 
 #include "cables/ambient_tables.hpp"
 #include "cables/cable_rules.hpp"
+#include "cables/field_check.hpp"
 #include "core/cable_text.hpp"
 #include "core/i18n.hpp"
 #include "core/number_text.hpp"
@@ -56,7 +57,8 @@ WireSizingView wire_sizing_view(Standard s, std::string_view language, std::opti
     WireSizingView view;
     view.card.title = texts.title;
     view.card.verdict = {texts.verdict, texts.verdict_text};
-    view.card.note = std::string(device_rating_citation(s));
+    // The ampacity is the number checked here: cite the table it comes from.
+    view.card.note = std::string(wire_ampacity_source(s));
     const auto disclosure = ambient_disclosure(s, ca);
     if (ca.basis == AmbientBasis::NotTabulated) {
         // The document gives no factor at this ambient, so no wire can be shown
@@ -93,7 +95,37 @@ WireSizingView wire_sizing_view(Standard s, std::string_view language, std::opti
     return view;
 }
 
+WireSizingView wire_sizing_view(Standard s, std::string_view language, std::string_view load_text,
+                                std::string_view ambient_text, std::size_t size_idx) {
+    FieldRule load_rule = POSITIVE;
+    load_rule.optional = true;
+    FieldRule ambient_rule = above(ABSOLUTE_ZERO_C);
+    ambient_rule.when_empty = 30.0;
+    const FieldRead load = read_field(tr_nonblank("cs.current", "Load current", language), load_text, load_rule, language);
+    const FieldRead ambient =
+        read_field(tr_nonblank("cs.ambient", "Ambient", language), ambient_text, ambient_rule, language);
+    if (!load.problem && !ambient.problem) return wire_sizing_view(s, language, load.value, ambient.value, size_idx);
+    WireSizingView view;
+    view.card.title = tr_fill(language, "cs.result_title", "Result ({std})", {{"std", std::string(standard_name(s))}});
+    view.card.note = std::string(wire_ampacity_source(s));
+    view.card.verdict = {CardOutcome::Info, load.problem ? *load.problem : *ambient.problem};
+    return view;
+}
+
 // ---- breaker sizing ------------------------------------------------------------
+
+CableCard breaker_sizing_card(Standard s, std::string_view load_text, bool continuous, std::string_view language) {
+    FieldRule rule = POSITIVE;
+    rule.optional = true;
+    const FieldRead load = read_field("Load current", load_text, rule, language);
+    if (!load.problem) return breaker_sizing_card(s, load.value, continuous);
+    CableCard card;
+    card.title = "Result";
+    card.note = std::string(device_rating_citation(s));
+    card.verdict = {CardOutcome::Info, *load.problem};
+    card.lines.push_back({std::string(breaker_series_note(s)), true});
+    return card;
+}
 
 CableCard breaker_sizing_card(Standard s, std::optional<double> load, bool continuous) {
     CableCard card;
@@ -106,7 +138,9 @@ CableCard breaker_sizing_card(Standard s, std::optional<double> load, bool conti
         card.lines.push_back(series);
         return card;
     }
-    const double required = continuous ? *load * 1.25 : *load;
+    // The 125 % for a continuous load is the NEC's rule; other documents size
+    // the device on the design current itself.
+    const double required = continuous && continuous_load_rule_applies(s) ? *load * 1.25 : *load;
     const auto breaker = first_rating_in_range(required, 1200, s);
     card.lines.push_back({"Required rating: " + fmt_num(required, 1) + " A", breaker.has_value()});
     if (!breaker) {
@@ -122,7 +156,7 @@ CableCard breaker_sizing_card(Standard s, std::optional<double> load, bool conti
         const double a = wire_ampacity(row, s);
         if (a >= *breaker) {
             card.lines.push_back({"Wire for this breaker (" + std::string(standard_name(s)) + "): " +
-                                      std::string(row.label) + " (ampacity " + fmt_num(a, 0) + " A)",
+                                      std::string(row.label) + " (ampacity " + fmt_num(a, 1) + " A)",
                                   true});
             break;
         }
@@ -136,38 +170,70 @@ CableCard breaker_sizing_card(Standard s, std::optional<double> load, bool conti
 
 // ---- cable run -----------------------------------------------------------------
 
-std::string cable_run_subtitle(Standard s) {
+namespace {
+
+// The two limits as the governing document names them: a branch and a
+// feeder-plus-branch (or total) limit under NEC and CE Code, else lighting and
+// other loads.
+std::string limit_pair_text(Standard s) {
     const VoltageDropRule rule = voltage_drop_rule(s);
-    return "Maximum one-way cable run before the voltage drop exceeds the active standard's limit \u2014 " +
-           std::string(standard_name(s)) + ": " + fmt_shortest(rule.limit_a) + " % lighting / " +
-           fmt_shortest(rule.limit_b) + " % other of source voltage. The inverse of the Voltage Drop page.";
+    const VdTierSet tiers = cable_rules(s).vd_tiers;
+    const std::string a = fmt_shortest(rule.limit_a) + " % ";
+    const std::string b = fmt_shortest(rule.limit_b) + " % ";
+    if (tiers == VdTierSet::BranchFeeder) return a + "branch / " + b + "feeder plus branch";
+    if (tiers == VdTierSet::CeCode) return a + "branch / " + b + "total";
+    return a + "lighting / " + b + "other";
 }
 
-CableCard cable_run_card(Standard s, std::optional<double> voltage, std::optional<double> current,
-                         std::optional<double> pf, std::optional<double> check_length, bool three_phase,
-                         std::size_t size_idx) {
+}  // namespace
+
+std::string cable_run_subtitle(Standard s) {
+    return "Maximum one-way cable run before the voltage drop exceeds the active standard's limit \u2014 " +
+           std::string(standard_name(s)) + ": " + limit_pair_text(s) +
+           " of source voltage. The inverse of the Voltage Drop page.";
+}
+
+CableRunInputs cable_run_inputs(std::string_view voltage, std::string_view current, std::string_view pf,
+                                std::string_view length, bool three_phase, std::size_t size_idx,
+                                std::string_view language) {
+    CableRunInputs in;
+    in.three_phase = three_phase;
+    in.size_idx = size_idx;
+    FieldRule pf_rule = UNIT_FACTOR;
+    pf_rule.when_empty = 1.0;
+    FieldRule length_rule = POSITIVE;
+    length_rule.optional = true;
+    const FieldRead fu = read_field("Source voltage", voltage, POSITIVE, language);
+    const FieldRead fi = read_field("Load current", current, POSITIVE, language);
+    const FieldRead fpf = read_field("Power factor", pf, pf_rule, language);
+    const FieldRead fl = read_field("Run length to check", length, length_rule, language);
+    for (const FieldRead* f : {&fu, &fi, &fpf, &fl}) {
+        if (f->problem && !in.problem) in.problem = f->problem;
+    }
+    in.voltage = fu.value.value_or(0.0);
+    in.current = fi.value.value_or(0.0);
+    in.pf = fpf.value.value_or(1.0);
+    in.check_length = fl.value;
+    return in;
+}
+
+CableCard cable_run_card(Standard s, const CableRunInputs& in) {
     const VoltageDropRule rule = voltage_drop_rule(s);
     const double pct = vd_limit_pct(s);
     CableCard card;
     card.title = "Maximum run length";
     card.note = std::string(rule.citation);
-    const WireRow& row = wire_row_or_first(s, size_idx);
-    const double u = voltage.value_or(0.0);
-    const double i = current.value_or(0.0);
-    const double csa = row.csa_mm2;
-    if (!(u > 0) || !(i > 0) || !(csa > 0)) {
-        card.verdict = {CardOutcome::Info, "Enter a valid voltage and load current."};
+    if (in.problem) {
+        card.verdict = {CardOutcome::Info, *in.problem};
         return card;
     }
-    const double b = three_phase ? SQRT3 : 2.0;
-    const double z = drop_impedance_per_m(csa, pf.value_or(1.0));
-    const double l_max =
-        (std::isfinite(z) && z > 0) ? u * pct / 100.0 / (b * i * z) : std::numeric_limits<double>::infinity();
-    if (std::isinf(l_max)) {
-        card.verdict = {CardOutcome::Info, "Unlimited (no load current)."};
-        return card;
-    }
-    if (!(l_max > 0)) {
+    const WireRow& row = wire_row_or_first(s, in.size_idx);
+    const double u = in.voltage;
+    const double i = in.current;
+    const DropModel model = wire_drop_model(s, in.size_idx, in.three_phase, in.pf);
+    const double per_metre = model.ohm_per_a_m * i;  // volts per metre of run
+    const double l_max = u * pct / 100.0 / per_metre;
+    if (!std::isfinite(l_max) || !(l_max > 0)) {
         card.verdict = {CardOutcome::Info, "Enter a valid voltage and load current."};
         return card;
     }
@@ -175,15 +241,18 @@ CableCard cable_run_card(Standard s, std::optional<double> voltage, std::optiona
     // The limit is shown as it is computed with: 2.5 % stays 2.5 %, never "2 %".
     card.lines.push_back({"Drop limit: " + fixed_text(u * pct / 100.0, 1) + " V (" + fmt_shortest(pct) + " % of " +
                               fixed_text(u, 0) + " V) \u00b7 wire " + std::string(row.label) + " \u00b7 " +
-                              (three_phase ? "3-phase (\u221a3 \u00b7 Z \u00b7 I)" : "single-phase (2 \u00b7 Z \u00b7 I)"),
+                              (in.three_phase ? "3-phase (\u221a3 \u00b7 Z \u00b7 I)"
+                                              : "single-phase (2 \u00b7 Z \u00b7 I)"),
                           true});
-    card.lines.push_back({std::string(standard_name(s)) + " limits: " + fmt_shortest(rule.limit_a) + " % lighting / " +
-                              fmt_shortest(rule.limit_b) + " % other \u2014 " + std::string(rule.citation),
+    card.lines.push_back({std::string(standard_name(s)) + " limits: " + limit_pair_text(s) + " \u2014 " +
+                              std::string(rule.citation),
                           true});
-    if (check_length && *check_length > 0) {
-        const double d = z * (i * b) * *check_length / u * 100.0;
+    card.lines.push_back({"Drop from " + model.basis, true});
+    if (model.note) card.lines.push_back({*model.note, false});
+    if (in.check_length) {
+        const double d = per_metre * *in.check_length / u * 100.0;
         if (d > pct + 1e-9) {
-            card.lines.push_back({"At the entered " + fixed_text(*check_length, 1) + " m run this cable drops " +
+            card.lines.push_back({"At the entered " + fixed_text(*in.check_length, 1) + " m run this cable drops " +
                                       fixed_text(d, 2) + " % \u2014 over the " + fmt_shortest(pct) + " % limit in " +
                                       std::string(standard_name(s)) + ".",
                                   false});
@@ -195,52 +264,82 @@ CableCard cable_run_card(Standard s, std::optional<double> voltage, std::optiona
 // ---- ampacity table ------------------------------------------------------------
 
 std::string ampacity_table_subtitle(Standard s) {
-    if (s == Standard::SANS10142) {
-        return "SANS 10142 Table 6.2(a) single-core PVC copper, method 2 (conduit on a wall or in trunking), 30 "
-                     "C ambient, 70 C conductor.";
+    const std::string ambient_source = [&] {
+        const AmbientRegime& r = ambient_regime(s);
+        const KaTable& t = ka_table(s, CableMedium::Air);
+        if (t.rows.empty()) return "no ambient table of " + std::string(r.document) + " is held (the linear rule is used)";
+        return std::string(r.document) + " " + std::string(r.air_table) + ", " + std::string(t.column_labels[0]) +
+               " column";
+    }();
+    const std::string ambient = " Ambient other than 30 \u00b0C: " + ambient_source + ".";
+    const std::string iec = "IEC A: " + std::string(wire_ampacity_source(Standard::IEC)) + ", copper, PVC, 30 \u00b0C.";
+    switch (cable_rules(s).ampacity) {
+        case AmpacityColumn::Nec:
+            return "NEC A: " + std::string(wire_ampacity_source(s)) +
+                   ", not more than three current-carrying conductors in raceway, cable or earth, 30 \u00b0C \u2014 " +
+                   std::string(standard_name(s)) + "." + ambient;
+        case AmpacityColumn::Sans:
+            return "SANS A: SANS 10142 Table 6.2(a) single-core PVC copper, method 2 (conduit on a wall or in "
+                   "trunking), 30 \u00b0C ambient, 70 \u00b0C conductor. " +
+                   iec + ambient;
+        case AmpacityColumn::AsNzs:
+            return "AS/NZS A: " + std::string(wire_ampacity_source(s)) + ". " + iec + ambient;
+        case AmpacityColumn::Bs:
+            return "BS7671 A: BS 7671:2018 Table 4D2A, reference method B (enclosed in conduit on a wall or in "
+                   "trunking), one two-core cable, single-phase a.c. (two loaded conductors), 70 \u00b0C "
+                   "thermoplastic, copper, 30 \u00b0C. " +
+                   iec + ambient;
+        case AmpacityColumn::Default: break;
     }
-    if (cable_rules(s).ampacity_page_nec_style) {
-        return "NEC 310.16, 60 C column, in raceway \u2014 " + std::string(standard_name(s)) +
-               ". Ambient > 30 C derates.";
-    }
-    if (s == Standard::IEC) {
-        return "NEC: 310.16, 60 C column, in raceway. IEC: 60364-5-52 Table B.52.2, method A2 (two loaded "
-                     "conductors). Ambient > 30 C derates both.";
-    }
-    return "IEC 60364-5-52 Table B.52.2, method A2 (two loaded conductors). Ambient > 30 C derates.";
+    return iec + ambient;
 }
 
 AmpacityTableView ampacity_table_view(Standard s, std::optional<double> ambient_in) {
     const double t = ambient_in.value_or(30.0);
-    const bool nec_style = cable_rules(s).ampacity_page_nec_style;
     AmpacityTableView v;
-
-    const std::string_view national = s == Standard::SANS10142   ? "SANS A"
-                                      : s == Standard::ASNZS3000 ? "AS/NZS A"
-                                      : s == Standard::BS7671    ? "BS7671 A"
-                                                                 : "";
-    const bool nec_column = nec_style || s == Standard::IEC;
-    auto add = [&v](std::string h, bool strong) {
+    // Only columns the subtitle names: the one the other pages read for this
+    // Standard and, beside a national column, the IEC column.
+    const AmpacityColumn column = cable_rules(s).ampacity;
+    const std::string_view national = column == AmpacityColumn::Sans    ? "SANS A"
+                                      : column == AmpacityColumn::AsNzs ? "AS/NZS A"
+                                      : column == AmpacityColumn::Bs    ? "BS7671 A"
+                                                                        : "";
+    const bool nec = column == AmpacityColumn::Nec;
+    auto add = [&v](std::string h) {
         v.headers.push_back(std::move(h));
-        v.strong.push_back(strong);
+        v.strong.push_back(true);
     };
-    add("Size", true);
-    add("mm2", true);
-    if (!national.empty()) add(std::string(national), true);
-    if (nec_column) add("NEC A", nec_style);
-    if (!nec_style) add("IEC A", true);
-    add("@ " + fmt_num(t, 0) + " \u00b0C", true);
+    add("Size");
+    add("mm2");
+    if (!national.empty()) add(std::string(national));
+    add(nec ? "NEC A" : "IEC A");
+    add("@ " + fmt_num(t, 0) + " \u00b0C");
 
     const AmbientCorrection ca = ambient_correction(s, t);
     for (const WireRow& row : wire_table(s)) {
         std::vector<std::string> cells{std::string(row.label), fmt_num(row.csa_mm2, 1)};
-        if (!national.empty()) cells.push_back(fmt_num(wire_ampacity(row, s), 0));
-        if (nec_column) cells.push_back(fmt_num(row.ampacity_nec, 0));
-        if (!nec_style) cells.push_back(fmt_num(row.ampacity_default, 0));
-        cells.push_back(fmt_num(wire_ampacity(row, s) * ca.factor, 1));
+        if (!national.empty()) cells.push_back(fmt_num(wire_ampacity(row, s), 1));
+        cells.push_back(fmt_num(nec ? row.ampacity_nec : row.ampacity_default, 1));
+        cells.push_back(std::isfinite(ca.factor) ? fmt_num(wire_ampacity(row, s) * ca.factor, 1)
+                                                 : std::string("\u2014"));
         v.rows.push_back(std::move(cells));
     }
     v.ambient_note = ambient_disclosure(s, ca);
+    return v;
+}
+
+AmpacityTableView ampacity_table_view(Standard s, std::string_view ambient_text, std::string_view language) {
+    FieldRule rule = above(ABSOLUTE_ZERO_C);
+    rule.when_empty = 30.0;
+    const FieldRead ambient = read_field("Ambient", ambient_text, rule, language);
+    if (!ambient.problem) return ampacity_table_view(s, ambient.value);
+    AmpacityTableView v = ampacity_table_view(s, std::optional<double>(30.0));
+    // No corrected column from an ambient the user did not give.
+    v.headers.pop_back();
+    v.strong.pop_back();
+    for (auto& row : v.rows) row.pop_back();
+    v.ambient_note.reset();
+    v.problem = ambient.problem;
     return v;
 }
 

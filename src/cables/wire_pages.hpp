@@ -38,17 +38,36 @@ struct WireSizingView {
 
 WireSizingView wire_sizing_view(Standard s, std::string_view language, std::optional<double> load,
                                 std::optional<double> ambient, std::size_t size_idx);
+// The page as typed: a load or ambient that cannot be used gives the waiting
+// card with a message naming the field; an empty ambient stands for 30 °C.
+WireSizingView wire_sizing_view(Standard s, std::string_view language, std::string_view load_text,
+                                std::string_view ambient_text, std::size_t size_idx);
 
 // ---- breaker sizing ------------------------------------------------------------
 
+// `continuous` counts only where the 125 % rule is the Standard's own.
 CableCard breaker_sizing_card(Standard s, std::optional<double> load, bool continuous);
+// The page as typed: a load that is not a number or not above 0 gives the
+// waiting card with a message naming the field.
+CableCard breaker_sizing_card(Standard s, std::string_view load_text, bool continuous, std::string_view language);
 
 // ---- cable run -----------------------------------------------------------------
 
 std::string cable_run_subtitle(Standard s);
-CableCard cable_run_card(Standard s, std::optional<double> voltage, std::optional<double> current,
-                         std::optional<double> pf, std::optional<double> check_length, bool three_phase,
-                         std::size_t size_idx);
+struct CableRunInputs {
+    double voltage = 0, current = 0, pf = 1;
+    std::optional<double> check_length;  // none: no length to check
+    bool three_phase = false;
+    std::size_t size_idx = 0;
+    // Set when a field cannot be used: the card shows it and nothing else.
+    std::optional<std::string> problem;
+};
+CableCard cable_run_card(Standard s, const CableRunInputs& in);
+// The page's four field texts read with their labels ("Source voltage", "Load
+// current", "Power factor" (empty: 1), "Run length to check" (empty: none)).
+CableRunInputs cable_run_inputs(std::string_view voltage, std::string_view current, std::string_view pf,
+                                std::string_view length, bool three_phase, std::size_t size_idx,
+                                std::string_view language);
 
 // ---- ampacity table ------------------------------------------------------------
 
@@ -59,8 +78,12 @@ struct AmpacityTableView {
     std::vector<bool> strong;  // per header
     std::vector<std::vector<std::string>> rows;
     std::optional<std::string> ambient_note;  // how the ambient column's factor was read
+    std::optional<std::string> problem;       // the ambient field cannot be used
 };
 
 AmpacityTableView ampacity_table_view(Standard s, std::optional<double> ambient);
+// The page as typed: an empty ambient stands for 30 °C; one that is not a
+// number shows the message in place of the ambient column.
+AmpacityTableView ampacity_table_view(Standard s, std::string_view ambient_text, std::string_view language);
 
 }  // namespace kova

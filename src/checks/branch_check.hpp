@@ -7,12 +7,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include <optional>
+
 #include "core/app.hpp"
+#include "core/cable_card.hpp"
+#include "core/derived_zs.hpp"
 #include "core/pages.hpp"
+#include "core/protection.hpp"
 
 namespace kova {
 
@@ -28,6 +34,9 @@ struct BranchRule {
     // "recommended") while the code's table still marks it: an unticked box is
     // then advice, never a failure the row itself does not claim.
     std::uint8_t rcd_advised = 0;
+    // Where the row's text recommends a smaller rating than its maximum
+    // ("6 A recommended"): a rating above it and within the maximum is advice.
+    double advised_max_a = 0.0;
 };
 
 // What a verdict function decides. On a failure `message` is the sentence of
@@ -45,12 +54,14 @@ struct BranchInputs {
     bool rcd_fitted = false;
     bool second_fitted = false;         // the page's second device box, where it has one
     std::uint64_t circuits_on_rcd = 1;  // the count rule, where the page has one
+    double extra_value = 0.0;           // the page's extra number input (a points count), 0 when empty
 };
 
 // The rules of one page's verdict: the common order (maximum, RCD, page
 // extras, pass) with each variant switched on by its data.
 struct BranchVerdictRules {
-    // "{} A exceeds the {} A …": the rating, then the row maximum.
+    // "{} A exceeds the {} A …": the rating, then the row maximum (and, where
+    // the sentence has a third "{}", the row's conductor).
     std::string_view over_max = {};
     // Rule 2 sentence; a "{}" in it takes the RCD sensitivity (30 mA).
     std::string_view rcd = {};
@@ -64,9 +75,18 @@ struct BranchVerdictRules {
     // Rule 3, more circuits behind one RCD than allowed ("{}" limit, then count).
     std::uint64_t max_circuits_per_rcd = 0;
     std::string_view too_many_circuits = {};
+    // The count rule gives advice instead of a failure (an edition that keeps
+    // the limit only as a recommendation).
+    bool too_many_circuits_advisory = false;
     // "{} A within …{}": the rating, then the wet-area remark on wet rows.
     std::string_view pass = {};
     std::string_view wet_remark = {};
+    // Rule 3, aux-flagged row without the page's second device (a bedroom
+    // AFCI), checked after the wet-location rules.
+    std::string_view aux_without_second = {};
+    // The advice on a row that only advises the first device; RCD_ADVICE when
+    // empty (pages whose device is a GFCI name it here).
+    std::string_view rcd_advice = {};
 };
 
 inline constexpr double RCD_SENSITIVITY_MA = 30.0;
@@ -74,6 +94,10 @@ inline constexpr double RCD_SENSITIVITY_MA = 30.0;
 // Shown in place of a failure on a row that advises rather than requires the RCD.
 inline constexpr std::string_view RCD_ADVICE =
     "No RCD ticked: this circuit's row advises a 30 mA RCD rather than requiring one — fitting one is recommended";
+// A rating above the row's recommended value and within its maximum: the rating,
+// the maximum, then the recommended value.
+inline constexpr std::string_view RATING_ADVICE =
+    "{} A is within the {} A maximum of this circuit's row, which recommends {} A — a smaller breaker is advised";
 
 RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& row, const BranchInputs& in);
 
@@ -81,23 +105,47 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
 struct NumArg {
     double value = 0.0;
     unsigned decimals = 0;
+    bool keep_zeros = false;  // printed with exactly `decimals` decimals ("0.70"), as a table prints it
 };
 
 // A fixed text of a page; with numbers, its "{}" take them in order (fmt_num).
 struct PageText {
     std::string_view text = {};
     std::span<const NumArg> args = {};
+    // Drawn in the fail colour and left out of the document where false: a
+    // gap or a practice line the governing document does not print.
+    bool met = true;
 };
 std::string render(const PageText& t);
 
-// A card of fixed texts (supply card, inspection card).
+// One clause of a "rules quoted" or article-summary card: "{topic} — {source}: {summary}".
+struct ArticleSummaryRow {
+    std::string_view topic = {};
+    std::string_view source = {};
+    std::string_view summary = {};
+};
+std::string summary_line(const ArticleSummaryRow& row);
+
+// A card of fixed texts (supply card, inspection card, reference cards).
+// Its lines are drawn in this order: `lines`, one line per summary row,
+// `gaps_intro`, "• {}" per gap, "Source: {}" per source.
 struct InfoCard {
     std::string_view title = {};
     PageText headline = {};
     PageText info = {};
     std::span<const PageText> lines = {};
     std::string_view citation = {};
+    std::span<const ArticleSummaryRow> summaries = {};
+    std::string_view gaps_intro = {};
+    std::span<const std::string_view> gaps = {};
+    bool gaps_met = false;  // most pages draw what their documents do not print in the fail colour
+    std::span<const std::string_view> sources = {};
 };
+
+// What an info card shows: its Info verdict and every line in drawing order,
+// met or not. `text` renders each fixed text (through the keyed texts on the
+// pages that have them).
+CableCard info_card_record(const InfoCard& card, const std::function<std::string(const PageText&)>& text = render);
 
 // Where a page keeps a choice: an App field, or else an entry of the widget
 // memory (absent reads as row 0 / unticked).
@@ -132,6 +180,48 @@ struct CountInput {
     std::string_view saved_key = {};
 };
 
+// A keyed text of a page: looked up in the UI language with `default_text`
+// as the fallback, then its named placeholders ("{light}") are filled. A page
+// field holding `key` is shown through this entry. Line 1 and the Pass
+// headline also take the row's "{sec}" and "{brk}" and the rating "{amps}".
+struct NamedArg {
+    std::string_view name = {};  // without braces
+    double value = 0.0;
+    unsigned decimals = 0;
+    std::string_view text = {};  // filled in place of the number when not empty
+};
+struct KeyedText {
+    std::string_view key = {};
+    std::string_view default_text = {};
+    std::span<const NamedArg> args = {};
+};
+
+// A second number typed on the page, recorded under its label: its text in
+// an App field or in widget memory.
+struct ExtraNumberInput {
+    std::string_view label = {};
+    std::string App::*text = nullptr;
+    std::string_view memory_id = {};
+    std::string_view unit = {};
+    // A count the verdict reads: a text that is not a number of 0 or more
+    // keeps the page awaiting with these texts (an empty field counts 0).
+    bool counted = false;
+    std::string_view awaiting_headline = {};
+    std::string_view awaiting = {};
+    // A line added to the result card while the value is above 0; `placeholder`
+    // (without braces) takes the value at `decimals`.
+    std::string_view positive_line = {};
+    std::string_view placeholder = {};
+    unsigned decimals = 0;
+};
+
+// Pages whose rows carry more than a BranchRule holds: line 1 and the verdict
+// come from the page's own pure functions of the row index.
+struct BranchRowExtension {
+    std::string (*branch_line)(std::size_t row) = nullptr;
+    RuleOutcome (*verdict)(std::size_t row, const BranchInputs& in) = nullptr;
+};
+
 struct BranchCheckPage {
     Page page = {};
     TitleSource title_source = TitleSource::Fixed;
@@ -156,21 +246,57 @@ struct BranchCheckPage {
     // "…{}…{}…": the row's section (1 decimal) and maximum (0 decimals).
     std::string_view branch_line = "Branch: min {} mm² Cu, breaker max {} A";
     LoopLine loop_line = LoopLine::None;
+    // The loop-impedance basis of the edition the page cites.
+    ZsBasis zs_basis = ZsBasis::Cmin;
     std::span<const PageText> notes = {};  // the card's lines after the branch and loop lines
     std::string_view citation = {};
 
     InfoCard supply = {};
     const InfoCard* verification = nullptr;  // a third card, where the page has one
+
+    // ---- variants of the Americas pages; the defaults keep every other page as it is ----
+    std::string_view rating_label = "Breaker rating";
+    // A rating kept in widget memory under this id, typed without a label and
+    // not recorded as an input (the page keeps its own rating, not the shared one).
+    std::string_view rating_memory_id = {};
+    std::string_view rating_hint = {};
+    ExtraNumberInput extra = {};
+    // Decimals of the row's section in line 1 and in the Pass headline.
+    unsigned section_decimals = 1;
+    // "Pass — {} A on {} mm²": the rating (0 decimals), then the section.
+    std::string_view pass_headline = "Pass — {} A on {} mm²";
+    std::string_view awaiting_headline = "Awaiting breaker rating";
+    const BranchRowExtension* extension = nullptr;
+    // A line chosen by the row's aux flag, after `notes`, then the closing notes.
+    std::string_view aux_line = {};
+    std::string_view no_aux_line = {};
+    std::span<const PageText> closing_notes = {};
+    // Cards after the supply (and verification) card, each after a gap.
+    std::span<const InfoCard> reference_cards = {};
+    // A plain paragraph under the cards, not recorded.
+    std::string_view closing_label = {};
+    // Texts shown through the translation lookup (see KeyedText).
+    std::span<const KeyedText> keyed_texts = {};
 };
 
 // The row a stored index selects: the last row for an index beyond the table.
 const BranchRule& clamped_row(std::span<const BranchRule> rules, std::uint64_t index);
 
-// "Zs max (B-curve, TN 230 V): … Ω · PE resistance ceiling (30 mA RCD): … Ω[ · volt-drop limit: … % (…)]"
-std::string loop_ceiling_line(const BranchRule& row, LoopLine form);
+// The B-curve loop ceiling of a breaker rating on a 230 V TN supply (Ia = 5 × In),
+// unrounded; also the figures the pages' fixed worked examples quote.
+constexpr double b_curve_zs_max_230(ZsBasis basis, double rating_a) {
+    return zs_max_ohm(basis, 230.0, MCB_MAGNETIC_MULTIPLE[0] * rating_a);
+}
 
-// The circuit count as typed: an unsigned decimal integer with at most one
-// leading '+', trimmed; 1 when the text is anything else.
-std::uint64_t parse_circuit_count(std::string_view text);
+// "Zs max (B-curve, TN 230 V, <basis>): … Ω · PE resistance ceiling (30 mA RCD): … Ω[ · volt-drop limit: … % (…)]"
+std::string loop_ceiling_line(const BranchRule& row, LoopLine form, ZsBasis basis);
+
+// The number of circuits an empty count field stands for (shown as its hint).
+inline constexpr std::uint64_t DEFAULT_CIRCUIT_COUNT = 1;
+
+// The circuit count as typed: a whole number of 0 or more, trimmed, decimal
+// comma accepted ("5", " +6 ", "5.0", "6,0"); an empty text is the default
+// count. None for anything else ("abc", "-1", "2.5", "1e400").
+std::optional<std::uint64_t> parse_circuit_count(std::string_view text);
 
 }  // namespace kova

@@ -38,13 +38,31 @@ bool rcd_type_covers(std::string_view fitted, std::string_view required) {
     // A type-AC device is blind to pulsating d.c.; type A adds it, type B adds smooth d.c.
     auto rank = [](std::string_view t) -> int {
         if (t == "AC") return 0;
-        if (t == "A") return 1;
+        if (t == "A" || t == RCD_TYPE_A_RDC_DD) return 1;
         if (t == "B") return 2;
         return -1;
     };
     const int f = rank(fitted);
     const int r = rank(required);
     return f >= 0 && r >= 0 && f >= r;
+}
+
+bool rcd_type_meets(std::string_view fitted, const RcdTypeBranchRule& row) {
+    if (row.rdc_dd_accepted && row.rcd_type == "B" && fitted == RCD_TYPE_A_RDC_DD) return true;
+    return rcd_type_covers(fitted, row.rcd_type);
+}
+
+std::string rcd_requirement_text(const RcdTypeBranchRule& row) {
+    if (row.rdc_dd_accepted && row.rcd_type == "B") {
+        return "a type B RCD, or a type A RCD with a 6 mA d.c. detecting device (RDC-DD)";
+    }
+    return fill_positional("a type {} RCD (pulsating d.c. load)", {row.rcd_type});
+}
+
+CoordinationOutcome design_current_check(const CoordinationPageTexts& pt, const RcdTypeBranchRule& row, double ib_a,
+                                         double in_a) {
+    if (ib_a > in_a) return {false, fill_positional(pt.ib_reason, {fmt_shortest(ib_a), fmt_shortest(in_a)})};
+    return coordination_check(row, in_a, pt.iz_reason);
 }
 
 const NfcDifferentialRow& nfc_771e_row(double area_m2) {
@@ -54,12 +72,10 @@ const NfcDifferentialRow& nfc_771e_row(double area_m2) {
     return NFC_771E.back();
 }
 
-std::optional<double> nfc_heating_limit_w(std::uint8_t protection, std::string_view rating_text, double v) {
-    const auto rating = parse_number_syntax(rating_text);
-    if (!rating) return std::nullopt;
+std::optional<double> nfc_heating_limit_w(std::uint8_t protection, double rating_a, double v) {
     const auto& table = protection == NFC_PROTECTION_BREAKER ? NFC_771B : NFC_771C;
     for (const auto& row : table) {
-        if (std::fabs(row.rating_a - *rating) < 0.001) {
+        if (std::fabs(row.rating_a - rating_a) < 0.001) {
             // The nearer nominal voltage picks the column; a tie stays on 230 V.
             return std::fabs(v - 400.0) < std::fabs(v - 230.0) ? row.max_w_400 : row.max_w_230;
         }
@@ -72,6 +88,12 @@ std::uint32_t whole_count_u32(double v) {
     if (!(v > 0.0)) return 0;
     if (v >= max) return std::numeric_limits<std::uint32_t>::max();
     return static_cast<std::uint32_t>(std::trunc(v));
+}
+
+std::optional<std::uint32_t> parse_whole_count(std::string_view text) {
+    const auto v = parse_num(text);
+    if (!v || *v < 0.0 || *v != std::floor(*v) || *v > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    return static_cast<std::uint32_t>(*v);
 }
 
 std::uint32_t rebt_room_sockets(double area_m2) {

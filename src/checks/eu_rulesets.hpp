@@ -21,7 +21,13 @@ struct RcdTypeBranchRule {
     std::string_view rcd_type;  // the type the circuit needs: "A" or "B"
     double min_csa_mm2 = 0.0;
     double max_breaker_a = 0.0;
+    // A type A RCD with a 6 mA d.c. detecting device (RDC-DD) stands in for
+    // type B (charging points: DIN VDE 0100-722:2019 722.531.3.101).
+    bool rdc_dd_accepted = false;
 };
+
+// The RCD types the rule-set pages offer, as stored.
+inline constexpr std::string_view RCD_TYPE_A_RDC_DD = "A + RDC-DD";
 
 struct CsaAmpacity {
     double csa_mm2;
@@ -30,7 +36,8 @@ struct CsaAmpacity {
 
 extern const std::array<RcdTypeBranchRule, 7> VDE_RULES;
 extern const std::array<RcdTypeBranchRule, 7> CEI_RULES;
-// Method C ampacity Iz of copper by section (both pages).
+// Method C ampacity Iz of copper by section (both pages): IEC 60364-5-52
+// Table B.52.4, PVC, three loaded conductors.
 extern const std::array<CsaAmpacity, 8> METHOD_C_IZ;
 extern const std::array<double, 7> VDE_BREAKER_RATINGS_A;
 extern const std::array<double, 5> CEI_BREAKER_RATINGS_A;
@@ -50,8 +57,14 @@ CoordinationOutcome vde_coordination_check(const RcdTypeBranchRule& row, double 
 CoordinationOutcome cei_coordination_check(const RcdTypeBranchRule& row, double in_a);
 
 // Whether a fitted RCD type covers the type a circuit needs. Each type detects
-// what the one below it does: B ⊇ A ⊇ AC. An unknown type covers nothing.
+// what the one below it does: B ⊇ A ⊇ AC; "A + RDC-DD" counts as A here. An
+// unknown type covers nothing.
 bool rcd_type_covers(std::string_view fitted, std::string_view required);
+// The same for a row: on rows that accept it, "A + RDC-DD" also meets type B.
+bool rcd_type_meets(std::string_view fitted, const RcdTypeBranchRule& row);
+// What the row asks for, for the sentence of a failure: "type A RCD (pulsating
+// d.c. load)" or, for a type-B row accepting an RDC-DD, both choices.
+std::string rcd_requirement_text(const RcdTypeBranchRule& row);
 
 // The texts in which the Germany and Italy pages differ.
 struct CoordinationPageTexts {
@@ -68,10 +81,12 @@ struct CoordinationPageTexts {
     std::string_view short_circuit_line;
     std::string_view coordination_citation;
     std::string_view iz_reason;                 // the Iz failure reason: Iz, then the section
+    std::string_view ib_reason;                 // the IB failure reason: IB, then In
     std::array<std::string_view, 3> rcd_lines;  // the first takes the 32 A socket limit
     std::string_view rcd_citation;
     std::string_view sections_title;
-    std::span<const std::string_view> section_lines;  // the first two take 1.5 and 2.5 mm²
+    std::span<const std::string_view> section_lines;  // the first two take the two minimums below
+    std::array<double, 2> section_minimums_mm2 = {};
     std::string_view sections_citation;
     bool chapter_37_card = false;
     std::span<const RcdTypeBranchRule> rules;
@@ -80,6 +95,11 @@ struct CoordinationPageTexts {
 
 extern const CoordinationPageTexts VDE_PAGE;
 extern const CoordinationPageTexts CEI_PAGE;
+
+// IB <= In <= Iz for a design current above 0: IB against In first (the page's
+// `ib_reason`), then `coordination_check`.
+CoordinationOutcome design_current_check(const CoordinationPageTexts& pt, const RcdTypeBranchRule& row, double ib_a,
+                                         double in_a);
 
 // ---- France: NF C 15-100 Partie 7-771 ---------------------------------------
 
@@ -115,9 +135,9 @@ inline constexpr std::uint8_t NFC_PROTECTION_FUSE = 1;
 // The 30 mA devices for a floor area: the first row whose limit it does not exceed.
 const NfcDifferentialRow& nfc_771e_row(double area_m2);
 
-// The heating power limit (W) of a device rating typed as `rating_text` (a plain
-// decimal number, no comma, no blanks) at voltage `v`; none when not tabulated.
-std::optional<double> nfc_heating_limit_w(std::uint8_t protection, std::string_view rating_text, double v);
+// The heating power limit (W) of a device rating at voltage `v`; none when the
+// rating is not tabulated.
+std::optional<double> nfc_heating_limit_w(std::uint8_t protection, double rating_a, double v);
 
 // ---- Spain: RD 842/2002 ITC-BT-25 -------------------------------------------
 
@@ -132,6 +152,9 @@ extern const std::array<RebtCircuitRule, 8> REBT_TABLA1;
 
 // A count field's number as a whole count: clamped to the u32 range, cut to its whole part.
 std::uint32_t whole_count_u32(double v);
+// A count as typed: a whole number of 0 or more ("12", "12.0", "12,0"); none
+// for an empty text, "abc", "-1", "2.5" or a number beyond the u32 range.
+std::optional<std::uint32_t> parse_whole_count(std::string_view text);
 // Tabla 2: 16 A sockets of a habitable room (at least 3, +1 per 6 m²).
 std::uint32_t rebt_room_sockets(double area_m2);
 std::uint32_t rebt_room_light_points(double area_m2);

@@ -42,25 +42,32 @@ void set_standard(App& app, Standard s) {
 
 void restore_saved_fields(App& app, const std::vector<SavedField>& stored) {
     app.fields = stored;
-    const std::pair<std::string_view, std::string App::*> TARGETS[] = {
-        {"sans_bonding", &App::sans_bonding_text},
-        {"sans_insulation", &App::sans_insulation_text},
-        {"sans_neutral_v", &App::sans_neutral_v_text},
-        {"sans_el_idn", &App::sans_el_idn_text},
-        {"sans_el_trip", &App::sans_el_trip_text},
-        {"hk_breaker_a", &App::hk_breaker_a_text},
-        {"hk_zs", &App::hk_zs_text},
-        {"hk_idn", &App::hk_idn_text},
-        {"nec_amp_rooftop", &App::nec_amp_rooftop_text},
-        {"nec_amp_ccc", &App::nec_amp_ccc_text},
-        {"nbr_perimeter", &App::nbr_perimeter_text},
-        {"nen_circuits_on_rcd", &App::nen_circuits_on_rcd_text},
-        {"md_motors", &App::md_motors_text},
+    // The SANS readings come back as last typed, cleared ones too: a cleared
+    // reading restored at its default would pass as if it had been measured.
+    struct Target {
+        std::string_view key;
+        std::string App::*member;
+        bool restore_empty;
     };
-    for (const auto& [key, member] : TARGETS) {
+    const Target TARGETS[] = {
+        {"sans_bonding", &App::sans_bonding_text, true},
+        {"sans_insulation", &App::sans_insulation_text, true},
+        {"sans_neutral_v", &App::sans_neutral_v_text, true},
+        {"sans_el_idn", &App::sans_el_idn_text, true},
+        {"sans_el_trip", &App::sans_el_trip_text, true},
+        {"hk_breaker_a", &App::hk_breaker_a_text, false},
+        {"hk_zs", &App::hk_zs_text, false},
+        {"hk_idn", &App::hk_idn_text, false},
+        {"nec_amp_rooftop", &App::nec_amp_rooftop_text, false},
+        {"nec_amp_ccc", &App::nec_amp_ccc_text, false},
+        {"nbr_perimeter", &App::nbr_perimeter_text, false},
+        {"nen_circuits_on_rcd", &App::nen_circuits_on_rcd_text, false},
+        {"md_motors", &App::md_motors_text, false},
+    };
+    for (const auto& [key, member, restore_empty] : TARGETS) {
         for (const auto& f : app.fields) {
             if (f.key == key) {
-                if (!f.value.empty()) app.*member = f.value;
+                if (restore_empty || !f.value.empty()) app.*member = f.value;
                 break;
             }
         }

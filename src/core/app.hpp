@@ -19,6 +19,7 @@
 #include "core/standards.hpp"
 #include "core/telemetry.hpp"
 #include "core/widget_store.hpp"
+#include "demand/max_demand_inputs.hpp"
 
 namespace kova {
 
@@ -175,18 +176,6 @@ struct SinglePageInputs {
     double cei_rating = 16.0;
     std::size_t nbr_circuit_idx = 1;
     bool nbr_flag = true;
-    std::size_t md_choice = 0;
-    double md_value_1 = 0.0;
-    double md_value_2 = 1500.0;
-    double md_value_3 = 24400.0;
-    double md_value_4 = 0.0;
-    double md_value_5 = 5000.0;
-    double md_value_6 = 0.0;
-    double md_value_7 = 240.0;
-    std::uint32_t md_count_1 = 0;
-    std::uint32_t md_count_2 = 0;
-    std::uint32_t md_count_3 = 0;
-    std::uint32_t md_count_4 = 12;
     std::uint32_t dz_count = 4;
     bool three_phase = false;
     bool power_flag = false;
@@ -228,11 +217,12 @@ struct CountryCheckInputs {
     std::size_t thai_circuit_idx = 1;
     bool thai_rcd_fitted = true;
     std::size_t ve_circuit_idx = 1;
+    bool ve_gfci_fitted = true;
     std::size_t nom_circuit_idx = 1;
-    bool nom_rcd_fitted = true;
+    bool nom_gfci_fitted = true;
     std::size_t pec_circuit_idx = 1;
-    bool pec_rcd_fitted = true;
-    bool pec_box_2 = true;
+    bool pec_gfci_fitted = true;
+    bool pec_afci_fitted = true;
     std::size_t aea_circuit_idx = 1;
     bool aea_rcd_fitted = true;
     std::size_t tse_circuit_idx = 1;
@@ -261,7 +251,8 @@ struct CountryCheckInputs {
     std::size_t sg_circuit_idx = 1;
     bool sg_rcd_fitted = true;
     std::size_t cec_circuit_idx = 1;
-    bool cec_rcd_fitted = true;
+    bool cec_gfci_fitted = true;
+    bool cec_afci_fitted = true;
     std::size_t ke_circuit_idx = 1;
     bool ke_rcd_fitted = true;
     std::size_t au_circuit_idx = 1;
@@ -320,11 +311,11 @@ struct CountryCheckInputs {
     std::size_t co_circuit_idx = 0;
     bool co_rcd_fitted = false;
     std::size_t cr_circuit_idx = 0;
-    bool cr_rcd_fitted = false;
+    bool cr_gfci_fitted = false;
     std::size_t jm_circuit_idx = 0;
-    bool jm_rcd_fitted = false;
+    bool jm_gfci_fitted = false;
     std::size_t tt_circuit_idx = 0;
-    bool tt_rcd_fitted = false;
+    bool tt_gfci_fitted = false;
     std::size_t ao_circuit_idx = 0;
     bool ao_rcd_fitted = false;
     std::size_t mt_circuit_idx = 0;
@@ -375,7 +366,8 @@ struct App : AppSettings,
              SharedPageInputs,
              SinglePageInputs,
              CountryCheckInputs,
-             EuropeRulesetInputs {
+             EuropeRulesetInputs,
+             MaxDemandInputs {
     // Per-widget memory under string ids (id fields, combo choices).
     WidgetStore widget_memory;
 

@@ -15,6 +15,9 @@ enum class CardOutcome { Pass, Fail, Info };
 struct CableCardLine {
     std::string text;
     bool ok = true;  // false: drawn in the fail colour and left out of the document
+    // false: a figure shown for information only, neither met nor unmet, so
+    // it stays off the record whatever `ok` says.
+    bool recorded = true;
 };
 
 struct CableCard {

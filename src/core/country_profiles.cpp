@@ -42,13 +42,19 @@ std::optional<CountryProfile> profile_for_country(std::string_view country) {
 
 std::vector<ProfileField> profile_fields(const CountryProfile& p) {
     auto s = [](std::string_view v) { return std::string(v); };
+    // A country's second value stands in the same row as the first.
+    auto with_also = [](std::string first, std::string_view also) {
+        if (!also.empty()) first += "; " + std::string(also);
+        return first;
+    };
     return {
         {"Country", s(p.name)},
         {"Standard", s(p.standard)},
-        {"Phase voltage", std::to_string(p.phase_v) + " V"},
+        {"Phase voltage", with_also(std::to_string(p.phase_v) + " V", p.phase_v_also)},
         {"Three-phase voltage",
-         p.three_phase_v ? std::to_string(*p.three_phase_v) + " V" : std::string("not used / not standardised")},
-        {"Frequency", std::to_string(p.frequency_hz) + " Hz"},
+         p.three_phase_v ? with_also(std::to_string(*p.three_phase_v) + " V", p.three_phase_v_also)
+                         : std::string("not used / not standardised")},
+        {"Frequency", with_also(std::to_string(p.frequency_hz) + " Hz", p.frequency_also)},
         {"Tolerance", s(p.tolerance)},
         {"Socket", s(p.socket)},
         {"Earthing", s(p.earthing)},

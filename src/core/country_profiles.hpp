@@ -30,6 +30,11 @@ struct CountryProfile {
     std::uint16_t phase_v = 0;
     std::optional<std::uint16_t> three_phase_v;
     std::uint16_t frequency_hz = 0;
+    // Where the country has a second nominal value (by region, network or
+    // supply system), what its row shows after the first: "60 Hz in western Japan".
+    std::string_view phase_v_also = {};
+    std::string_view three_phase_v_also = {};
+    std::string_view frequency_also = {};
 };
 
 struct CountryProfileRow {

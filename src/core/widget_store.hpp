@@ -29,6 +29,12 @@ public:
     void remove(std::string_view id) {
         if (auto it = values_.find(id); it != values_.end()) values_.erase(it);
     }
+    // Forgets every value whose id begins with `prefix`.
+    void remove_prefix(std::string_view prefix) {
+        for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix);) {
+            it = values_.erase(it);
+        }
+    }
     void clear() { values_.clear(); }
 
 private:

@@ -22,10 +22,10 @@ const CableCardLine* line_starting(const CableCard& c, std::string_view prefix) 
 
 VoltageDropInputs vd(double u, double i, double l, double pf, std::size_t size_idx, bool three = false) {
     VoltageDropInputs in;
-    in.voltage = u;
-    in.current = i;
-    in.length = l;
-    in.pf = pf;
+    in.voltage = fmt_shortest(u);
+    in.current = fmt_shortest(i);
+    in.length = fmt_shortest(l);
+    in.pf = fmt_shortest(pf);
     in.size_idx = size_idx;
     in.three_phase = three;
     return in;
@@ -72,40 +72,65 @@ TEST(VoltageDropPage, TabulatedCases) {
     EXPECT_EQ(v.page.card.verdict->first, CardOutcome::Pass);
     EXPECT_TRUE(line_starting(v.page.card, "Drop as a share")->ok);
 
+    // Three-phase reads the table's own three- or four-core column: 6.4 mV/A/m
+    // for 6 mm², not √3/2 × 7.3; 50 × 32 × 0.0064 × 0.8 = 8.19 V.
     v = voltage_drop_view(Standard::BS7671, "English", vd(400, 32, 50, 0.8, 3, true));
-    EXPECT_EQ(line_starting(v.page.card, "Voltage drop:")->text, "Voltage drop: 8.09 V");
-    EXPECT_EQ(line_starting(v.page.card, "Drop as a share")->text, "Drop as a share of the nominal voltage: 2.02 %");
+    EXPECT_EQ(line_starting(v.page.card, "Voltage drop:")->text, "Voltage drop: 8.19 V");
+    EXPECT_EQ(line_starting(v.page.card, "Drop as a share")->text, "Drop as a share of the nominal voltage: 2.05 %");
+    // From 25 mm²: (mV/A/m)r cos φ + (mV/A/m)x sin φ, 95 mm² r 0.47, x 0.155:
+    // 100 A × 30 m × 0.469 mV = 1.41 V, where z × cos φ gave 1.10 V.
+    v = voltage_drop_view(Standard::BS7671, "English", vd(230, 100, 30, 0.8, 10));
+    EXPECT_EQ(line_starting(v.page.card, "Voltage drop:")->text, "Voltage drop: 1.41 V");
 
     v = voltage_drop_view(Standard::CYBS7671, "English", vd(230, 20, 30, 1, 1));
     EXPECT_EQ(line_starting(v.page.card, "Calculated from:")->text,
-              "Calculated from: the tabulated mV/A/m of BS 7671:2018 Table 4D2B (adopted), the document's own method");
+              "Calculated from: the tabulated mV/A/m of BS 7671:2018 Table 4D2B (adopted), the document's own method "
+              "\u2014 BS 7671:2018 Table 4D2B (adopted), two-core cable, single-phase a.c.: 18 mV/A/m \u00b7 cos "
+              "\u03c6 (Appendix 4 section 6)");
     EXPECT_EQ(line_starting(v.page.card, "Voltage drop:")->text, "Voltage drop: 10.8 V");
 
-    // SANS three-phase: no three-phase column, so the impedance model, under
-    // the tabulated method line and without a disclosure.
+    // SANS three-phase: no three-phase column, so the Annex G model, and the
+    // method line says so (it follows the branch taken).
     v = voltage_drop_view(Standard::SANS10142, "English", vd(400, 20, 30, 1, 1, true));
-    EXPECT_NE(line_starting(v.page.card, "Calculated from:")->text.find("SANS 10142-1 Table 6.2(b)"), std::string::npos);
-    EXPECT_FALSE(line_starting(v.page.card, "The tabulated mV/A/m table"));
+    EXPECT_EQ(line_starting(v.page.card, "Calculated from:")->text.find("SANS 10142-1 Table 6.2(b)"), std::string::npos);
+    EXPECT_NE(line_starting(v.page.card, "Calculated from:")->text.find("Annex G"), std::string::npos);
+    EXPECT_TRUE(line_starting(v.page.card, "The tabulated mV/A/m table"));
     EXPECT_EQ(line_starting(v.page.card, "Voltage drop:")->text,
-              "Voltage drop: " + fmt_num(20 * std::sqrt(3.0) * 30 * 0.0172 / 2.5, 2) + " V");
+              "Voltage drop: " + fmt_num(20 * std::sqrt(3.0) * 30 * 0.0225 / 2.5, 2) + " V");
 }
 
-// The page computes the drop its method line describes: R·cos φ + X·sin φ,
-// as the cable run does, not |Z| × pf.
+// The page computes ΔU = b·(R·cos φ + X·sin φ)·L·I with R and X as the cited
+// document takes them, not |Z| × pf: NEC Chapter 9 Table 9 (75 °C, PVC
+// conduit) for AWG sizes: 12 AWG R 2.0, XL 0.054 Ω/1000 ft.
 TEST(VoltageDropPage, ImpedanceMethodUsesRcosPlusXsin) {
     const VoltageDropView v = voltage_drop_view(Standard::NEC, "English", vd(120, 16, 20, 0.9, 1));
-    const double r = 0.0172 * 20 / 3.31;
-    const double x = 0.00015 * 20 / 3.31;
-    const double drop = 16 * 2 * (r * 0.9 + x * std::sqrt(1 - 0.81));
-    const double old_drop = 0.9 * 16 * 2 * std::sqrt(r * r + x * x);
-    ASSERT_NE(fmt_num(drop, 2), fmt_num(old_drop, 2));
-    EXPECT_EQ(line_starting(v.page.card, "Voltage drop:")->text, "Voltage drop: " + fmt_num(drop, 2) + " V");
-    EXPECT_EQ(*v.page.card.headline,
-              fmt_num(drop / 120 * 100, 2) + " % drop \u00b7 limit 3 % \u00b7 NEC (United States)");
+    const double drop = 2 * (2.0 * 0.9 + 0.054 * std::sqrt(1 - 0.81)) / 304.8 * 16 * 20;
+    EXPECT_EQ(line_starting(v.page.card, "Voltage drop:")->text, "Voltage drop: 3.83 V");
+    EXPECT_EQ(fmt_num(drop, 2), "3.83");
+    EXPECT_EQ(*v.page.card.headline, "3.19 % drop \u00b7 limit 3 % \u00b7 NEC (United States)");
+    EXPECT_NE(line_starting(v.page.card, "Calculated from:")->text.find("NFPA 70 (NEC) Chapter 9 Table 9"),
+              std::string::npos);
     const CableCardLine* disclose = line_starting(v.page.card, "The tabulated mV/A/m table of NEC");
     ASSERT_TRUE(disclose);
     EXPECT_FALSE(disclose->ok);
     EXPECT_EQ(v.tier_labels, (std::vector<std::string>{"Branch circuit \u2014 3 %", "Feeder plus branch \u2014 5 %"}));
+
+    // A large cable at cos φ 0.8 under IEC 60364-5-52 Annex G (95 mm², three-phase,
+    // 100 A, 50 m): √3 × (0.0225/95 × 0.8 + 0.00008 × 0.6) × 100 × 50 = 2.06 V;
+    // |Z| × cos φ would give 1.73 V.
+    const VoltageDropView big = voltage_drop_view(Standard::IEC, "English", vd(400, 100, 50, 0.8, 10, true));
+    EXPECT_EQ(line_starting(big.page.card, "Voltage drop:")->text, "Voltage drop: 2.06 V");
+    EXPECT_NE(line_starting(big.page.card, "Calculated from:")->text.find(
+                  "IEC 60364-5-52:2009 Annex G: \u03c1\u2081 0.0225"),
+              std::string::npos);
+    // The same 2.5 mm² circuit on the IEC and the BS page: 9.76 V and 9.72 V.
+    const double iec = std::stod(line_starting(voltage_drop_view(Standard::IEC, "English", vd(230, 20, 30, 0.9, 1)).page.card,
+                                               "Voltage drop:")
+                                     ->text.substr(14));
+    const double bs = std::stod(line_starting(voltage_drop_view(Standard::BS7671, "English", vd(230, 20, 30, 0.9, 1)).page.card,
+                                              "Voltage drop:")
+                                    ->text.substr(14));
+    EXPECT_NEAR(iec / bs, 1.0, 0.02);
 }
 
 TEST(VoltageDropPage, TiersBasesAndAwaiting) {
@@ -113,7 +138,7 @@ TEST(VoltageDropPage, TiersBasesAndAwaiting) {
     nbr.tier_idx = 2;
     EXPECT_EQ(line_starting(voltage_drop_view(Standard::NBR5410, "English", nbr).page.card, "Limit applied")->text,
               "Limit applied: 5.5 %");
-    nbr.length = 150;
+    nbr.length = "150";
     EXPECT_EQ(line_starting(voltage_drop_view(Standard::NBR5410, "English", nbr).page.card, "Limit applied")->text,
               "Limit applied: 5.25 %");
     nbr.tier_idx = 9;  // clamped to the last tier
@@ -138,10 +163,40 @@ TEST(VoltageDropPage, TiersBasesAndAwaiting) {
     EXPECT_EQ(v.page.inputs[1].label, "Limit tier");
     EXPECT_EQ(v.page.inputs[1].value, "Every circuit type");
 
-    v = voltage_drop_view(Standard::BS7671, "English", vd(0, 20, 30, 1, 1));
-    EXPECT_EQ(v.page.card.verdict->first, CardOutcome::Info);
-    EXPECT_EQ(*v.page.card.headline, v.page.card.verdict->second);
-    EXPECT_EQ(line_starting(v.page.card, "Drop as a share")->text, "Drop as a share of the nominal voltage: - %");
+    // A field that cannot be used: the waiting state, a message naming the
+    // field, no drop lines; the card never shows a value the user did not give.
+    struct Wait {
+        VoltageDropInputs in;
+        std::string message;
+    };
+    auto with = [](std::string VoltageDropInputs::*field, std::string text) {
+        VoltageDropInputs in = vd(230, 20, 30, 0.9, 1);
+        in.*field = std::move(text);
+        return in;
+    };
+    const Wait waits[] = {
+        {vd(0, 20, 30, 1, 1), "Nominal voltage: enter a value above 0."},
+        {with(&VoltageDropInputs::current, "abc"), "Current: enter a number."},
+        {with(&VoltageDropInputs::length, "-5"), "One-way cable length: enter a value above 0."},
+        {with(&VoltageDropInputs::pf, "-1"), "Power factor: enter a value above 0."},
+        {with(&VoltageDropInputs::pf, "0"), "Power factor: enter a value above 0."},
+        {with(&VoltageDropInputs::pf, "1e20"), "Power factor: enter a value of at most 1."},
+        {with(&VoltageDropInputs::voltage, ""), "Nominal voltage: enter a value."},
+    };
+    for (const Wait& w : waits) {
+        v = voltage_drop_view(Standard::BS7671, "English", w.in);
+        EXPECT_EQ(v.page.card.verdict->first, CardOutcome::Info) << w.message;
+        EXPECT_EQ(v.page.card.verdict->second, w.message);
+        EXPECT_FALSE(line_starting(v.page.card, "Drop as a share")) << w.message;
+        EXPECT_FALSE(line_starting(v.page.card, "Voltage drop:")) << w.message;
+    }
+    // The power factor line shows no "-1.00" for a power factor that was not used.
+    v = voltage_drop_view(Standard::BS7671, "English", with(&VoltageDropInputs::pf, "-1"));
+    EXPECT_EQ(line_starting(v.page.card, "Power factor:")->text, "Power factor: \u2014");
+    // An empty power factor stands for 1, the hint the field shows.
+    v = voltage_drop_view(Standard::BS7671, "English", with(&VoltageDropInputs::pf, ""));
+    EXPECT_EQ(line_starting(v.page.card, "Power factor:")->text, "Power factor: 1.00");
+    EXPECT_EQ(v.pf_hint, "1");
 
     // A single 2.5 % limit is worded as 2.5 %, not rounded to 2 %.
     v = voltage_drop_view(Standard::NESIS2015, "English", vd(230, 20, 30, 1, 1));
@@ -202,24 +257,28 @@ TEST(GroupingPage, BsWorkedCase) {
     for (const char* bad : {"0", "-5"}) {
         v = grouping_view(Standard::BS7671, "English", gd("3", "30", bad, 0, 2));
         EXPECT_EQ(v.page.card.verdict->first, CardOutcome::Info);
+        EXPECT_TRUE(v.in_error);
+        EXPECT_NE(v.page.card.verdict->second.find(": enter a value above 0."), std::string::npos);
         EXPECT_FALSE(line_starting(v.page.card, "Protection check"));
         EXPECT_EQ(v.page.inputs.size(), 3u);
     }
 }
 
 TEST(GroupingPage, RowsCountsAndRegimes) {
+    // IEC 60364-5-52:2009 Table B.52.17 prints 0.50 at 9 and 0.45 at 12 circuits.
     GroupingView v = grouping_view(Standard::IEC, "English", gd("10", "30", "", 0, 0));
-    EXPECT_EQ(line_starting(v.page.card, "Grouping factor Cg:")->text, "Grouping factor Cg: 0.490");
+    EXPECT_EQ(line_starting(v.page.card, "Grouping factor Cg:")->text, "Grouping factor Cg: 0.483");
     const CableCardLine* interp = line_starting(v.page.card, "Cg is interpolated");
     ASSERT_TRUE(interp);
     EXPECT_FALSE(interp->ok);
     EXPECT_EQ(interp->text,
               "Cg is interpolated between the printed columns 9 and 12 circuits \u2014 IEC 60364 (International) prints "
               "no column for 10, so this is the most accurate reading the table allows.");
+    // Single layer: "no further reduction factor for more than nine circuits".
     v = grouping_view(Standard::IEC, "English", gd("12", "30", "", 1, 0));
-    EXPECT_EQ(v.page.card.verdict->second,
-              "No factor: the row of IEC 60364 (International) stops at 9 circuits. The standard gives no value above "
-              "that count and this app does not invent one.");
+    EXPECT_EQ(line_starting(v.page.card, "Grouping factor Cg:")->text, "Grouping factor Cg: 0.700");
+    // A row that does stop: AS/NZS 3008 bunched in air at seven circuits.
+    v = grouping_view(Standard::ASNZS3000, "English", gd("7", "30", "", 1, 0));
     EXPECT_EQ(*v.page.card.headline, "No grouping factor is printed for this document.");
     v = grouping_view(Standard::BS7671, "English", gd("25", "30", "", 0, 0));
     EXPECT_EQ(line_starting(v.page.card, "BS 7671 (UK & ex-British) prints no column")->text,
@@ -231,13 +290,20 @@ TEST(GroupingPage, RowsCountsAndRegimes) {
     EXPECT_EQ(v.page.inputs[0].value, "NEC band rule (no arrangement column)");
     EXPECT_EQ(line_starting(v.page.card, "Count in the group")->text, "Count in the group: 7 conductors");
     EXPECT_EQ(line_starting(v.page.card, "Grouping factor Cg:")->text, "Grouping factor Cg: 0.700");
-    v = grouping_view(Standard::IEC, "English", gd("0.5", "30", "", 0, 0));
-    EXPECT_EQ(line_starting(v.page.card, "Count in the group")->text, "Count in the group: 1");
-    v = grouping_view(Standard::IEC, "English", gd("abc", "30", "", 0, 0));
-    EXPECT_TRUE(v.count_error);
-    EXPECT_EQ(v.page.card.verdict->second,
-              "Enter how many circuits are grouped and the ambient temperature to derate the cable.");
-    EXPECT_EQ(line_starting(v.page.card, "Count in the group")->text, "Count in the group: \u2014");
+    // A count below one is not a group: waiting, with the field named.
+    for (const char* bad : {"0.5", "-1", "abc", "1e400"}) {
+        v = grouping_view(Standard::IEC, "English", gd(bad, "30", "", 0, 0));
+        EXPECT_TRUE(v.count_error) << bad;
+        EXPECT_EQ(v.page.card.verdict->first, CardOutcome::Info) << bad;
+        EXPECT_EQ(v.page.card.verdict->second.rfind(
+                      "Enter how many circuits are grouped and the ambient temperature to derate the cable. ", 0),
+                  0u)
+            << bad;
+        EXPECT_EQ(line_starting(v.page.card, "Count in the group")->text, "Count in the group: \u2014") << bad;
+        EXPECT_FALSE(line_starting(v.page.card, "Derated capacity of")) << bad;
+    }
+    EXPECT_EQ(grouping_view(Standard::IEC, "English", gd("0.5", "30", "", 0, 0)).field_errors[0],
+              "Number of circuits / cables in the group: enter a value of at least 1.");
     // Row 3 chosen under IEC is read as SANS 10142's last row (the stored index stays).
     v = grouping_view(Standard::SANS10142, "English", gd("11", "30", "", 3, 0));
     EXPECT_EQ(v.arrangement, 2u);
@@ -257,6 +323,14 @@ TEST(GroupingPage, RowsCountsAndRegimes) {
     EXPECT_EQ(v.page.cmp_rows[1].values[0], "not tabulated");  // CECODE
     EXPECT_EQ(v.page.cmp_rows[9].values[0], "not tabulated");  // DEWA2017
     EXPECT_TRUE(v.page.cmp_rows[6].selected);
+    // The NEC counts conductors: 12 two-wire circuits are 24 conductors (0.45).
+    EXPECT_EQ(v.page.cmp_rows[0].values[0], "0.450");
+    EXPECT_EQ(grouping_view(Standard::BS7671, "English", gd("3", "30", "", 0, 0)).page.cmp_rows[0].values[0],
+              "0.800");  // 6 conductors
+    // From the NEC side: 6 conductors are 3 two-wire circuits for the others.
+    const GroupingView nec6 = grouping_view(Standard::NEC, "English", gd("6", "30", "", 0, 0));
+    EXPECT_EQ(nec6.page.cmp_rows[6].values[0], "0.700");  // BS 7671 at 3 circuits
+    EXPECT_TRUE(nec6.page.cmp_footnote);
     EXPECT_EQ(v.page.wording_block1[3], "BS 7671:2018+A4:2026 Appendix 4, Table 4C1 \u2014 4 circuits");
 }
 
@@ -337,15 +411,20 @@ TEST(AmbientPage, IecCases) {
     EXPECT_EQ(v.page.card.verdict->first, CardOutcome::Fail);
     EXPECT_EQ(v.page.card.lines.back().text, "Protection check: In 40 A > I'z 39.0 A");
 
+    // A decimal comma reads as a point, as on every page.
     v = ambient_page_view(Standard::IEC, us(), 0, ka(0, 0, "32,5", "40", ""));
+    EXPECT_FALSE(v.temp_error);
+    EXPECT_EQ(line_starting(v.page.card, "Ambient temperature:")->text, "Ambient temperature: 32.5 \u00b0C");
+    v = ambient_page_view(Standard::IEC, us(), 0, ka(0, 0, "32;5", "40", ""));
     EXPECT_TRUE(v.temp_error);
-    EXPECT_EQ(v.page.card.verdict->second, "Enter the ambient temperature and the tabulated Iz to correct the capacity.");
+    EXPECT_EQ(v.page.card.verdict->second, "Ambient temperature (\u00b0C): enter a number.");
+    EXPECT_FALSE(v.page.card.headline);
     for (const char* iz : {"0", "-4"}) {
         v = ambient_page_view(Standard::IEC, us(), 0, ka(0, 0, "40", iz, ""));
-        EXPECT_FALSE(v.iz_error);
+        EXPECT_TRUE(v.iz_error);
         EXPECT_EQ(v.page.card.verdict->first, CardOutcome::Info);
-        EXPECT_EQ(v.page.card.verdict->second,
-                  "Enter the ambient temperature and the tabulated Iz to correct the capacity.");
+        EXPECT_EQ(v.page.card.verdict->second, "Tabulated Iz (A): enter a value above 0.");
+        EXPECT_FALSE(line_starting(v.page.card, "Corrected I'z"));
     }
     EXPECT_EQ(*v.page.cmp_footnote,
               "\u2020 the IEC 60364-5-52 layer \u2014 that copy is not held on disk");
@@ -357,7 +436,7 @@ TEST(AmbientPage, DocumentsWithoutAFactor) {
     AmbientPageView v = ambient_page_view(Standard::NEC, us(), 0, ka(1, 0, "40", "40", ""));
     EXPECT_EQ(v.medium_options[1], "Ground \u2014 no earth-temperature table (no reference stated)");
     EXPECT_EQ(v.page.card.verdict->second,
-              "NEC (United States) tabulates no ambient correction factor for Ground at 70 \u00b0C PVC at 40 \u00b0C "
+              "NEC (United States) tabulates no ambient correction factor for Ground at 60 \u00b0C (TW, UF) at 40 \u00b0C "
               "\u2014 read the caveat in the card below. No other standard's factor is substituted for it.");
     EXPECT_EQ(v.page.card.lines.back().text, "Ka: not tabulated by NEC (United States)");
     EXPECT_EQ(*v.page.card.headline, "This standard tabulates no factor for the selected medium and insulation rating.");
@@ -377,6 +456,26 @@ TEST(AmbientPage, DocumentsWithoutAFactor) {
     EXPECT_TRUE(v.page.cmp_rows[6].selected);
 }
 
+// Under NEC the page offers the three columns of Table 310.15(B)(1) and reads
+// the one chosen, down to where it stops.
+TEST(AmbientPage, NecThreeColumns) {
+    AmbientPageView v = ambient_page_view(Standard::NEC, us(), 0, ka(0, 0, "60", "40", ""));
+    EXPECT_EQ(v.insulation_options,
+              (std::vector<std::string>{"60 \u00b0C (TW, UF)", "75 \u00b0C (THWN, XHHW)", "90 \u00b0C (THWN-2, XHHW-2)"}));
+    EXPECT_EQ(v.page.card.lines.back().text, "Ka: not tabulated by NEC (United States)");
+    v = ambient_page_view(Standard::NEC, us(), 0, ka(0, 1, "60", "40", ""));
+    EXPECT_EQ(*v.page.card.headline,
+              "Correction factor Ka 0.580 \u00b7 Corrected capacity I'z 23.2 A \u00b7 Table 310.15(B)(1) (30 \u00b0C)");
+    v = ambient_page_view(Standard::NEC, us(), 0, ka(0, 2, "70", "40", ""));
+    EXPECT_EQ(line_starting(v.page.card, "Corrected I'z")->text, "Corrected I'z = Iz \u00d7 Ka: 23.2 A");
+    v = ambient_page_view(Standard::NEC, us(), 0, ka(0, 9, "50", "40", ""));  // past the last: 90 °C
+    EXPECT_EQ(v.insulation, 2u);
+    // Beside the NEC's 60 °C the IEC row reads its PVC column.
+    v = ambient_page_view(Standard::NEC, us(), 0, ka(0, 0, "40", "40", ""));
+    EXPECT_EQ(v.page.cmp_rows.back().values[0], "0.870");
+    EXPECT_EQ(v.page.cmp_rows[0].values[0], "0.820");
+}
+
 TEST(AmbientPage, Harness) {
     auto app = fresh_app();
     app->standard = Standard::IEC;
@@ -391,7 +490,9 @@ TEST(AmbientPage, Harness) {
 }
 
 TEST(DocumentPages, BadInputNeverShowsNan) {
-    const std::vector<std::string> inputs = {"", "abc", "-5", "0", "2,5", "1e400", "nan", "inf", "1e300", "-1e300"};
+    const std::string long_text(10000, '7');
+    const std::vector<std::string> inputs = {"",    "abc", "-5",  "-1",   "0",      "2,5",    "16,5",
+                                             "1e400", "nan", "inf", "1e300", "-1e300", long_text};
     for (Standard s : {Standard::NEC, Standard::IEC, Standard::ASNZS3000, Standard::BS7671, Standard::NBR5410,
                        Standard::CECODE}) {
         for (const auto& t : inputs) {
@@ -408,6 +509,10 @@ TEST(DocumentPages, BadInputNeverShowsNan) {
                     for (const auto& l : c.lines) all += " " + l;
                     EXPECT_EQ(all.find("nan"), std::string::npos) << page_key(p) << " " << standard_code(s) << " " << t;
                     EXPECT_EQ(all.find(" inf"), std::string::npos) << page_key(p) << " " << standard_code(s) << " " << t;
+                    // No pass mark from text that is no number.
+                    if (t == "abc" || t == "nan" || t == "1e400" || t == long_text) {
+                        EXPECT_NE(c.verdict_line.value_or("").rfind("\u2714", 0), 0u) << page_key(p) << " " << t;
+                    }
                 }
             }
         }

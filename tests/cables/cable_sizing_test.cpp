@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "cables/ambient_tables.hpp"
+#include "cables/cable_rules.hpp"
 #include "cables/cable_select.hpp"
 #include "cables/conductor_sizing.hpp"
 #include "cables/ev_cable.hpp"
@@ -34,10 +37,13 @@ TEST(SelectCable, WorkedCases) {
         bool ampacity_governs;
     };
     const Case cases[] = {
-        {Standard::IEC, 20, 230, 30, 1, false, 1, 1, 4, 2.24, false},
-        {Standard::BS7671, 20, 230, 30, 1, false, 1, 1, 2.5, 3.59, true},
-        {Standard::NEC, 20, 230, 30, 1, false, 1, 1, 3.31, 2.71, true},
-        {Standard::IEC, 20, 400, 30, 0.85, true, 1, 1, 2.5, 1.53, true},
+        // Method C ampacity (B.52.2 two loaded, B.52.4 three), Annex G drop: 2.5 mm² drops 4.70 % > 3 %.
+        {Standard::IEC, 20, 230, 30, 1, false, 1, 1, 4, 2.93, false},
+        // BS 7671 Table 4D2B, 18 mV/A/m: 4.70 % within 5 %; 1.5 mm² carries 19.5 A < 20 A.
+        {Standard::BS7671, 20, 230, 30, 1, false, 1, 1, 2.5, 4.70, true},
+        // NEC Table 310.16 60 °C (12 AWG 20 A) and Chapter 9 Table 9: 12 AWG drops 3.42 %, 10 AWG 2.05 %.
+        {Standard::NEC, 20, 230, 30, 1, false, 1, 1, 5.26, 2.05, false},
+        {Standard::IEC, 20, 400, 30, 0.85, true, 1, 1, 2.5, 2.00, true},
         {Standard::IEC, 20, 230, 0, 1, false, 1, 1, 2.5, 0.0, true},
         {Standard::IEC, 20, 230, -5, 1, false, 1, 1, 2.5, 0.0, true},
     };
@@ -50,14 +56,20 @@ TEST(SelectCable, WorkedCases) {
     }
     EXPECT_FALSE(select_cable(Standard::IEC, 20, 0, 30, 1, false, 1, 1).found);
     EXPECT_FALSE(select_cable(Standard::IEC, 20, -230, 30, 1, false, 1, 1).found);
-    const CableChoice big = select_cable(Standard::IEC, 200, 230, 30, 1, false, 1, 1);
+    const CableChoice big = select_cable(Standard::IEC, 300, 230, 30, 1, false, 1, 1);  // 95 mm² carries 258 A
     EXPECT_FALSE(big.found);
     EXPECT_EQ(big.row_index, -1);
     EXPECT_TRUE(std::isinf(big.drop_pct));
     // Factors of 0 count as 0.05 each: every Iz is 1/400 of its tabulated value.
-    const CableChoice tiny = select_cable(Standard::IEC, 0.04, 230, 0, 1, false, 0, 0);
+    const CableChoice tiny = select_cable(Standard::IEC, 0.05, 230, 0, 1, false, 0, 0);
     EXPECT_EQ(tiny.row_index, 1);
-    EXPECT_DOUBLE_EQ(tiny.iz, 20.0 / 400);
+    EXPECT_DOUBLE_EQ(tiny.iz, 27.0 / 400);
+    // Under NEC the page reads the same ampacities as wire sizing and the ampacity table.
+    for (std::size_t i = 0; i < AWG_WIRES.size(); ++i) {
+        EXPECT_EQ(select_ampacity(Standard::NEC, i, false), wire_ampacity(AWG_WIRES[i], Standard::NEC));
+    }
+    EXPECT_EQ(select_ampacity(Standard::NEC, 3, false), 40);  // 8 AWG
+    EXPECT_EQ(select_ampacity(Standard::IEC, 1, true), 24);  // B.52.4 method C, 2.5 mm²
     EXPECT_FALSE(select_cable(Standard::IEC, std::nan(""), 230, 30, 1, false, 1, 1).found);
 }
 
@@ -65,16 +77,19 @@ TEST(SelectCable, CardShowsTheLimitItComputesWith) {
     const CableCard iec = cable_select_card(Standard::IEC, 0, 0, CableSelectInputs{});
     EXPECT_EQ(*iec.headline, "4 mm2");
     EXPECT_EQ(iec.verdict->second, "Voltage drop governs (ampacity alone would allow a smaller cable).");
-    EXPECT_EQ(ok_lines(iec), (std::vector<std::string>{"Voltage-drop limit: 3 %",
-                                                       "Actual drop at chosen size: 2.24 %  (5.2 V)",
-                                                       "Derated ampacity Iz = tab \u00d7 Ca\u00b7Cg: 25 A",
-                                                       "Required Iz \u2265 Ib: 20.0 A"}));
+    EXPECT_EQ(ok_lines(iec),
+              (std::vector<std::string>{
+                  "Voltage-drop limit: 3 %", "Actual drop at chosen size: 2.93 %  (6.7 V)",
+                  "Derated ampacity Iz = tab \u00d7 Ca\u00b7Cg: 36 A", "Required Iz \u2265 Ib: 20.0 A",
+                  "Ampacity: IEC 60364-5-52:2009 Table B.52.2, reference method C, copper, PVC, two loaded conductors",
+                  "Drop from IEC 60364-5-52:2009 Annex G: \u03c1\u2081 0.0225 \u03a9\u00b7mm\u00b2/m (copper, 1.25 "
+                  "\u00d7 \u03c1 at 20 \u00b0C), \u03bb 0.08 m\u03a9/m"}));
     EXPECT_EQ(*iec.note, "IEC 60364-5-52 Annex G (national HD/IEC adoption)");
     // A 2.5 % limit shows as 2.5 %, never rounded to "2 %".
     const CableCard ng = cable_select_card(Standard::NESIS2015, 0, 0, CableSelectInputs{});
     EXPECT_EQ(ng.lines[0].text, "Voltage-drop limit: 2.5 %");
     CableSelectInputs huge;
-    huge.ib = 200;
+    huge.ib = 300;
     const CableCard none = cable_select_card(Standard::IEC, 0, 0, huge);
     EXPECT_FALSE(none.headline);
     EXPECT_EQ(none.verdict->first, CardOutcome::Fail);
@@ -109,28 +124,59 @@ TEST(ConductorSizing, WorkedCases) {
     EXPECT_FALSE(over_card.lines[0].ok);
     EXPECT_EQ(over_card.lines[0].text, "Ib = 501.0 A \u2192 In = \u2014 A (IEC 60269/60898 R10 series)");
     EXPECT_EQ(size_conductor(0, M::B1, false, 1, 1).in_rating, 6);
-    EXPECT_EQ(size_conductor(-3, M::B1, false, 1, 1).in_rating, 6);
     EXPECT_TRUE(std::isinf(size_conductor(std::nan(""), M::B1, false, 1, 1).in_rating));
     EXPECT_EQ(tabulated_ampacity(2.5, M::D2, true).amps, 24.0);
     EXPECT_EQ(tabulated_ampacity(3, M::C, false).error, "csa must be a standard IEC value");
 }
 
 TEST(EvCable, WorkedCases) {
+    // Ampacity: IEC 60364-5-52:2009 method C, two loaded conductors single-phase
+    // (B.52.3 XLPE), three three-phase (B.52.5); drop: Annex G, ρ1 0.0225, λ 0.08 mΩ/m.
     const EvCableSizing a = size_ev_cable(16, 20, "1p", "cu", "xlpe", "c", 3);
     EXPECT_EQ(a.required_a, 20);
-    EXPECT_EQ(a.csa, 2.5);
-    EXPECT_NEAR(a.drop_pct, 2.62, 0.005);
+    EXPECT_EQ(a.csa, 2.5);  // 1.5 mm² carries 24 A but drops 4.17 %
+    EXPECT_NEAR(a.drop_pct, 2.50, 0.005);
     const EvCableSizing b = size_ev_cable(32, 50, "3P", "CU", "XLPE", "C", 3);
     EXPECT_EQ(b.csa, 6);
-    EXPECT_NEAR(b.drop_pct, 2.71, 0.005);
-    EXPECT_NEAR(size_ev_cable(32, 50, "3p", "cu", "xlpe", "c", 5).drop_pct, 4.07, 0.005);  // 4 mm2 at a 5 % limit
-    const EvCableSizing al = size_ev_cable(16, 20, "1p", "al", "pvc", "b", 3);
-    EXPECT_EQ(al.csa, 6);
-    EXPECT_NEAR(al.drop_pct, 2.09, 0.005);
-    EXPECT_FALSE(size_ev_cable(125, 100, "1p", "al", "pvc", "c", 3).found);
+    EXPECT_NEAR(b.drop_pct, 2.60, 0.005);
+    EXPECT_NEAR(size_ev_cable(32, 50, "3p", "cu", "xlpe", "c", 5).drop_pct, 3.90, 0.005);  // 4 mm2 (40 A) at 5 %
+    // An 80 A three-phase charger: 100 A required; B.52.5 method C gives 16 mm² 96 A,
+    // so 25 mm² (119 A), not 16 mm².
+    const EvCableSizing ev80 = size_ev_cable(80, 20, "3p", "cu", "xlpe", "c", 3);
+    EXPECT_EQ(ev80.csa, 25);
+    EXPECT_NEAR(ev80.drop_pct, 0.63, 0.005);
+    EXPECT_EQ(size_ev_cable(80, 100, "3p", "cu", "xlpe", "c", 3).csa, 35);  // 25 mm² drops 3.13 %
+    // Aluminium, PVC, method C (B.52.2): 2.5 mm² drops 4.01 %, 4 mm² 2.50 %.
+    const EvCableSizing al = size_ev_cable(16, 20, "1p", "al", "pvc", "c", 3);
+    EXPECT_EQ(al.csa, 4);
+    EXPECT_NEAR(al.drop_pct, 2.50, 0.005);
+    EXPECT_FALSE(size_ev_cable(125, 100, "1p", "al", "pvc", "c", 3).found);  // 95 mm² drops 4.21 %
     EXPECT_FALSE(size_ev_cable(16, 0, "1p", "cu", "xlpe", "c", 3).found);
-    EXPECT_EQ(ev_ampacity_column("AL", "xlpe", "b")[0], 0);  // aluminium ignores the method
-    EXPECT_EQ(ev_ampacity_column("steel", "xlpe", "b")[1], 24);  // any other material: copper PVC C
+    // No aluminium column in conduit is held: nothing is sized from another method.
+    EXPECT_FALSE(ev_ampacity_column("AL", "xlpe", "b", false));
+    EXPECT_FALSE(size_ev_cable(16, 20, "1p", "al", "pvc", "b", 3).column_held);
+
+    struct Column {
+        const char *material, *insulation, *method;
+        bool three;
+        std::size_t row;
+        double amps;
+    };
+    const Column columns[] = {
+        {"cu", "pvc", "c", false, 0, 19.5},   // IEC 60364-5-52:2009 B.52.2 C, 1.5 mm²
+        {"cu", "pvc", "c", true, 10, 223},    // B.52.4 C, 95 mm²
+        {"cu", "xlpe", "c", false, 5, 107},   // B.52.3 C, 16 mm²
+        {"cu", "xlpe", "c", true, 5, 96},     // B.52.5 C, 16 mm²
+        {"cu", "pvc", "b", false, 1, 23},     // B.52.2 B2, 2.5 mm²
+        {"cu", "xlpe", "b", true, 10, 233},   // B.52.5 B2, 95 mm²
+        {"al", "pvc", "c", false, 1, 21},     // B.52.2 C aluminium, 2.5 mm²
+        {"al", "xlpe", "c", false, 10, 241},  // B.52.3 C aluminium, 95 mm²
+        {"al", "pvc", "c", false, 0, 0},      // aluminium from 2.5 mm²
+    };
+    for (const Column& c : columns) {
+        EXPECT_EQ((*ev_ampacity_column(c.material, c.insulation, c.method, c.three))[c.row], c.amps)
+            << c.material << " " << c.insulation << " " << c.method << " " << c.three << " row " << c.row;
+    }
     EXPECT_EQ(ev_protective_device(32), "40 A B-curve MCB");
     EXPECT_EQ(ev_protective_device(125), "125 A B-curve MCB");
 }
@@ -141,25 +187,39 @@ TEST(EvCable, CardCases) {
     EXPECT_EQ(*wait.headline, "Enter the circuit length to size the cable.");
     EXPECT_TRUE(wait.lines.empty());
     const CableCard pass = ev_cable_card(EvChoices{}, 20, 3, 0, 0);
-    EXPECT_EQ(pass.verdict->second, "Use 2.5 mm\u00b2 \u2014 drop 2.62 % (limit 3.0 %), ampacity 32 A.");
+    EXPECT_EQ(pass.verdict->second, "Use 2.5 mm\u00b2 \u2014 drop 2.50 % (limit 3.0 %), ampacity 33 A.");
     EXPECT_EQ(*pass.headline,
               "In = 16 A \u00b7 required = 20.0 A (1.25 x In) \u00b7 1-ph 230 V / XLPE (90 \u00b0C) / C \u2014 "
               "clipped direct");
-    ASSERT_EQ(pass.lines.size(), 6u);
-    EXPECT_EQ(pass.lines[0].text, "Recommended cross-section: 2.5 mm\u00b2 (ampacity 32 A)");
+    ASSERT_EQ(pass.lines.size(), 7u);
+    EXPECT_EQ(pass.lines[0].text, "Recommended cross-section: 2.5 mm\u00b2 (ampacity 33 A)");
     EXPECT_EQ(pass.lines[2].text, "Protective device: 20 A B-curve MCB");
     EXPECT_EQ(pass.lines[4].text, "Ampacity-only cross-check: 1.5 mm\u00b2 (ampacity-only pick)");
+    EXPECT_EQ(pass.lines[6].text,
+              "Ampacity: IEC 60364-5-52:2009 Table B.52.3, reference method C, copper, XLPE, two loaded conductors");
+    // The three-phase 80 A charger through the card.
+    const CableCard three = ev_cable_card(EvChoices{1, 4, 0, 0, 0}, 20, 3, 0, 0);
+    EXPECT_EQ(three.verdict->second, "Use 25.0 mm\u00b2 \u2014 drop 0.63 % (limit 3.0 %), ampacity 119 A.");
     const CableCard fail = ev_cable_card(EvChoices{0, 5, 1, 0, 1}, 100, 3, 0, 0);
     EXPECT_EQ(fail.verdict->first, CardOutcome::Fail);
     ASSERT_EQ(fail.lines.size(), 1u);
     EXPECT_FALSE(fail.lines[0].ok);
+    const CableCard al_b = ev_cable_card(EvChoices{0, 0, 0, 1, 1}, 20, 3, 0, 0);
+    EXPECT_EQ(al_b.verdict->first, CardOutcome::Info);
+    EXPECT_FALSE(al_b.headline);
 }
 
 TEST(NecAmpacity, HelpersAndWorkedCases) {
-    EXPECT_DOUBLE_EQ(nec_ambient_60_75(15), 1.20);
-    EXPECT_DOUBLE_EQ(nec_ambient_60_75(63), 0.71);
-    EXPECT_DOUBLE_EQ(nec_ambient_90(90), 0.29);
-    EXPECT_DOUBLE_EQ(nec_ambient_90(40), 0.91);
+    // NFPA 70 (NEC) 2020/2023 Table 310.15(B)(1): bands, and no factor past a column's end.
+    EXPECT_EQ(nec_ambient_factor(NecColumn::C75, 15), 1.15);
+    EXPECT_EQ(nec_ambient_factor(NecColumn::C75, 63), 0.47);
+    EXPECT_FALSE(nec_ambient_factor(NecColumn::C90, 90));
+    EXPECT_EQ(nec_ambient_factor(NecColumn::C90, 40), 0.91);
+    EXPECT_EQ(nec_ambient_factor(NecColumn::C60, 55), 0.41);
+    EXPECT_FALSE(nec_ambient_factor(NecColumn::C60, 56));
+    EXPECT_EQ(nec_column_limit_c(NecColumn::C60), 55);
+    EXPECT_EQ(nec_column_limit_c(NecColumn::C75), 70);
+    EXPECT_EQ(nec_column_limit_c(NecColumn::C90), 85);
     EXPECT_EQ(nec_standard_breaker(0), 15.0);
     EXPECT_EQ(nec_standard_breaker(1200), 1200.0);
     EXPECT_FALSE(nec_standard_breaker(1201));
@@ -175,8 +235,9 @@ TEST(NecAmpacity, HelpersAndWorkedCases) {
               "Load 20 A vs derated ampacity 25.0 A (base 25 A \u00d7 ambient 1.00 \u00d7 bundling 1.00). Suggested "
               "240.6(A) breaker: 20 A.");
     EXPECT_EQ(ok_lines(c), (std::vector<std::string>{"Base Table 310.16 75 \u00b0C: 25 A",
-                                                     "Bundling: 3 CCC -> \u00d71.00 (310.15(B)(2)(a))",
-                                                     "Ambient: 30 \u00b0C -> \u00d71.00 (310.15(B)(2)(c) 75 \u00b0C)"}));
+                                                     "Bundling: 3 CCC -> \u00d71.00 (Table 310.15(C)(1))",
+                                                     "Ambient: 30 \u00b0C -> \u00d71.00 (Table 310.15(B)(1), 75 "
+                                                     "\u00b0C column)"}));
 
     in.size_idx = 2;  // 10 AWG, 90 °C, 7 conductors, 40 °C
     in.col90 = true;
@@ -191,12 +252,13 @@ TEST(NecAmpacity, HelpersAndWorkedCases) {
     in.rooftop_mm = 20;
     in.load_a = 0;
     c = nec_ampacity_card(Standard::NEC, in);
-    EXPECT_EQ(c.lines[2].text,
-              "Ambient: 30 \u00b0C +33 rooftop (NEC 2023 310.15(B)(2)) -> \u00d70.71 (310.15(B)(2)(c) 75 \u00b0C)");
+    // 30 + 33 = 63 °C: the 61–65 band of the 75 °C column, 0.47 (not a factor held from 55 °C).
+    EXPECT_EQ(c.lines[2].text, "Ambient: 30 \u00b0C +33 rooftop (NEC 2023 310.15(B)(2)) -> \u00d70.47 (Table "
+                               "310.15(B)(1), 75 \u00b0C column)");
     EXPECT_NE(c.verdict->second.find("Suggested 240.6(A) breaker: 15 A."), std::string::npos);
     in.rooftop_mm = 22.2;
     EXPECT_EQ(nec_ampacity_card(Standard::NEC, in).lines[2].text,
-              "Ambient: 30 \u00b0C -> \u00d71.00 (310.15(B)(2)(c) 75 \u00b0C)");
+              "Ambient: 30 \u00b0C -> \u00d71.00 (Table 310.15(B)(1), 75 \u00b0C column)");
 
     in = NecAmpacityInputs{};
     in.size_idx = 9;  // 1/0
@@ -206,29 +268,74 @@ TEST(NecAmpacity, HelpersAndWorkedCases) {
     in.aluminium = true;
     EXPECT_EQ(nec_ampacity_card(Standard::NEC, in).lines[0].text, "Base Table 310.16 75 \u00b0C aluminium: 120 A");
     in = NecAmpacityInputs{};
-    in.size_idx = 3;  // 8 AWG
+    in.size_idx = 3;  // 8 AWG: Table 310.16 prints aluminium from 12 AWG
     in.aluminium = true;
+    EXPECT_EQ(nec_ampacity_card(Standard::NEC, in).lines[0].text, "Base Table 310.16 75 \u00b0C aluminium: 40 A");
+    in.size_idx = 0;  // no aluminium 14 AWG
     EXPECT_EQ(nec_ampacity_card(Standard::NEC, in).lines[0].text,
-              "Base Table 310.16 no aluminium row \u2014 copper 60 \u00b0C shown: 40 A");
+              "Base Table 310.16 no aluminium row \u2014 copper 60 \u00b0C shown: 15 A");
     // Metric rows have no AWG entry: the row's own ampacity with the fallback label.
     in = NecAmpacityInputs{};
     in.col90 = true;
     EXPECT_EQ(nec_ampacity_card(Standard::IEC, in).lines[0].text,
-              "Base Table 310.16 90 \u00b0C row missing \u2014 75 \u00b0C shown: 14 A");
+              "Base Table 310.16 90 \u00b0C row missing \u2014 60 \u00b0C shown: 14 A");
 
     for (double n : {41.0, 100.0, 5000.0}) {
         in = NecAmpacityInputs{};
         in.ccc = n;
         EXPECT_EQ(nec_ampacity_card(Standard::NEC, in).lines[1].text,
-                  "Bundling: " + std::to_string(static_cast<int>(n)) + " CCC -> \u00d70.35 (310.15(B)(2)(a))");
+                  "Bundling: " + std::to_string(static_cast<int>(n)) + " CCC -> \u00d70.35 (Table 310.15(C)(1))");
     }
     in.ccc = 2.9;
-    EXPECT_EQ(nec_ampacity_card(Standard::NEC, in).lines[1].text, "Bundling: 2 CCC -> \u00d71.00 (310.15(B)(2)(a))");
+    EXPECT_EQ(nec_ampacity_card(Standard::NEC, in).lines[1].text, "Bundling: 2 CCC -> \u00d71.00 (Table 310.15(C)(1))");
     in.ccc = std::nullopt;
     in.load_a = std::nullopt;
     c = nec_ampacity_card(Standard::NEC, in);
     EXPECT_EQ(c.verdict->first, CardOutcome::Info);
     EXPECT_EQ(*c.headline, "Max 20.0 A");
+}
+
+// Hot ambients: the column of the base ampacity, down to where it stops.
+TEST(NecAmpacity, SixtyAndSeventyDegreeAmbient) {
+    struct Case {
+        bool col75, col90;
+        double ambient;
+        std::optional<std::string> headline;
+    };
+    const Case cases[] = {
+        {true, false, 60, "14.5 A ok"},             // 12 AWG 75 °C: 25 × 0.58
+        {true, false, 70, "8.2 A < load"},          // 25 × 0.33
+        {false, true, 70, "17.4 A ok"},             // 90 °C: 30 × 0.58
+        {false, false, 55, "8.2 A < load"},         // 60 °C: 20 × 0.41
+        {false, false, 60, "Not usable at 60 \u00b0C"},
+        {true, false, 75, "Not usable at 75 \u00b0C"},
+    };
+    for (const Case& c : cases) {
+        NecAmpacityInputs in;
+        in.size_idx = 1;  // 12 AWG
+        in.col75 = c.col75;
+        in.col90 = c.col90;
+        in.ambient_c = c.ambient;
+        in.load_a = 10;
+        const CableCard card = nec_ampacity_card(Standard::NEC, in);
+        EXPECT_EQ(card.headline, c.headline) << c.ambient << " " << c.col75 << c.col90;
+    }
+    NecAmpacityInputs in;
+    in.size_idx = 1;
+    in.col75 = false;
+    in.ambient_c = 60;
+    in.load_a = 10;
+    const CableCard stop = nec_ampacity_card(Standard::NEC, in);
+    EXPECT_EQ(stop.verdict->first, CardOutcome::Fail);
+    EXPECT_EQ(stop.verdict->second, "Ambient 60 \u00b0C is above the 55 \u00b0C that Table 310.15(B)(1), 60 \u00b0C "
+                                    "column prints: the conductor is not usable at this ambient.");
+    // Aluminium is corrected in the 75 °C column its ampacity comes from, even with 90 °C chosen.
+    in = NecAmpacityInputs{};
+    in.size_idx = 9;  // 1/0 aluminium 120 A
+    in.aluminium = true;
+    in.col90 = true;
+    in.ambient_c = 72;
+    EXPECT_EQ(*nec_ampacity_card(Standard::NEC, in).headline, "Not usable at 72 \u00b0C");
 }
 
 // NEC 240.4(D): 14, 12 and 10 AWG copper may not sit behind more than 15, 20

@@ -12,6 +12,7 @@
 
 #include "checks/data/branch_pages_europe.hpp"
 #include "core/number_text.hpp"
+#include "core/text.hpp"
 #include "support/harness.hpp"
 #include "ui/checks/branch_check_page.hpp"
 
@@ -80,8 +81,9 @@ TEST(EuropeBranchPages, FirstVisitVerdicts) {
     const FirstVisit cases[] = {
         {&AT_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (OVE E 8101:2025)."},
         {&BE_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (RGIE/AREI Livre 1)."},
+        // The T13 socket circuit is 1.5 mm² on 13 A.
         {&CH_CHECK_PAGE, "Fail — NIN 2025 rule not met",
-         "✖  16 A exceeds the 10 A maximum for this NIN 2025 branch — upsize the conductor or lower the breaker"},
+         "✖  16 A exceeds the 13 A maximum for this NIN 2025 branch — upsize the conductor or lower the breaker"},
         {&CZ_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (ČSN 33 2000)."},
         {&DK_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (BEK 1082 + DS/HD 60364)."},
         {&FI_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (SFS 6000)."},
@@ -91,11 +93,13 @@ TEST(EuropeBranchPages, FirstVisitVerdicts) {
          "ampacity) — upsize the conductor or lower the breaker"},
         {&HU_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (MSZ HD 60364)."},
         {&IE_CHECK_PAGE, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (I.S. 10101:2020)."},
+        // The cited БДС HD 60364-4-41:2017 puts socket-outlets up to 32 A under the RCD rule.
         {&BG_CHECK_PAGE, "Fail — БДС HD 60364 rule not met",
-         "✖  Наредба № 1/2010 (annex incorporating HD 60364-4-41:2011): RCD ≤ 30 mA required as additional "
-         "protection for socket outlets ≤ 20 A used by ordinary persons / general use and for portable equipment ≤ 32 "
-         "A used outdoors; bathroom circuits per БДС HD 60364-7-701; TT systems additionally require RCD protection "
-         "(RCDs not permitted on TN-C; on TN-C-S no PEN downstream of the RCD — Type A RCDs common practice)"},
+         "✖  БДС HD 60364-4-41:2017 (Наредба № 1/2010 legal wrapper): RCD ≤ 30 mA required as additional protection "
+         "for socket outlets ≤ 32 A used by ordinary persons / general use and for portable equipment ≤ 32 A used "
+         "outdoors (411.3.3) and for lighting circuits in dwellings (411.3.4); bathroom circuits per БДС HD "
+         "60364-7-701; TT systems additionally require RCD protection (RCDs not permitted on TN-C; on TN-C-S no PEN "
+         "downstream of the RCD — Type A RCDs common practice)"},
         {&CY_CHECK_PAGE, "Fail — BS 7671 18th-edition rule not met",
          "✖  16 A exceeds the 10 A maximum for this BS 7671 18th-edition branch — upsize the conductor or lower the "
          "breaker"},
@@ -326,14 +330,6 @@ TEST(EuropeBranchPages, RowSpecificCases) {
               "✖  41 A exceeds the 40 A maximum for this Croatia branch row (HRN HD 60364: conductors protected at "
               "their ampacity) — upsize the conductor or lower the breaker");
 
-    // Ireland: lighting row maximum 6 A; the shower row takes 50 A.
-    app->shared_breaker_text = "16";
-    app->ie_circuit_idx = 0;
-    EXPECT_EQ(branch_result(*app, Page::ie_check).verdict,
-              "✖  16 A exceeds the 6 A maximum for this I.S. 10101 branch — upsize the conductor or lower the breaker");
-    app->ie_circuit_idx = 5;
-    app->shared_breaker_text = "50";
-    EXPECT_EQ(branch_result(*app, Page::ie_check).headline, "Pass — 50 A on 6 mm²");
 
     // A stored index beyond the table shows and judges the last row.
     app->hr_circuit_idx = 99;
@@ -370,7 +366,9 @@ TEST(EuropeBranchPages, LoopCeilingLineFollowsTheRowOnly) {
     app->shared_breaker_text = "";  // awaiting: the line is there all the same
     Shown bg = branch_result(*app, Page::bg_check);
     ASSERT_EQ(bg.lines.size(), 3u);
-    EXPECT_EQ(bg.lines[1], "Zs max (B-curve, TN 230 V): 2.88 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω");
+    // HD 60364-4-41:2017 411.4.4 and BS 7671:2018 Table 41.3: Zs ≤ Cmin × U0 / Ia with Cmin 0.95.
+    EXPECT_EQ(bg.lines[1],
+              "Zs max (B-curve, TN 230 V, Cmin 0.95 × U0 / Ia): 2.73 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω");
     app->shared_breaker_text = "7";
     EXPECT_EQ(branch_result(*app, Page::bg_check).lines[1], bg.lines[1]);
 
@@ -380,18 +378,19 @@ TEST(EuropeBranchPages, LoopCeilingLineFollowsTheRowOnly) {
         std::size_t row;
         const char* line;
     } cases[] = {
+        // BS 7671:2018 Table 41.3, type B: 10 A 4.37 Ω, 32 A 1.37 Ω, 20 A 2.19 Ω, 16 A 2.73 Ω.
         {Page::cy_check, "cy_circuit_idx", 0,
-         "Zs max (B-curve, TN 230 V): 4.6 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 3 % "
-         "(lighting)"},
+         "Zs max (B-curve, TN 230 V, Cmin 0.95 × U0 / Ia): 4.37 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · "
+         "volt-drop limit: 3 % (lighting)"},
         {Page::cy_check, "cy_circuit_idx", 1,
-         "Zs max (B-curve, TN 230 V): 1.44 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 5 % "
-         "(other)"},
+         "Zs max (B-curve, TN 230 V, Cmin 0.95 × U0 / Ia): 1.37 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · "
+         "volt-drop limit: 5 % (other)"},
         {Page::cy_check, "cy_circuit_idx", 3,
-         "Zs max (B-curve, TN 230 V): 2.3 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 5 % "
-         "(other)"},
+         "Zs max (B-curve, TN 230 V, Cmin 0.95 × U0 / Ia): 2.19 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · "
+         "volt-drop limit: 5 % (other)"},
         {Page::is_check, "is_circuit_idx", 5,
-         "Zs max (B-curve, TN 230 V): 2.88 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 5 % "
-         "(other)"},
+         "Zs max (B-curve, TN 230 V, Cmin 0.95 × U0 / Ia): 2.73 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · "
+         "volt-drop limit: 5 % (other)"},
     };
     for (const auto& c : cases) {
         app->widget_memory.set_index(c.row_id, c.row);
@@ -436,8 +435,8 @@ TEST(EuropeBranchPages, MemoryKeptStateOfLocalisedPages) {
     // Bulgaria keeps its row in the App and its tick in memory.
     app->bg_circuit_idx = 7;
     app->widget_memory.set_flag("bg_rcd_fitted", true);
-    app->shared_breaker_text = "32";
-    EXPECT_EQ(branch_result(*app, Page::bg_check).headline, "Pass — 32 A on 4 mm²");
+    app->shared_breaker_text = "25";
+    EXPECT_EQ(branch_result(*app, Page::bg_check).headline, "Pass — 25 A on 4 mm²");
 }
 
 TEST(EuropeBranchPages, TitlesFollowTheTranslationLookup) {
@@ -487,11 +486,11 @@ TEST(EuropeBranchPages, AdvisedRcdRowShowsAdviceInsteadOfFailing) {
     app->shared_breaker_text = "21";
     EXPECT_EQ(branch_result(*app, Page::cz_check).headline, "Fail — ČSN 33 2000 rule not met");
 
-    // Bulgaria's lighting row (advised) against its socket row (required).
+    // Bulgaria's hard-wired cooker row (advised) against its lighting row (required, 411.3.4).
     app->shared_breaker_text = "10";
-    app->bg_circuit_idx = 0;
+    app->bg_circuit_idx = 6;
     EXPECT_EQ(branch_result(*app, Page::bg_check).verdict, "○  " + std::string(RCD_ADVICE));
-    app->bg_circuit_idx = 1;
+    app->bg_circuit_idx = 0;
     EXPECT_EQ(branch_result(*app, Page::bg_check).headline, "Fail — БДС HD 60364 rule not met");
 }
 
@@ -500,20 +499,24 @@ TEST(EuropeBranchPages, AdvisedRcdRowShowsAdviceInsteadOfFailing) {
 TEST(EuropeBranchPages, MaltaAndPoland) {
     auto app = fresh_app();
     app->shared_breaker_text = "6";
+    app->mt_rcd_fitted = true;
     EXPECT_EQ(branch_result(*app, Page::mt_check).headline, "Pass — 6 A on 1.5 mm²");
 
+    app->mt_rcd_fitted = false;
     app->mt_circuit_idx = 4;  // cooker: no RCD required
     app->shared_breaker_text = "40";
     Shown s = branch_result(*app, Page::mt_check);
-    EXPECT_EQ(s.lines[0], "Branch: min 6 mm² Cu, breaker max 45 A");
+    EXPECT_EQ(s.lines[0], "Branch: min 6 mm² Cu, breaker max 40 A");
     EXPECT_EQ(s.headline, "Pass — 40 A on 6 mm²");
-    for (std::size_t row = 1; row <= 3; ++row) {
+    // Sockets (411.3.3), dwelling lighting (411.3.4) and the shower room (701.411.3.3).
+    for (std::size_t row : {0u, 1u, 2u, 3u, 5u}) {
         app->mt_circuit_idx = row;
-        app->shared_breaker_text = "16";
-        EXPECT_EQ(
-            branch_result(*app, Page::mt_check).verdict,
-            "✖  30 mA residual-current protection is required for this circuit (S.L. 545.24 reg 20(5), adopting BS "
-            "7671 411.3.3): fit a 30 mA RCD on this branch");
+        app->shared_breaker_text = "6";
+        EXPECT_EQ(branch_result(*app, Page::mt_check).verdict,
+                  "✖  30 mA residual-current protection is required for this circuit (S.L. 545.24 reg 20(5), adopting "
+                  "BS 7671:2018: 411.3.3 socket-outlets up to 32 A, 411.3.4 dwelling lighting, 701.411.3.3 every "
+                  "circuit of a room with a bath or shower): fit a 30 mA RCD on this branch")
+            << row;
     }
 
     app->shared_breaker_text = "16.5";
@@ -580,19 +583,21 @@ TEST(EuropeBranchPages, RomaniaRcdThenAfdd) {
 TEST(EuropeBranchPages, SerbiaSwedenNorwaySlovakia) {
     auto app = fresh_app();
     app->shared_breaker_text = "10";
+    EXPECT_EQ(branch_result(*app, Page::rs_check).headline, "Fail — Pravilnik 53/88 / SRPS HD 60364 rule not met");
+    app->rs_rcd_fitted = true;
     EXPECT_EQ(branch_result(*app, Page::rs_check).headline, "Pass — 10 A on 1.5 mm²");
 
-    // Lighting: Sweden does not require the RCD, Norway's Bolignormen does.
+    // Lighting: both require the RCD, Sweden for dwelling lighting (411.3.4), Norway on every circuit.
     app->se_circuit_idx = app->nek_circuit_idx = 0;
     app->se_rcd_fitted = app->nek_rcd_fitted = false;
-    EXPECT_EQ(branch_result(*app, Page::se_check).headline, "Pass — 10 A on 1.5 mm²");
+    EXPECT_TRUE(branch_result(*app, Page::se_check).verdict.ends_with("411.3.4: so do lighting circuits in dwellings"));
     EXPECT_TRUE(branch_result(*app, Page::nek_check).verdict.starts_with("✖  NEK 400:2026 §411.3.3 + Bolignormen"));
     app->shared_breaker_text = "16";
     EXPECT_EQ(
         branch_result(*app, Page::se_check).verdict,
         "✖  16 A exceeds the 10 A maximum for this SS 436 40 00 branch — upsize the conductor or lower the breaker");
 
-    // Oven rows labelled "16-20 A" carry 16 A as their maximum.
+    // Oven rows carry 2.5 mm² on 16 A; 20 A needs 4.0 mm².
     app->se_rcd_fitted = app->nek_rcd_fitted = true;
     app->se_circuit_idx = app->nek_circuit_idx = 5;
     app->shared_breaker_text = "20";
@@ -604,8 +609,10 @@ TEST(EuropeBranchPages, SerbiaSwedenNorwaySlovakia) {
     EXPECT_EQ(run_page(*app, Page::nek_check, 1).card("Supply & earthing")->lines.size(), 3u);
 
     app->sk_circuit_idx = 5;
+    app->shared_breaker_text = "16";
+    EXPECT_EQ(branch_result(*app, Page::sk_check).headline, "Pass — 16 A on 2.5 mm²");
     app->shared_breaker_text = "20";
-    EXPECT_EQ(branch_result(*app, Page::sk_check).headline, "Pass — 20 A on 2.5 mm²");
+    EXPECT_EQ(branch_result(*app, Page::sk_check).headline, "Fail — STN 33 2000 rule not met");
     EXPECT_EQ(branch_page_title(*app, SK_CHECK_PAGE), "STN 33 2000 Slovakia Check");
     EXPECT_EQ(branch_page_title(*app, SI_CHECK_PAGE), "SIST HD 60364 Slovenia Check");
 }
@@ -616,8 +623,8 @@ TEST(EuropeBranchPages, SloveniaMemoryLoopLineAndInspectionCard) {
     EXPECT_EQ(app->widget_memory.flag("si_rcd_fitted"), false);
     ASSERT_EQ(run.page_cards.size(), 3u);
     EXPECT_EQ(run.page_cards[0].lines[1],
-              "Zs max (B-curve, TN 230 V): 4.6 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 3 % "
-              "(lighting)");
+              "Zs max (B-curve, TN 230 V, Cmin 0.95 × U0 / Ia): 4.37 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · "
+              "volt-drop limit: 3 % (lighting)");
     EXPECT_EQ(run.page_cards[2].title, "Inspection & testing (SIST HD 60364-6 practice, UL 140/21 verification)");
 
     app->shared_breaker_text = "10";
@@ -632,8 +639,8 @@ TEST(EuropeBranchPages, SloveniaMemoryLoopLineAndInspectionCard) {
     const Shown s = branch_result(*app, Page::si_check);
     EXPECT_EQ(s.headline, "Pass — 32 A on 6 mm²");
     EXPECT_EQ(s.lines[1],
-              "Zs max (B-curve, TN 230 V): 1.44 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · volt-drop limit: 5 % "
-              "(other)");
+              "Zs max (B-curve, TN 230 V, Cmin 0.95 × U0 / Ia): 1.37 Ω · PE resistance ceiling (30 mA RCD): 1667 Ω · "
+              "volt-drop limit: 5 % (other)");
 }
 
 TEST(EuropeBranchPages, TurkeyAndUkraine) {
@@ -670,35 +677,54 @@ TEST(EuropeBranchPages, TurkeyAndUkraine) {
 }
 
 TEST(EuropeBranchPages, NetherlandsCircuitCount) {
-    const std::string count_fail =
-        "✖  Max 4 final circuits per 30 mA RCD is the NEN 1010:2015 rule (advisory in the 2020 "
-        "edition); 5 behind this one";
+    // NEN 1010:2020 keeps the 2015 edition's four circuits per RCD only as advice:
+    // more than four passes with advice, and a count that is no whole number
+    // gives no verdict at all.
+    const std::string advice =
+        "○  Advice: max 4 final circuits per 30 mA RCD was the NEN 1010:2015 rule and is advice in the 2020 edition; "
+        "{} behind this one — spreading them over more RCDs is recommended";
+    const std::string awaiting = "○  Enter \"Final circuits on this RCD\" as a whole number of circuits (0 or more).";
     struct Case {
         const char* circuits;
-        bool passes;
-    } cases[] = {{"5", false},   {"4", true},  {"0", true},
-                 {"", true},     {" ", true},  {"abc", true},
-                 {"2.5", true},  {"-3", true}, {"99999999999999999999", true},
-                 {" +6 ", false}};
+        const char* headline;
+        std::string verdict;
+    } cases[] = {
+        {"4", "Pass — 16 A on 2.5 mm²", "✔  Final-circuit rules satisfied (NEN 1010 411.3.3 + max-4 rule)."},
+        {"0", "Pass — 16 A on 2.5 mm²", "✔  Final-circuit rules satisfied (NEN 1010 411.3.3 + max-4 rule)."},
+        // An empty field is one circuit, which its hint shows.
+        {"", "Pass — 16 A on 2.5 mm²", "✔  Final-circuit rules satisfied (NEN 1010 411.3.3 + max-4 rule)."},
+        {"5", "Pass — 16 A on 2.5 mm²", fill_positional(advice, {"5"})},
+        {"5.0", "Pass — 16 A on 2.5 mm²", fill_positional(advice, {"5"})},
+        {"6,0", "Pass — 16 A on 2.5 mm²", fill_positional(advice, {"6"})},
+        {" +6 ", "Pass — 16 A on 2.5 mm²", fill_positional(advice, {"6"})},
+        {"-1", "Awaiting circuit count", awaiting},
+        {"-3", "Awaiting circuit count", awaiting},
+        {"2.5", "Awaiting circuit count", awaiting},
+        {"abc", "Awaiting circuit count", awaiting},
+        {"1e400", "Awaiting circuit count", awaiting},
+        {"nan", "Awaiting circuit count", awaiting},
+        {"99999999999999999999", "Awaiting circuit count", awaiting},
+    };
     for (const auto& c : cases) {
         auto app = fresh_app();
         app->nen_circuits_on_rcd_text = c.circuits;
         const Shown s = branch_result(*app, Page::nen_check);
-        EXPECT_EQ(s.headline.starts_with("Pass — 16 A on 2.5 mm²"), c.passes) << '"' << c.circuits << '"';
+        EXPECT_EQ(s.headline, c.headline) << '"' << c.circuits << '"';
+        EXPECT_EQ(s.verdict, c.verdict) << '"' << c.circuits << '"';
     }
+
     auto app = fresh_app();
-    app->nen_circuits_on_rcd_text = "5";
-    EXPECT_EQ(branch_result(*app, Page::nen_check).verdict, count_fail);
-    app->nen_circuit_idx = 0;  // lighting, no RCD required: the count rule still applies
+    // The RCD rule still fails first; lighting groups need the RCD too (411.3.4).
     app->nen_rcd_fitted = false;
-    app->nen_circuits_on_rcd_text = "7";
-    EXPECT_EQ(branch_result(*app, Page::nen_check).headline, "Fail — NEN 1010 rule not met");
-    app->nen_circuit_idx = 1;
     app->nen_circuits_on_rcd_text = "9";
-    EXPECT_EQ(branch_result(*app, Page::nen_check).verdict,
-              "✖  30 mA aardlekautomaat required on socket circuits <= 32 A (NEN 1010 411.3.3)");
+    for (std::size_t row : {0u, 1u}) {
+        app->nen_circuit_idx = row;
+        EXPECT_EQ(branch_result(*app, Page::nen_check).verdict,
+                  "✖  30 mA aardlekautomaat required on socket circuits <= 32 A (NEN 1010 411.3.3) and on lighting "
+                  "groups in dwellings (411.3.4)")
+            << row;
+    }
     app->nen_circuit_idx = 4;
-    app->nen_rcd_fitted = true;
     app->shared_breaker_text = "25";
     EXPECT_EQ(branch_result(*app, Page::nen_check).verdict,
               "✖  25 A exceeds the 20 A final-circuit rating — upsize the conductor or lower the breaker");
@@ -708,8 +734,8 @@ TEST(EuropeBranchPages, NetherlandsCircuitCount) {
     const PageRun run = run_page(*app, Page::nen_check, 1);
     EXPECT_EQ(run.input("Final circuits on this RCD"), "3");
     EXPECT_EQ(run.card("Final-circuit result")->lines[1],
-              "RCD sensitivity: 30 mA on socket circuits <= 32 A (411.3.3); max 4 final circuits per RCD (2015 ed.; "
-              "advisory in 2020)");
+              "RCD sensitivity: 30 mA on socket circuits <= 32 A (411.3.3) and dwelling lighting groups (411.3.4); max 4 "
+              "final circuits per RCD (2015 ed.; advisory in 2020)");
     EXPECT_EQ(run.card("Supply & earthing")->headline, "230 V single-phase / 400 V three-phase, 50 Hz");
     ASSERT_EQ(std::count_if(app->fields.begin(), app->fields.end(),
                             [](const SavedField& f) { return f.key == "nen_circuits_on_rcd"; }),
@@ -735,6 +761,213 @@ TEST(EuropeBranchPages, NetherlandsCountReachesTheSettingsFile) {
     EXPECT_EQ(empty.nen_circuits_on_rcd_text, "2");
 }
 
+// ---- rows held against the codes they cite ------------------------------------
+
+// What a row shows with its box unticked at its maximum rating.
+enum class Unticked { Fails, Advice, Passes };
+
+struct RowCase {
+    const BranchCheckPage* page;
+    std::size_t row;
+    double csa_mm2;
+    double max_a;
+    Unticked unticked;
+};
+
+// The rows mended against their codes: the pair of section and maximum, and
+// what a missing RCD means (HD 60364-4-41:2017 411.3.3 sockets up to 32 A and
+// outdoor mobile equipment, 411.3.4 dwelling lighting; BS 7671:2018 701.411.3.3).
+const RowCase CHANGED_ROWS[] = {
+    // Dwelling lighting needs the RCD on pages citing an HD 60364-4-41:2017-based edition.
+    {&MT_CHECK_PAGE, 0, 1.5, 6, Unticked::Fails},
+    {&HU_CHECK_PAGE, 0, 1.5, 10, Unticked::Fails},
+    {&SK_CHECK_PAGE, 0, 1.5, 10, Unticked::Fails},
+    {&RS_CHECK_PAGE, 0, 1.5, 10, Unticked::Fails},
+    {&BG_CHECK_PAGE, 0, 1.5, 10, Unticked::Fails},
+    {&HR_CHECK_PAGE, 0, 1.5, 10, Unticked::Fails},
+    {&EE_CHECK_PAGE, 0, 1.5, 10, Unticked::Fails},
+    {&LT_CHECK_PAGE, 0, 1.5, 10, Unticked::Fails},
+    {&LU_CHECK_PAGE, 0, 1.5, 10, Unticked::Fails},
+    {&SE_CHECK_PAGE, 0, 1.5, 10, Unticked::Fails},
+    {&NEN_CHECK_PAGE, 0, 1.5, 16, Unticked::Fails},
+    // Malta: every circuit of a room with a bath or shower; 10 mm² for a 50 A shower.
+    {&MT_CHECK_PAGE, 5, 10, 50, Unticked::Fails},
+    // A hard-wired cooker or oven is no socket-outlet: the RCD is advice.
+    {&CZ_CHECK_PAGE, 6, 6, 32, Unticked::Advice},
+    {&EE_CHECK_PAGE, 6, 6, 32, Unticked::Advice},
+    {&LT_CHECK_PAGE, 6, 6, 32, Unticked::Advice},
+    {&LU_CHECK_PAGE, 6, 6, 32, Unticked::Advice},
+    {&LV_CHECK_PAGE, 6, 6, 32, Unticked::Advice},
+    {&PL_CHECK_PAGE, 6, 6, 32, Unticked::Advice},
+    {&SK_CHECK_PAGE, 6, 6, 32, Unticked::Advice},
+    {&CH_CHECK_PAGE, 5, 2.5, 16, Unticked::Advice},
+    {&CH_CHECK_PAGE, 6, 6, 16, Unticked::Advice},
+    {&SE_CHECK_PAGE, 6, 6, 32, Unticked::Advice},
+    // Sections and breakers paired as a cable of that section carries them.
+    {&AT_CHECK_PAGE, 5, 2.5, 16, Unticked::Fails},
+    {&AT_CHECK_PAGE, 7, 4, 25, Unticked::Fails},
+    {&BG_CHECK_PAGE, 5, 2.5, 16, Unticked::Advice},
+    {&BG_CHECK_PAGE, 7, 4, 25, Unticked::Fails},
+    {&CZ_CHECK_PAGE, 5, 2.5, 16, Unticked::Advice},
+    {&CZ_CHECK_PAGE, 7, 4, 25, Unticked::Fails},
+    {&EE_CHECK_PAGE, 7, 4, 25, Unticked::Fails},
+    {&LT_CHECK_PAGE, 7, 4, 25, Unticked::Fails},
+    {&LU_CHECK_PAGE, 7, 4, 25, Unticked::Fails},
+    {&LV_CHECK_PAGE, 7, 4, 25, Unticked::Fails},
+    {&PL_CHECK_PAGE, 7, 4, 25, Unticked::Fails},
+    {&SK_CHECK_PAGE, 7, 4, 25, Unticked::Fails},
+    {&IE_CHECK_PAGE, 5, 6, 40, Unticked::Fails},
+    {&MT_CHECK_PAGE, 4, 6, 40, Unticked::Passes},
+    {&CH_CHECK_PAGE, 1, 1.5, 13, Unticked::Fails},
+    {&HR_CHECK_PAGE, 5, 10, 40, Unticked::Passes},
+};
+
+TEST(EuropeBranchPages, ChangedRowsAtTheirMaximumAndJustAbove) {
+    for (const RowCase& c : CHANGED_ROWS) {
+        const BranchCheckPage& p = *c.page;
+        SCOPED_TRACE(std::string(page_key(p.page)) + " row " + std::to_string(c.row));
+        auto app = fresh_app();
+        set_row(*app, p, c.row);
+        tick_second(*app, p);
+        const std::string max = fmt_num(c.max_a, 0);
+        const std::string pass_head = "Pass — " + max + " A on " + fmt_num(c.csa_mm2, 1) + " mm²";
+
+        set_rcd(*app, p, true);
+        app->shared_breaker_text = max;
+        Shown s = branch_result(*app, p.page);
+        EXPECT_EQ(s.lines[0].find(fmt_num(c.csa_mm2, 1) + " mm² Cu") != std::string::npos, true) << s.lines[0];
+        EXPECT_EQ(s.headline, pass_head);
+        EXPECT_EQ(s.verdict, "✔  " + std::string(p.pass_line));
+
+        app->shared_breaker_text = max + ".5";
+        s = branch_result(*app, p.page);
+        EXPECT_EQ(s.headline, p.fail_headline);
+        EXPECT_TRUE(s.verdict.starts_with("✖  " + max + ".5 A exceeds the " + max + " A ")) << s.verdict;
+
+        set_rcd(*app, p, false);
+        app->shared_breaker_text = max;
+        s = branch_result(*app, p.page);
+        switch (c.unticked) {
+            case Unticked::Fails:
+                EXPECT_EQ(s.headline, p.fail_headline);
+                EXPECT_EQ(s.verdict.find(" exceeds the "), std::string::npos) << s.verdict;
+                break;
+            case Unticked::Advice:
+                EXPECT_EQ(s.headline, pass_head);
+                EXPECT_EQ(s.verdict, "○  " + std::string(RCD_ADVICE));
+                break;
+            case Unticked::Passes:
+                EXPECT_EQ(s.headline, pass_head);
+                EXPECT_EQ(s.verdict, "✔  " + std::string(p.pass_line));
+                break;
+        }
+    }
+}
+
+TEST(EuropeBranchPages, RcdRuleSentencesNameTheLightingClause) {
+    // A lighting row that fails for its RCD says which rule it is.
+    for (const BranchCheckPage* p : {&HU_CHECK_PAGE, &SK_CHECK_PAGE, &RS_CHECK_PAGE, &BG_CHECK_PAGE, &HR_CHECK_PAGE,
+                                     &EE_CHECK_PAGE, &LT_CHECK_PAGE, &LU_CHECK_PAGE, &SE_CHECK_PAGE, &NEN_CHECK_PAGE,
+                                     &MT_CHECK_PAGE}) {
+        auto app = fresh_app();
+        set_row(*app, *p, 0);
+        set_rcd(*app, *p, false);
+        app->shared_breaker_text = "6";
+        EXPECT_NE(branch_result(*app, p->page).verdict.find("411.3.4"), std::string::npos) << page_key(p->page);
+    }
+}
+
+TEST(EuropeBranchPages, IrelandLightingRecommendsSixAmperes) {
+    // "6 A recommended" is advice; only a rating beyond what 1.5 mm² carries fails.
+    struct Case {
+        const char* rating;
+        const char* headline;
+        const char* verdict;
+    } cases[] = {
+        {"6", "Pass — 6 A on 1.5 mm²", "✔  Branch rules satisfied (I.S. 10101:2020)."},
+        {"10", "Pass — 10 A on 1.5 mm²",
+         "○  10 A is within the 16 A maximum of this circuit's row, which recommends 6 A — a smaller breaker is "
+         "advised"},
+        {"16", "Pass — 16 A on 1.5 mm²",
+         "○  16 A is within the 16 A maximum of this circuit's row, which recommends 6 A — a smaller breaker is "
+         "advised"},
+        {"16,5", "Fail — I.S. 10101 rule not met",
+         "✖  16.5 A exceeds the 16 A maximum for this I.S. 10101 branch — upsize the conductor or lower the breaker"},
+    };
+    for (const auto& c : cases) {
+        auto app = fresh_app();
+        app->ie_circuit_idx = 0;
+        app->shared_breaker_text = c.rating;
+        const Shown s = branch_result(*app, Page::ie_check);
+        EXPECT_EQ(s.headline, c.headline) << c.rating;
+        EXPECT_EQ(s.verdict, c.verdict) << c.rating;
+    }
+    // The missing RCD still fails the row: 411.3.4 requires it.
+    auto app = fresh_app();
+    app->ie_circuit_idx = 0;
+    app->ie_rcd_fitted = false;
+    app->shared_breaker_text = "10";
+    EXPECT_EQ(branch_result(*app, Page::ie_check).headline, "Fail — I.S. 10101 rule not met");
+}
+
+TEST(EuropeBranchPages, LoopCeilingsInTheFixedTextsComeFromTheSameFunction) {
+    // The worked examples and tips quote Cmin 0.95 × 230 / (5 × In): 16 A 2.73 Ω,
+    // 32 A 1.37 Ω, 20 A 2.19 Ω, 10 A 4.37 Ω (BS 7671:2018 Table 41.3, type B).
+    struct Case {
+        Page page;
+        const char* supply_has;
+        const char* third_card_has;
+    } cases[] = {
+        {Page::bg_check, "Zs_max = 0.95 × 230 / 80 = 2.73 Ω", "e.g. 16 A → 2.73 Ω, 32 A → 1.37 Ω."},
+        {Page::cy_check, "Zs_max = 0.95 × 230 / 160 = 1.37 Ω",
+         "e.g. 32 A → 1.37 Ω, 20 A → 2.19 Ω, 16 A → 2.73 Ω, 10 A → 4.37 Ω."},
+        {Page::is_check, "Zs_max = 0.95 × 230 / 80 = 2.73 Ω", "e.g. 16 A → 2.73 Ω, 32 A → 1.37 Ω, 10 A → 4.37 Ω."},
+        {Page::si_check, "Zs_max = 0.95 × 230 / 80 = 2.73 Ω", "e.g. 16 A → 2.73 Ω, 32 A → 1.37 Ω, 10 A → 4.37 Ω."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(page_key(c.page)));
+        auto app = fresh_app();
+        const PageRun run = run_page(*app, c.page, 1);
+        ASSERT_EQ(run.page_cards.size(), 3u);
+        EXPECT_NE(run.page_cards[1].headline->find(c.supply_has), std::string::npos) << *run.page_cards[1].headline;
+        std::string third = run.page_cards[2].verdict_line.value_or("");
+        for (const auto& l : run.page_cards[2].lines) third += "\n" + l;
+        EXPECT_NE(third.find(c.third_card_has), std::string::npos) << third;
+        // No ceiling on the old U0 / Ia basis is left in the page's text.
+        for (const CardRecord& card : run.page_cards) {
+            std::string all = card.headline.value_or("") + card.verdict_line.value_or("");
+            for (const auto& l : card.lines) all += l;
+            for (const char* old : {"2.875", "1.4375", "2.88 Ω", "1.44 Ω", "4.60 Ω", "2.30 Ω", "= 230 / 80", "= 230 / 160"}) {
+                EXPECT_EQ(all.find(old), std::string::npos) << old << " in " << card.title;
+            }
+        }
+    }
+}
+
+TEST(EuropeBranchPages, SupplyAndLabelTexts) {
+    auto app = fresh_app();
+    // Sweden's public low-voltage networks are TN, not IT.
+    const PageRun se = run_page(*app, Page::se_check, 1);
+    const std::string se_head = *se.card("Supply & earthing")->headline;
+    EXPECT_NE(se_head.find("TN-C in the distribution network"), std::string::npos) << se_head;
+    EXPECT_EQ(se_head.find("IT"), std::string::npos) << se_head;
+    for (const auto& l : se.card("Supply & earthing")->lines) EXPECT_EQ(l.find("legacy IT"), std::string::npos);
+
+    // No label garbled beyond recognition.
+    for (const BranchCheckPage* p : europe_branch_pages()) {
+        for (const BranchRule& row : p->rules) {
+            for (const char* garbled : {"terdıdıcı", "Rad sockets", "≤ 20 A duty"}) {
+                EXPECT_EQ(row.label.find(garbled), std::string_view::npos) << row.label;
+            }
+        }
+    }
+    // Bulgaria's cited 2017 edition sets the socket-outlet limit at 32 A.
+    const PageRun bg = run_page(*app, Page::bg_check, 1);
+    for (const CardRecord& card : bg.page_cards) {
+        for (const auto& l : card.lines) EXPECT_EQ(l.find("socket outlets ≤ 20 A"), std::string::npos) << l;
+    }
+}
+
 // ---- the verdict engine itself ----------------------------------------------
 
 TEST(BranchVerdict, WetAreaRemarkAndNumberForms) {
@@ -750,18 +983,11 @@ TEST(BranchVerdict, WetAreaRemarkAndNumberForms) {
 }
 
 TEST(BranchVerdict, CircuitCountText) {
-    const std::pair<const char*, std::uint64_t> cases[] = {
-        {"5", 5},
-        {" +6 ", 6},
-        {"0", 0},
-        {"", 1},
-        {" ", 1},
-        {"abc", 1},
-        {"2.5", 1},
-        {"-3", 1},
-        {"+", 1},
-        {"++4", 1},
-        {"99999999999999999999999", 1},
+    const std::pair<const char*, std::optional<std::uint64_t>> cases[] = {
+        {"5", 5},          {" +6 ", 6},       {"0", 0},           {"5.0", 5},           {"6,0", 6},
+        {"", 1},           {" ", 1},          {"abc", std::nullopt}, {"2.5", std::nullopt}, {"-3", std::nullopt},
+        {"-0", std::nullopt}, {"+", std::nullopt}, {"++4", std::nullopt}, {"1e400", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(parse_circuit_count(text), expected) << text;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "checks/eu_rulesets.hpp"
+#include "core/text.hpp"
 #include "support/harness.hpp"
 
 namespace kova {
@@ -24,50 +25,89 @@ bool has_line(const CardRecord& c, std::string_view line) {
 
 // ---- Germany and Italy --------------------------------------------------------------
 
-TEST(GermanyItaly, DefaultStateAndMissingDesignCurrent) {
+TEST(GermanyItaly, DefaultState) {
+    // The socket row is 1.5 mm² on a B16 (DIN VDE 0100-520 Table 52.2 minimum, 433.1 with Iz 17.5 A).
     auto app = fresh_app();
     PageRun run = run_page(*app, Page::vde_check, 1);
     const CardRecord& c = card(run, "Overload coordination");
-    EXPECT_EQ(c.headline, "IB 16 A <= In 16 A <= Iz 24 A");
-    EXPECT_EQ(c.verdict_line, "✔  433.1 satisfied: B16 on 2.5 mm² (Iz 24 A).");
+    EXPECT_EQ(c.headline, "IB 16 A <= In 16 A <= Iz 17.5 A");
+    EXPECT_EQ(c.verdict_line, "✔  433.1 satisfied: B16 on 1.5 mm² (Iz 17.5 A).");
     EXPECT_TRUE(has_line(c, "IB <= In: design current within the breaker rating"));
-    EXPECT_TRUE(has_line(c, "In <= Iz: breaker 16 A vs conductor ampacity 24 A (433.1)"));
+    EXPECT_TRUE(has_line(c, "In <= Iz: breaker 16 A vs conductor ampacity 17.5 A (433.1)"));
     EXPECT_EQ(c.note, "DIN VDE 0100-430:2018-06 clause 433.1");
     EXPECT_EQ(run.input("Design current IB"), "16 A");
     EXPECT_EQ(card(run, "RCD result").verdict_line,
-              "✔  Type A RCD matches the requirement for \"Socket outlets (2.5 mm²)\".");
-    EXPECT_EQ(card(run, "Minimum copper sections (0100-523)").lines.size(), 3u);
-
-    app->shared_breaker_text = "";
-    run = run_page(*app, Page::vde_check, 1);
-    EXPECT_EQ(card(run, "Overload coordination").headline, "IB ? A <= In 16 A <= Iz 24 A");
+              "✔  Type A RCD matches the requirement for \"Socket outlets (1.5 mm²)\".");
+    EXPECT_EQ(card(run, "Minimum copper sections (0100-520)").lines,
+              (std::vector<std::string>{
+                  "Fixed wiring (lighting etc.): 1.5 mm² copper minimum",
+                  "Socket circuits: 1.5 mm² copper minimum (a B16 on 1.5 mm² where its rating under DIN VDE 0298-4 "
+                  "reaches 16 A)",
+                  "Signalling and control circuits: 0.5 mm² copper in fixed wiring; flexible connections 0.75 mm² "
+                  "(Table 52.2)"}));
 }
 
-TEST(GermanyItaly, CoordinationFailuresAndDesignCurrentAboveIn) {
+TEST(GermanyItaly, DesignCurrentThatIsNoNumberGivesNoVerdict) {
+    // IB is the first term of IB <= In <= Iz: without it the page judges nothing.
+    for (const Page page : {Page::vde_check, Page::cei_check}) {
+        for (const char* ib : {"", "abc", "-1", "0", "1e400", "nan"}) {
+            auto app = fresh_app();
+            app->shared_breaker_text = ib;
+            const CardRecord c = card(run_page(*app, page, 1), "Overload coordination");
+            EXPECT_EQ(c.headline, "Awaiting design current IB") << ib;
+            EXPECT_EQ(c.verdict_line, "○  Enter the design current IB (a number above 0 A) to check IB <= In <= Iz.");
+            for (const auto& l : c.shown_lines) EXPECT_EQ(l.text.find("IB <= In"), std::string::npos) << l.text;
+        }
+    }
+}
+
+TEST(GermanyItaly, CoordinationCases) {
+    struct Case {
+        Page page;
+        std::size_t row;
+        double in_a;
+        const char* ib;
+        const char* headline;
+        const char* verdict;
+    } cases[] = {
+        // Lighting on 1.5 mm² takes a B16; a B20 exceeds the row and Iz 17.5 A.
+        {Page::vde_check, 0, 16, "10", "IB 10 A <= In 16 A <= Iz 17.5 A", "✔  433.1 satisfied: B16 on 1.5 mm² (Iz 17.5 A)."},
+        {Page::vde_check, 0, 20, "10", "Coordination fails (433.1)",
+         "✖  B20 A fails on 1.5 mm² — exceeds the conventional 16 A rating for Lighting (1.5 mm²)."},
+        // A design current above In fails 433.1, whatever Iz is.
+        {Page::vde_check, 1, 16, "20", "Coordination fails (433.1)",
+         "✖  B16 A fails on 1.5 mm² — the design current IB 20 A exceeds In 16 A (433.1: IB <= In)."},
+        {Page::vde_check, 1, 16, "16,5", "Coordination fails (433.1)",
+         "✖  B16 A fails on 1.5 mm² — the design current IB 16.5 A exceeds In 16 A (433.1: IB <= In)."},
+        {Page::vde_check, 1, 16, "16", "IB 16 A <= In 16 A <= Iz 17.5 A", "✔  433.1 satisfied: B16 on 1.5 mm² (Iz 17.5 A)."},
+        {Page::cei_check, 1, 16, "20", "Coordination fails",
+         "✖  C16 A fails on 2.5 mm² — the design current IB 20 A exceeds In 16 A (IB <= In)."},
+        {Page::cei_check, 1, 16, "12.5", "IB 12.5 A <= In 16 A <= Iz 24 A",
+         "✔  Coordination satisfied: C16 on 2.5 mm² (Iz 24 A)."},
+        {Page::cei_check, 0, 16, "6", "Coordination fails",
+         "✖  C16 A fails on 1.5 mm² — exceeds the conventional 10 A rating for Lighting (1.5 mm²)."},
+    };
+    for (const auto& c : cases) {
+        auto app = fresh_app();
+        (c.page == Page::vde_check ? app->vde_choice : app->cei_choice) = c.row;
+        (c.page == Page::vde_check ? app->vde_rating : app->cei_rating) = c.in_a;
+        app->shared_breaker_text = c.ib;
+        const CardRecord r = card(run_page(*app, c.page, 1), "Overload coordination");
+        EXPECT_EQ(r.headline, c.headline) << c.ib;
+        EXPECT_EQ(r.verdict_line, c.verdict) << c.ib;
+    }
+
+    // Each line is marked by its own test: B20 on lighting fails the row maximum
+    // and Iz; IB 10 within In stays a met line.
     auto app = fresh_app();
-    app->vde_choice = 0;  // Lighting (1.5 mm²)
-    app->vde_rating = 13;
+    app->vde_choice = 0;
+    app->vde_rating = 20;
     app->shared_breaker_text = "10";
-    PageRun run = run_page(*app, Page::vde_check, 1);
-    const CardRecord& c = card(run, "Overload coordination");
-    EXPECT_EQ(c.headline, "Coordination fails (433.1)");
-    EXPECT_EQ(c.verdict_line,
-              "✖  B13 A fails on 1.5 mm² — exceeds the conventional 10 A rating for Lighting (1.5 mm²).");
-    // The Iz line is drawn in the fail colour, so it is not recorded.
-    EXPECT_FALSE(has_line(c, "In <= Iz: breaker 13 A vs conductor ampacity 17.5 A (433.1)"));
-    EXPECT_EQ(c.lines.size(), 2u);
+    const CardRecord r = card(run_page(*app, Page::vde_check, 1), "Overload coordination");
+    EXPECT_TRUE(has_line(r, "IB <= In: design current within the breaker rating"));
+    EXPECT_EQ(r.lines.size(), 2u);  // the Iz line (20 A > 17.5 A) is the unmet one
 
-    // A design current above In turns only its own line to the fail colour.
-    app->vde_choice = 1;
-    app->vde_rating = 16;
-    app->shared_breaker_text = "20";
-    run = run_page(*app, Page::vde_check, 1);
-    EXPECT_EQ(card(run, "Overload coordination").verdict_line, "✔  433.1 satisfied: B16 on 2.5 mm² (Iz 24 A).");
-    EXPECT_EQ(card(run, "Overload coordination").headline, "IB 20 A <= In 16 A <= Iz 24 A");
-    EXPECT_FALSE(has_line(card(run, "Overload coordination"), "IB <= In: design current within the breaker rating"));
-    EXPECT_EQ(card(run, "Overload coordination").lines.size(), 2u);
-
-    // The Iz reason (no tabulated row reaches it): Germany cites 433.1, Italy does not.
+    // The Iz reason: Germany cites 433.1, Italy does not.
     const RcdTypeBranchRule thin{"thin", "A", 1.5, 20};
     EXPECT_EQ(vde_coordination_check(thin, 20).reason,
               "exceeds the method-C ampacity Iz 17.5 A of 1.5 mm² (433.1: In <= Iz)");
@@ -75,30 +115,67 @@ TEST(GermanyItaly, CoordinationFailuresAndDesignCurrentAboveIn) {
     EXPECT_TRUE(vde_coordination_check(thin, 17.5).passed);
     EXPECT_EQ(method_c_iz(2.5005), 24.0);
     EXPECT_EQ(method_c_iz(3.0), std::nullopt);
+    // IEC 60364-5-52 Table B.52.4, PVC, three loaded conductors, method C.
+    EXPECT_EQ(method_c_iz(25), 96.0);
+    EXPECT_EQ(method_c_iz(35), 119.0);
+}
+
+TEST(GermanyItaly, PassingVerdictNeverPrintsAnUnmetLine) {
+    // A printed document never shows "✔" and then "✖ Not met" for the same result.
+    for (const Page page : {Page::vde_check, Page::cei_check}) {
+        for (std::size_t row = 0; row < 7; ++row) {
+            for (double in_a : {6.0, 10.0, 13.0, 16.0, 20.0, 25.0, 32.0}) {
+                for (const char* ib : {"6", "16", "20", "40"}) {
+                    auto app = fresh_app();
+                    (page == Page::vde_check ? app->vde_choice : app->cei_choice) = row;
+                    (page == Page::vde_check ? app->vde_rating : app->cei_rating) = in_a;
+                    app->shared_breaker_text = ib;
+                    const CardRecord r = card(run_page(*app, page, 1), "Overload coordination");
+                    if (!r.verdict_line->starts_with("✔")) continue;
+                    for (const auto& l : r.shown_lines) EXPECT_TRUE(l.met) << l.text;
+                }
+            }
+        }
+    }
 }
 
 TEST(GermanyItaly, RcdTypeMustCoverTheCircuit) {
+    const char* ev_needs =
+        "This circuit requires a type B RCD, or a type A RCD with a 6 mA d.c. detecting device (RDC-DD) — type {} is "
+        "not sufficient.";
     struct Case {
+        Page page;
         std::size_t row;
         std::string_view fitted;
-        const char* verdict;
+        std::string verdict;
     } cases[] = {
-        {1, "A", "✔  Type A RCD matches the requirement for \"Socket outlets (2.5 mm²)\"."},
-        {1, "B", "✔  Type B RCD matches the requirement for \"Socket outlets (2.5 mm²)\"."},
+        {Page::vde_check, 1, "A", "✔  Type A RCD matches the requirement for \"Socket outlets (1.5 mm²)\"."},
+        {Page::vde_check, 1, "B", "✔  Type B RCD matches the requirement for \"Socket outlets (1.5 mm²)\"."},
         // A type-AC device does not detect the pulsating d.c. a type-A row is there for.
-        {1, "AC", "✖  This circuit requires a type A RCD (pulsating d.c. load) — type AC is not sufficient."},
-        {6, "A", "✖  This circuit requires a type B RCD (pulsating d.c. load) — type A is not sufficient."},
-        {6, "AC", "✖  This circuit requires a type B RCD (pulsating d.c. load) — type AC is not sufficient."},
-        {6, "B", "✔  Type B RCD matches the requirement for \"EV wallbox (Part 7-722)\"."},
+        {Page::vde_check, 1, "AC",
+         "✖  This circuit requires a type A RCD (pulsating d.c. load) — type AC is not sufficient."},
+        {Page::vde_check, 6, "A", "✖  " + fill_positional(ev_needs, {"A"})},
+        {Page::vde_check, 6, "AC", "✖  " + fill_positional(ev_needs, {"AC"})},
+        {Page::vde_check, 6, "B", "✔  Type B RCD matches the requirement for \"EV wallbox (Part 7-722)\"."},
+        // DIN VDE 0100-722:2019 722.531.3.101 and CEI 64-8 section 722: type A with an RDC-DD also serves.
+        {Page::vde_check, 6, RCD_TYPE_A_RDC_DD,
+         "✔  Type A + RDC-DD RCD matches the requirement for \"EV wallbox (Part 7-722)\"."},
+        {Page::cei_check, 6, RCD_TYPE_A_RDC_DD,
+         "✔  Type A + RDC-DD RCD matches the requirement for \"EV wallbox (Sez. 722)\"."},
+        {Page::cei_check, 6, "A", "✖  " + fill_positional(ev_needs, {"A"})},
     };
     for (const auto& c : cases) {
         auto app = fresh_app();
-        app->vde_choice = c.row;
-        app->vde_rcd_type = c.fitted;
-        EXPECT_EQ(card(run_page(*app, Page::vde_check, 1), "RCD result").verdict_line, c.verdict) << c.fitted;
+        (c.page == Page::vde_check ? app->vde_choice : app->cei_choice) = c.row;
+        (c.page == Page::vde_check ? app->vde_rcd_type : app->cei_rcd_type) = c.fitted;
+        EXPECT_EQ(card(run_page(*app, c.page, 1), "RCD result").verdict_line, c.verdict) << c.fitted;
     }
     EXPECT_FALSE(rcd_type_covers("F", "A"));  // a type the selector does not offer covers nothing
     EXPECT_FALSE(rcd_type_covers("B", "X"));
+    // The RDC-DD stands in for type B only where the row accepts it.
+    const RcdTypeBranchRule b_only{"b only", "B", 2.5, 16};
+    EXPECT_FALSE(rcd_type_meets(RCD_TYPE_A_RDC_DD, b_only));
+    EXPECT_TRUE(rcd_type_meets(RCD_TYPE_A_RDC_DD, VDE_RULES[1]));
 }
 
 TEST(GermanyItaly, ItalyCards) {
@@ -140,6 +217,12 @@ TEST(France, DefaultStateAndFuseHeatingRows) {
               "○  Device rating not tabulated (771B: 10/20/25/32 A; 771C: 10/16/20/25 A).");
     EXPECT_EQ(card(run, "Dwelling minimums").lines[2],
               "Lighting: max 8 points per circuit; at least 2 lighting circuits above 35 m² (771.314.2.3)");
+    // Since amendment A5: 8 socket-outlets on 1.5 mm² / 16 A, 12 on 2.5 mm² / 20 A.
+    EXPECT_EQ(card(run, "Dwelling minimums").lines[0],
+              "16 A socket-outlets per circuit: max 8 on 1.5 mm² (16 A breaker), 12 on 2.5 mm² (20 A breaker) "
+              "(771.314.2.1 as amended by A5)");
+    // The circuit is judged as a circuit-breaker; the row's fuse maximum stays in the card line.
+    EXPECT_EQ(run.input("Circuit-breaker rating"), "16 A");
 
     app->nfc_heating_protection = NFC_PROTECTION_FUSE;
     run = run_page(*app, Page::nfc_dwelling, 1);
@@ -150,11 +233,16 @@ TEST(France, DefaultStateAndFuseHeatingRows) {
     run_page(*app, Page::rebt_check, 1);
     EXPECT_EQ(app->nfc_heating_protection, NFC_PROTECTION_FUSE);
 
-    // The heating lookup reads the typed text strictly: no blank, no decimal comma.
+    // The heating lookup reads the rating as every field does: blanks trimmed, decimal comma.
     for (const char* typed : {" 16", "16,0"}) {
         app->shared_breaker_text = typed;
-        EXPECT_EQ(card(run_page(*app, Page::nfc_dwelling, 1), "Heating result").headline, "—") << typed;
+        EXPECT_EQ(card(run_page(*app, Page::nfc_dwelling, 1), "Heating result").headline, "Max 3500 W") << typed;
     }
+    // NF C 15-100 Tableau 771C: a 25 A fuse allows 5750 W at 230 V, as a 25 A breaker does (771B).
+    app->shared_breaker_text = "25";
+    EXPECT_EQ(card(run_page(*app, Page::nfc_dwelling, 1), "Heating result").headline, "Max 5750 W");
+    app->nfc_heating_protection = NFC_PROTECTION_BREAKER;
+    EXPECT_EQ(card(run_page(*app, Page::nfc_dwelling, 1), "Heating result").headline, "Max 5750 W");
 }
 
 TEST(France, CircuitVerdicts) {
@@ -171,7 +259,11 @@ TEST(France, CircuitVerdicts) {
          "✔  32 A device on 6 mm² for \"Cooker / hob (single-phase)\". Within the Tableau 771F maximum (32 A)."},
         // Above the row's fuse maximum but within the breaker maximum: a breaker, so a pass.
         {4, "20", "Max 20 A",
-         "✔  20 A device on 2.5 mm² for \"Sockets 16 A (8 sockets max)\". Within the Tableau 771F maximum (20 A)."},
+         "✔  20 A device on 2.5 mm² for \"Sockets 16 A (12 sockets max)\". Within the Tableau 771F maximum (20 A)."},
+        // The sentence quotes the rating in full.
+        {3, "16,5", "Max 16 A",
+         "✖  16.5 A device on 1.5 mm² for \"Sockets 16 A (8 sockets max)\". Exceeds the 16 A breaker maximum — use "
+         "1.5 mm² or a smaller device."},
         // Zero or less is no rating.
         {0, "0", "Max 16 A", "○  Enter the protective-device rating to check the circuit."},
         {0, "-3", "Max 16 A", "○  Enter the protective-device rating to check the circuit."},
@@ -204,6 +296,9 @@ TEST(France, AreaAndVoltageColumns) {
         {"100", "2 × 40 A type AC + 1 × 40 A type A", true},
         {"140", "3 × 40 A type AC + 1 × 40 A type A", true},
         {"", "Enter the floor area", false},
+        // A floor area of 0 or less is no dwelling, not the smallest row.
+        {"-50", "Enter the floor area", false},
+        {"0", "Enter the floor area", false},
     };
     for (const auto& a : areas) {
         auto app = fresh_app();
@@ -223,8 +318,15 @@ TEST(France, AreaAndVoltageColumns) {
               "○  Section from Tableau 771F applies; 400 V column, 20 A device.");
     app->voltage_text = "315";
     EXPECT_EQ(card(run_page(*app, Page::nfc_dwelling, 1), "Heating result").headline, "Max 4500 W");
-    app->voltage_text = "abc";  // taken as 230 V
+    // An empty voltage is the 230 V column its hint shows; a voltage that is no number gives no limit.
+    app->voltage_text = "";
     EXPECT_EQ(card(run_page(*app, Page::nfc_dwelling, 1), "Heating result").headline, "Max 4500 W");
+    for (const char* v : {"abc", "-230", "0", "1e400"}) {
+        app->voltage_text = v;
+        const CardRecord heat = card(run_page(*app, Page::nfc_dwelling, 1), "Heating result");
+        EXPECT_EQ(heat.headline, "—") << v;
+        EXPECT_EQ(heat.verdict_line, "○  Enter the voltage as a number above 0 V (an empty field is the 230 V column).");
+    }
 }
 
 // ---- Spain ------------------------------------------------------------------------------
@@ -244,9 +346,18 @@ TEST(Spain, CircuitVerdicts) {
          "✖  More than 30 points of utilisation: add another circuit of this type (ITC-BT-25 2.3)."},
         {0, "16", "31", "Fail — breaker too large",
          "✖  16 A exceeds the Tabla 1 rating 10 A for this circuit — lower the breaker or re-spec the circuit."},
-        {1, "16", "20.9", "Pass — 16 A on 2.5 mm²", "✔  Within Tabla 1: breaker <= 16 A, points <= 20."},
-        {1, "16", "", "Pass — 16 A on 2.5 mm²", "✔  Within Tabla 1: breaker <= 16 A, points <= 20."},
-        {1, "0", "", "Awaiting point count", "○  Enter the number of points of utilisation."},
+        {1, "16", "20,0", "Pass — 16 A on 2.5 mm²", "✔  Within Tabla 1: breaker <= 16 A, points <= 20."},
+        {1, "16", "0", "Pass — 16 A on 2.5 mm²", "✔  Within Tabla 1: breaker <= 16 A, points <= 20."},
+        // No point count, or one that is no whole number, gives no verdict.
+        {1, "16", "", "Awaiting point count", "○  Enter the number of points of utilisation."},
+        {1, "16", "-1", "Awaiting point count", "○  Enter the points of utilisation as a whole number (0 or more)."},
+        {1, "16", "20.9", "Awaiting point count", "○  Enter the points of utilisation as a whole number (0 or more)."},
+        {1, "16", "abc", "Awaiting point count", "○  Enter the points of utilisation as a whole number (0 or more)."},
+        {1, "16", "1e400", "Awaiting point count", "○  Enter the points of utilisation as a whole number (0 or more)."},
+        // The breaker is judged before the points, and quoted in full.
+        {1, "16,5", "abc", "Fail — breaker too large",
+         "✖  16.5 A exceeds the Tabla 1 rating 16 A for this circuit — lower the breaker or re-spec the circuit."},
+        {1, "0", "", "Awaiting breaker rating", "○  Enter the breaker rating to check the circuit."},
         {1, "0", "5", "Awaiting breaker rating", "○  Enter the breaker rating to check the circuit."},
         {1, "", "", "Awaiting breaker rating", "○  Enter the breaker rating to check the circuit."},
     };
@@ -276,6 +387,8 @@ TEST(Spain, RoomMinimums) {
           "Kitchen worktop (C5): at least 2 sockets above the counter, outside 0.5 m of sink/hob"}},
         {"19", "5.1", "4 sockets, 2 light points", {}},
         {"10", "", "3 sockets, 1 light points", {}},
+        // A room or corridor of 0 or less counts nothing.
+        {"-18", "-5", "Enter room area / corridor length", {}},
         {"",
          "20",
          "Corridor: 2 sockets",
@@ -315,8 +428,9 @@ TEST(Russia, DefaultStateAndUzoRule) {
     app->shared_breaker_text = "10";
     run = run_page(*app, Page::pue_check, 1);
     EXPECT_EQ(card(run, "Circuit result").verdict_line, "✔  Coordination OK and УЗО not generally required (7.1.79).");
-    // The duty line shows in the fail colour on this row, so it is not recorded.
-    EXPECT_EQ(card(run, "Circuit result").lines.size(), 1u);
+    // The duty line states the row's duty; beside a pass it is no unmet line.
+    EXPECT_TRUE(has_line(card(run, "Circuit result"), "УЗО <= 30 mA required: false (7.1.79 — socket group lines)"));
+    for (const auto& l : card(run, "Circuit result").shown_lines) EXPECT_TRUE(l.met) << l.text;
 
     app->pue_circuit_idx = 1;
     app->shared_breaker_text = "20";

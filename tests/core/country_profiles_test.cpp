@@ -22,7 +22,7 @@ constexpr SupplyRow SUPPLY[] = {
         {"GB", "United Kingdom", 230, 400, 50}, {"IE", "Ireland", 230, 400, 50}, {"FJ", "Fiji", 240, 415, 50},
         {"ZA", "South Africa", 230, 400, 50}, {"NA", "Namibia", 230, 400, 50}, {"NG", "Nigeria", 230, 400, 50},
         {"GH", "Ghana", 230, 400, 50}, {"KE", "Kenya", 240, 415, 50}, {"IN", "India", 230, 400, 50},
-        {"PK", "Pakistan", 230, 400, 50}, {"SG", "Singapore", 230, 400, 50}, {"MY", "Malaysia", 240, 415, 50},
+        {"PK", "Pakistan", 230, 400, 50}, {"SG", "Singapore", 230, 400, 50}, {"MY", "Malaysia", 230, 400, 50},
         {"HK", "Hong Kong SAR", 220, 380, 50}, {"CN", "China", 220, 380, 50}, {"JP", "Japan", 100, 200, 50},
         {"KR", "South Korea", 220, 380, 60}, {"TW", "Taiwan", 110, 220, 60}, {"US", "United States", 120, 208, 60},
         {"CA", "Canada", 120, 208, 60}, {"MX", "Mexico", 127, 220, 60}, {"BR", "Brazil", 127, 220, 60},
@@ -97,7 +97,8 @@ TEST(CountryProfiles, QuotedRowsAreExact) {
     const auto us = *profile_for_country("United States");
     EXPECT_EQ(us.rcd, "GFCI (5 mA) for bathrooms, kitchens, outdoors and garages (NEC 210.8); AFCI for bedrooms (210.12)");
     EXPECT_EQ(profile_for_country("Japan")->tolerance,
-              "100 V +/-10% (101 V at the service); 50 Hz in eastern Japan, 60 Hz in western Japan");
+              "101 V +/- 6 V (95-107 V) and 202 V +/- 20 V (182-222 V) at the service (Ordinance for Enforcement of the "
+              "Electricity Business Act, art. 38)");
     EXPECT_EQ(profile_for_country("New Zealand")->neutral,
               "black in a New Zealand domestic installation (AS/NZS 3000 Table 3.4 Note 4); blue where the joint "
               "brown/blue harmonised scheme is used");
@@ -112,8 +113,8 @@ TEST(CountryProfiles, ProfileForStandardAndFields) {
     EXPECT_EQ(nec.name, "United States");
     const auto f = profile_fields(nec);
     ASSERT_EQ(f.size(), 15u);
-    EXPECT_EQ(f[2].value, "120 V");
-    EXPECT_EQ(f[3].value, "208 V");
+    EXPECT_TRUE(f[2].value.starts_with("120 V; ")) << f[2].value;
+    EXPECT_TRUE(f[3].value.starts_with("208 V; ")) << f[3].value;
     EXPECT_EQ(f[4].value, "60 Hz");
     // Every standard finds a profile with a supply.
     for (Standard s : ALL_STANDARDS) EXPECT_GT(profile_for_standard(s).phase_v, 0);
@@ -129,6 +130,90 @@ TEST(CountryProfiles, ProfileForStandardAndFields) {
     CountryProfile single = GENERIC_PROFILE;
     single.three_phase_v.reset();
     EXPECT_EQ(profile_fields(single)[3].value, "not used / not standardised");
+}
+
+// The rows of a country as the profile card and the comparison draw them.
+std::string shown(std::string_view country, std::string_view label) {
+    for (const auto& f : profile_fields(*profile_for_country(country))) {
+        if (f.label == label) return f.value;
+    }
+    return "(no row " + std::string(label) + ")";
+}
+
+TEST(CountryProfiles, CorrectedRowsAsShown) {
+    struct Case {
+        std::string_view country, label, value;
+    } cases[] = {
+        // Japan: both frequencies in the frequency row; the statutory tolerance.
+        {"Japan", "Frequency", "50 Hz; 60 Hz (50 Hz in eastern Japan, 60 Hz in western Japan)"},
+        {"Japan", "Tolerance",
+         "101 V +/- 6 V (95-107 V) and 202 V +/- 20 V (182-222 V) at the service (Ordinance for Enforcement of the "
+         "Electricity Business Act, art. 38)"},
+        // Brazil: 127/220 V and 220/380 V by region and distributor.
+        {"Brazil", "Phase voltage",
+         "127 V; 220 V where the distributor supplies 220/380 V (127/220 V or 220/380 V by region and distributor, "
+         "ANEEL PRODIST Module 8)"},
+        {"Brazil", "Three-phase voltage", "220 V; 380 V on 220/380 V systems"},
+        // Norway: 3 x 230 V IT networks beside 230/400 V TN.
+        {"Norway", "Three-phase voltage", "400 V; 230 V between phases on IT networks without a neutral (3 x 230 V)"},
+        // North America's split-phase service, in the voltage rows rather than the tolerance.
+        {"United States", "Phase voltage",
+         "120 V; 240 V between the two lines of the 120/240 V split-phase dwelling service; 277 V on 277/480 V "
+         "systems"},
+        {"United States", "Three-phase voltage", "208 V; 480 V (277/480 V systems)"},
+        {"United States", "Tolerance", "+/-5% at the service (ANSI C84.1 range A)"},
+        {"United States", "Standard",
+         "NFPA 70 National Electrical Code (2026 edition); each state or local authority adopts an edition on its own "
+         "schedule"},
+        {"Canada", "Three-phase voltage", "208 V; 600 V (347/600 V systems)"},
+        {"Puerto Rico", "Phase voltage", "120 V; 240 V between the two lines of the 120/240 V split-phase dwelling service"},
+        {"Pakistan", "Standard",
+         "IEC 60364 practice for premises wiring; the Pakistan Electric and Telecommunication Safety Code (PETSAC-2014, "
+         "Pakistan Engineering Council) is a utility-side code"},
+        {"Czechia", "Licensing", "Qualified electrician under Act 250/2021 Coll. and Government Regulation 194/2022 Coll."},
+        {"Czechia", "Regulator",
+         "ÚNMZ publishes the standards; Act 250/2021 Coll. and Government Regulation 194/2022 Coll. govern "
+         "qualification (Decree 50/1978 was repealed on 1 July 2022)"},
+        {"Malaysia", "Phase voltage", "230 V"},
+        {"Malaysia", "Three-phase voltage", "400 V"},
+        // Type E countries do not carry the Schuko text.
+        {"Tunisia", "Socket", "Type C and Type E (CEE 7/5)"},
+        {"Morocco", "Socket", "Type C and Type E (CEE 7/5)"},
+        {"Chile", "RCD", "30 mA differential protection for socket-outlet and lighting circuits (RIC N°05)"},
+        // A country with one value shows one.
+        {"Germany", "Frequency", "50 Hz"},
+        {"Germany", "Phase voltage", "230 V"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shown(c.country, c.label), c.value) << c.country << " / " << c.label;
+}
+
+TEST(CountryProfiles, StockTextsOnlyWhereTheyHold) {
+    for (const auto& row : COUNTRY_PROFILES) {
+        const CountryProfile& p = row.profile;
+        SCOPED_TRACE(std::string(row.code));
+        // UK trade words stay with the United Kingdom.
+        if (row.code != "GB") {
+            EXPECT_EQ(p.terminology.find("ring final"), std::string_view::npos) << p.terminology;
+            EXPECT_EQ(p.terminology.find("PME"), std::string_view::npos) << p.terminology;
+        }
+        // The Schuko text is not given to a country whose sockets are type E.
+        if (p.socket.find("Type E") != std::string_view::npos) {
+            EXPECT_EQ(p.socket.find("Schuko"), std::string_view::npos) << p.socket;
+        }
+        // Bathrooms are never put under the socket-outlet rule 411.3.3 alone.
+        if (p.rcd.find("bathroom") != std::string_view::npos && p.rcd.find("411.3.3") != std::string_view::npos) {
+            EXPECT_NE(p.rcd.find("701"), std::string_view::npos) << p.rcd;
+        }
+        // A second value is never hidden in the tolerance text.
+        EXPECT_EQ(p.tolerance.find("split-phase"), std::string_view::npos) << p.tolerance;
+        EXPECT_EQ(p.tolerance.find(" Hz"), std::string_view::npos) << p.tolerance;
+        // A stock licensing or earthing text says that it is general practice.
+        for (std::string_view text : {p.licensing, p.earthing}) {
+            if (text.find("no national") != std::string_view::npos) {
+                EXPECT_TRUE(text.starts_with("General practice")) << text;
+            }
+        }
+    }
 }
 
 TEST(CountryNames, LocalisedNames) {

@@ -1,6 +1,8 @@
 #include "harness.hpp"
 
+#include <cctype>
 #include <cstdlib>
+#include <sstream>
 #include <system_error>
 
 #include <unistd.h>
@@ -65,6 +67,23 @@ std::optional<std::string> PageRun::input(std::string_view label) const {
         if (in.label == label) return in.value;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> shown_tokens(const PageRun& run) {
+    std::vector<std::string> tokens;
+    for (const auto& c : run.page_cards) {
+        std::string all = c.title + " " + c.headline.value_or("") + " " + c.verdict_line.value_or("") + " " +
+                          c.note.value_or("");
+        for (const auto& l : c.shown_lines) all += " " + l.text;
+        std::istringstream ss(all);
+        std::string tok;
+        while (ss >> tok) {
+            while (!tok.empty() && std::string(",;:()%").find(tok.back()) != std::string::npos) tok.pop_back();
+            for (auto& ch : tok) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            tokens.push_back(tok);
+        }
+    }
+    return tokens;
 }
 
 PageRun run_page(App& app, Page page, int frames) {

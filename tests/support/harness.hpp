@@ -24,6 +24,11 @@ struct PageRun {
     std::optional<std::string> input(std::string_view label) const;
 };
 
+// Every word the recorded cards show (title, headline, verdict, citation and
+// every line drawn, met or not), lower-cased, with trailing ",;:()%" cut:
+// for sweeps that look for "nan" or "inf" on screen.
+std::vector<std::string> shown_tokens(const PageRun& run);
+
 // Shows `page` for `frames` frames (the central panel only) and gives what
 // the last frame recorded.
 PageRun run_page(App& app, Page page, int frames = 1);

@@ -15,19 +15,22 @@ constexpr std::optional<double> NO = std::nullopt;
 constexpr double NOT_STATED = std::numeric_limits<double>::quiet_NaN();
 
 constexpr KaRow pt(double t, std::optional<double> c0, std::optional<double> c1, std::string_view label) {
-    return KaRow{c0, c1, label, t, t};
+    return KaRow{{c0, c1, NO}, label, t, t};
 }
 
-// IEC 60364-5-52 Table B.52.14 (air) and B.52.15 (ground).
+// IEC 60364-5-52:2009 Table B.52.14 (air) and B.52.15 (ground); the PVC
+// column stops at 60 °C, the XLPE/EPR column goes on to 80 °C.
 constexpr KaRow IEC_AIR[] = {
     pt(10, 1.22, 1.15, "10"), pt(15, 1.17, 1.12, "15"), pt(20, 1.12, 1.08, "20"), pt(25, 1.06, 1.04, "25"),
     pt(30, 1.00, 1.00, "30"), pt(35, 0.94, 0.96, "35"), pt(40, 0.87, 0.91, "40"), pt(45, 0.79, 0.87, "45"),
-    pt(50, 0.71, 0.82, "50"), pt(55, 0.61, 0.76, "55"), pt(60, 0.50, 0.71, "60"),
+    pt(50, 0.71, 0.82, "50"), pt(55, 0.61, 0.76, "55"), pt(60, 0.50, 0.71, "60"), pt(65, NO, 0.65, "65"),
+    pt(70, NO, 0.58, "70"),   pt(75, NO, 0.50, "75"),   pt(80, NO, 0.41, "80"),
 };
 constexpr KaRow IEC_GROUND[] = {
     pt(10, 1.10, 1.07, "10"), pt(15, 1.05, 1.04, "15"), pt(20, 1.00, 1.00, "20"), pt(25, 0.95, 0.96, "25"),
     pt(30, 0.89, 0.93, "30"), pt(35, 0.84, 0.89, "35"), pt(40, 0.77, 0.85, "40"), pt(45, 0.71, 0.80, "45"),
-    pt(50, 0.63, 0.76, "50"), pt(55, 0.55, 0.71, "55"), pt(60, 0.45, 0.65, "60"),
+    pt(50, 0.63, 0.76, "50"), pt(55, 0.55, 0.71, "55"), pt(60, 0.45, 0.65, "60"), pt(65, NO, 0.60, "65"),
+    pt(70, NO, 0.53, "70"),   pt(75, NO, 0.46, "75"),   pt(80, NO, 0.38, "80"),
 };
 
 // BS 7671:2018 Table 4B1 (air, from 25 °C) and Table 4B2 (ground).
@@ -71,15 +74,19 @@ constexpr KaRow SANS_GROUND[] = {
     pt(30, 0.94, NO, "30"), pt(35, 0.88, NO, "35"), pt(40, 0.82, NO, "40"),
 };
 
-// NEC Table 310.15(B)(2)(a): bands in whole °C; adjacent bands share a bound,
-// which belongs to the lower band because that band is found first.
+// NFPA 70 (NEC) 2020/2023 Table 310.15(B)(1), 30 °C basis, with its 60, 75
+// and 90 °C conductor columns: bands in whole °C; adjacent bands share a
+// bound, which belongs to the lower band because that band is found first.
+// A blank cell: the conductor is not usable at that ambient.
 constexpr KaRow NEC_AIR[] = {
-    {1.20, 1.15, "10 or less", -100, 10}, {1.15, 1.12, "11\u201315", 10, 15}, {1.11, 1.08, "16\u201320", 15, 20},
-    {1.05, 1.04, "21\u201325", 20, 25},   {1.00, 1.00, "26\u201330", 25, 30}, {0.94, 0.96, "31\u201335", 30, 35},
-    {0.88, 0.91, "36\u201340", 35, 40},   {0.82, 0.87, "41\u201345", 40, 45}, {0.75, 0.82, "46\u201350", 45, 50},
-    {0.67, 0.76, "51\u201355", 50, 55},   {0.58, 0.71, "56\u201360", 55, 60}, {0.47, 0.65, "61\u201365", 60, 65},
-    {0.33, 0.58, "66\u201370", 65, 70},   {NO, 0.50, "71\u201375", 70, 75},   {NO, 0.41, "76\u201380", 75, 80},
-    {NO, 0.29, "81\u201385", 80, 85},
+    {{1.29, 1.20, 1.15}, "10 or less", -100, 10},  {{1.22, 1.15, 1.12}, "11\u201315", 10, 15},
+    {{1.15, 1.11, 1.08}, "16\u201320", 15, 20},     {{1.08, 1.05, 1.04}, "21\u201325", 20, 25},
+    {{1.00, 1.00, 1.00}, "26\u201330", 25, 30},     {{0.91, 0.94, 0.96}, "31\u201335", 30, 35},
+    {{0.82, 0.88, 0.91}, "36\u201340", 35, 40},     {{0.71, 0.82, 0.87}, "41\u201345", 40, 45},
+    {{0.58, 0.75, 0.82}, "46\u201350", 45, 50},     {{0.41, 0.67, 0.76}, "51\u201355", 50, 55},
+    {{NO, 0.58, 0.71}, "56\u201360", 55, 60},       {{NO, 0.47, 0.65}, "61\u201365", 60, 65},
+    {{NO, 0.33, 0.58}, "66\u201370", 65, 70},       {{NO, NO, 0.50}, "71\u201375", 70, 75},
+    {{NO, NO, 0.41}, "76\u201380", 75, 80},         {{NO, NO, 0.29}, "81\u201385", 80, 85},
 };
 
 constexpr std::string_view IEC_COLUMNS_0 = "70 \u00b0C PVC";
@@ -87,18 +94,19 @@ constexpr std::string_view IEC_COLUMNS_1 = "90 \u00b0C XLPE/EPR";
 
 }  // namespace
 
-const KaTable KA_TABLE_IEC_AIR{IEC_AIR, {IEC_COLUMNS_0, IEC_COLUMNS_1}};
-const KaTable KA_TABLE_IEC_GROUND{IEC_GROUND, {IEC_COLUMNS_0, IEC_COLUMNS_1}};
-const KaTable KA_TABLE_BS_AIR{BS_AIR, {"70 \u00b0C thermoplastic", "90 \u00b0C thermosetting"}};
-const KaTable KA_TABLE_BS_GROUND{BS_GROUND, {"70 \u00b0C thermoplastic", "90 \u00b0C thermosetting"}};
-const KaTable KA_TABLE_NF_AIR{NF_AIR, {"PVC", "PR / EPR"}};
-const KaTable KA_TABLE_NF_GROUND{NF_GROUND, {"PVC", "PR / EPR"}};
-const KaTable KA_TABLE_SANS_AIR{SANS_AIR, {"General purpose PVC 70 \u00b0C", "Rubber 85 \u00b0C"}};
+const KaTable KA_TABLE_IEC_AIR{IEC_AIR, {IEC_COLUMNS_0, IEC_COLUMNS_1, ""}, 2};
+const KaTable KA_TABLE_IEC_GROUND{IEC_GROUND, {IEC_COLUMNS_0, IEC_COLUMNS_1, ""}, 2};
+const KaTable KA_TABLE_BS_AIR{BS_AIR, {"70 \u00b0C thermoplastic", "90 \u00b0C thermosetting", ""}, 2};
+const KaTable KA_TABLE_BS_GROUND{BS_GROUND, {"70 \u00b0C thermoplastic", "90 \u00b0C thermosetting", ""}, 2};
+const KaTable KA_TABLE_NF_AIR{NF_AIR, {"PVC", "PR / EPR", ""}, 2};
+const KaTable KA_TABLE_NF_GROUND{NF_GROUND, {"PVC", "PR / EPR", ""}, 2};
+const KaTable KA_TABLE_SANS_AIR{SANS_AIR, {"General purpose PVC 70 \u00b0C", "Rubber 85 \u00b0C", ""}, 2};
 const KaTable KA_TABLE_SANS_GROUND{SANS_GROUND,
                                    {"70 \u00b0C maximum conductor temperature",
-                                    "no column for 90 \u00b0C thermosetting conductors"}};
-const KaTable KA_TABLE_NEC_AIR{NEC_AIR, {"75 \u00b0C", "90 \u00b0C"}};
-const KaTable KA_TABLE_EMPTY{{}, {"", ""}};
+                                    "no column for 90 \u00b0C thermosetting conductors", ""},
+                                   2};
+const KaTable KA_TABLE_NEC_AIR{NEC_AIR, {"60 \u00b0C", "75 \u00b0C", "90 \u00b0C"}, 3};
+const KaTable KA_TABLE_EMPTY{{}, {"", "", ""}, 2};
 
 namespace {
 
@@ -112,24 +120,25 @@ constexpr std::string_view NEC_APPLIES =
 // The wording fields quote each document's opening words; where the clause
 // goes on, the bracket says where instead of paraphrasing it as a quote.
 const std::array<AmbientRegime, 7> AMBIENT_REGIMES = {{
-    {"NEC 2014 (NFPA 70)",
-     "310.15(B)(2) Ambient Temperature Correction Factors - TABLE 310.15(B)(2)(a) [the table's heading and "
-     "instruction continue in NFPA 70:2014, 310.15(B)(2)]",
-     "NEC 2014 310.15(B)(2)(a) and Table 310.15(B)(2)(a), NEC Handbook 2014 p. 261", NEC_APPLIES,
-     "Table 310.15(B)(2)(a)", "no earth-temperature table",
+    {"NFPA 70 (NEC) 2020/2023",
+     "Table 310.15(B)(1) Ambient Temperature Correction Factors Based on 30\u00b0C (86\u00b0F) [the clause that "
+     "applies it is NFPA 70 (NEC) 2020/2023, 310.15(B)(1)]",
+     "NFPA 70 (NEC) 2020/2023 310.15(B)(1) and Table 310.15(B)(1)", NEC_APPLIES,
+     "Table 310.15(B)(1)", "no earth-temperature table",
      "The NEC tabulates no earth-temperature correction factor: the buried and duct ampacities of Informative Annex B "
      "are stated for an ambient earth temperature of 20 \u00b0C (68 \u00b0F) and are derived from the Neher-McGrath "
-     "calculation, so no ground row is shown here. 310.15(B)(2) also permits calculation instead of tabulation, I' = I "
-     "x sqrt((Tc - Ta') / (Tc - Ta)), and Table 310.15(B)(2)(b) gives the 40 \u00b0C (104 \u00b0F) basis. The NEC "
-     "column nearest to 70 \u00b0C PVC is its 75 \u00b0C column, which is the one read for that rating.",
+     "calculation, so no ground row is shown here. 310.15(B) also permits calculation instead of tabulation, I' = I "
+     "x sqrt((Tc - Ta') / (Tc - Ta)), and Table 310.15(B)(2) gives the 40 \u00b0C (104 \u00b0F) basis. Choose the "
+     "column of the conductor's temperature rating, the one its Table 310.16 ampacity comes from; where the column "
+     "prints no factor, the conductor is not usable at that ambient.",
      30, NOT_STATED, AmbientFamily::Nec},
     {"CSA C22.1 (CE Code)",
      "Rule 4-004(8): where the ambient temperature exceeds 30 \u00b0C, the ampacities shall be corrected by the "
      "factors shown in Table 5A (ambient temperature correction factors).",
      "CSA C22.1 Rule 4-004(8) and Table 5A; CE Code Handbook 2015 Tables 4-2, p. 31", NEC_APPLIES,
-     "Table 310.15(B)(2)(a)", "no earth-temperature table",
+     "Table 310.15(B)(1)", "no earth-temperature table",
      "The held copy is the CSA 2015 Handbook, which prints the rule, Table 5A's identity and worked examples (pp. "
-     "37-38) rather than the full 5 A grid. The factors shown are the NEC 310.15(B)(2)(a) values, which the CE Code "
+     "37-38) rather than the full 5 A grid. The factors shown are the NEC Table 310.15(B)(1) values, which the CE Code "
      "adopts on the same 30 \u00b0C basis: 0.94 at 35 \u00b0C, 0.91 at 40 \u00b0C and 0.76 at 55 \u00b0C for a 90 "
      "\u00b0C conductor agree with the Handbook's examples. Check Table 5A in your copy of the Code before signing "
      "off.",

@@ -1,4 +1,5 @@
 #include "cables/conductor_sizing.hpp"
+#include "cables/field_check.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "core/cable_text.hpp"
+#include "core/countries.hpp"
 #include "core/i18n.hpp"
 #include "core/number_text.hpp"
 
@@ -113,6 +115,37 @@ CableCard conductor_sizing_card(const ConductorSizing& z, std::size_t country_id
                                   " A \u2265 " + fixed_text(z.iz_required, 1) + " A \u2713",
                               true});
     }
+    return card;
+}
+
+ConductorInputs read_conductor_inputs(std::string_view ib, std::string_view ca, std::string_view cg,
+                                      std::size_t country_idx, std::size_t language_idx) {
+    const std::string_view language = ui_language(country_idx, language_idx);
+    auto label = [&](std::string_view key, std::string_view en) { return t_for(country_idx, language_idx, key, en); };
+    FieldRule ib_rule = POSITIVE;
+    ib_rule.when_empty = 16.0;
+    FieldRule ca_rule = POSITIVE;
+    ca_rule.when_empty = 1.0;
+    FieldRule cg_rule = UNIT_FACTOR;
+    cg_rule.when_empty = 1.0;
+    const FieldRead fib = read_field(label("cd.ib", "Design current Ib (A)"), ib, ib_rule, language);
+    const FieldRead fca = read_field(label("cd.ca", "Ambient factor Ca"), ca, ca_rule, language);
+    const FieldRead fcg = read_field(label("cd.cg", "Grouping factor Cg"), cg, cg_rule, language);
+    ConductorInputs in;
+    for (const FieldRead* f : {&fib, &fca, &fcg}) {
+        if (f->problem && !in.problem) in.problem = f->problem;
+    }
+    in.ib = fib.value.value_or(16.0);
+    in.ca = fca.value.value_or(1.0);
+    in.cg = fcg.value.value_or(1.0);
+    return in;
+}
+
+CableCard conductor_sizing_waiting_card(const std::string& problem, std::size_t country_idx, std::size_t language_idx) {
+    CableCard card;
+    card.title = t_for(country_idx, language_idx, "cd.result", "Result (IEC 60364-5-52)");
+    card.note = "IEC 60364-5-52 Tables B.52.2 / B.52.4 (PVC, Cu, 30 \u00b0C), cl. 433.1 (Ib \u2264 In \u2264 Iz)";
+    card.verdict = {CardOutcome::Info, problem};
     return card;
 }
 

@@ -8,9 +8,11 @@ namespace {
 
 using C = GroupingCell;
 
-// IEC 60364-5-52 Table B.52.17.
+// IEC 60364-5-52:2009 Table B.52.17. Items 2 to 5 print "no further reduction
+// factor for more than nine circuits or multi-core cables": their nine-circuit
+// value holds above nine.
 constexpr C IEC_0[] = {{1, 1.00}, {2, 0.80},  {3, 0.70},  {4, 0.65},  {5, 0.60},  {6, 0.57},
-                       {7, 0.54}, {8, 0.52},  {9, 0.51},  {12, 0.45}, {16, 0.41}, {20, 0.38}};
+                       {7, 0.54}, {8, 0.52},  {9, 0.50},  {12, 0.45}, {16, 0.41}, {20, 0.38}};
 constexpr C IEC_1[] = {{1, 1.00}, {2, 0.85}, {3, 0.79}, {4, 0.75}, {5, 0.73},
                        {6, 0.72}, {7, 0.72}, {8, 0.71}, {9, 0.70}};
 constexpr C IEC_2[] = {{1, 1.00}, {2, 0.88}, {3, 0.82}, {4, 0.77}, {5, 0.75},
@@ -19,9 +21,9 @@ constexpr C IEC_3[] = {{1, 1.00}, {2, 0.87}, {3, 0.82}, {4, 0.80}, {5, 0.80},
                        {6, 0.79}, {7, 0.79}, {8, 0.78}, {9, 0.78}};
 constexpr GroupingRow IEC_ROWS[] = {
     {"Bunched in air / on a surface", IEC_0, false},
-    {"Single layer, touching, on a surface", IEC_1, true},
-    {"Single layer, touching, perforated tray", IEC_2, true},
-    {"Single layer, touching, ladder / cleats", IEC_3, true},
+    {"Single layer, touching, on a surface", IEC_1, false},
+    {"Single layer, touching, perforated tray", IEC_2, false},
+    {"Single layer, touching, ladder / cleats", IEC_3, false},
 };
 
 // BS 7671 Table 4C1.
@@ -98,17 +100,17 @@ const std::array<GroupingRegime, 9> GROUPING_REGIMES = {{
      "South Africa, Canada) is never shown it; where a national table exists but could not be read, this row is the "
      "international basis and not that country's law.",
      "Counts between printed columns are interpolated and the page names both columns. Row 1 prints 1, 2, 3, 4, 5, "
-     "6, 7, 8, 9, 12, 16 and 20 circuits; rows 2 to 4 stop at NINE and the 12/16/20 columns are dashed, so a group "
-     "of 12 single-layer cables has no tabulated factor here and the page prints none rather than holding 0.70. "
-     "Above row 1's last column the table stops at 20 and the page discloses that it is holding the last printed "
-     "value.",
+     "6, 7, 8, 9, 12, 16 and 20 circuits; the single-layer rows print 1 to 9 and state that there is no further "
+     "reduction factor for more than nine circuits or multi-core cables, so their nine-circuit value holds above "
+     "nine. Above row 1's last column the table stops at 20 and the page discloses that it is holding the last "
+     "printed value.",
      GroupingRegimeId::Iec},
     {"BS 7671:2018+A4:2026 Appendix 4, Table 4C1",
      "rating factor Cg for one circuit plus a group of circuits or multi-core cables",
      "circuits or multi-core cables, touching", "BS 7671:2018 Table 4C1", BS_ROWS,
      "British English, not IEC English: 'bunched in air, on a surface, embedded or enclosed' and 'single layer "
-     "multi-core on a perforated tray system'. Nine bunched circuits give 0.50 (IEC prints 0.51), and rows 2-4 keep "
-     "their value out to 20 cables instead of stopping at 9.",
+     "multi-core on a perforated tray system'. The factors are those of IEC 60364-5-52 Table B.52.17 (nine bunched "
+     "circuits give 0.50 in both), and rows 2-4 print their value out to 20 cables.",
      "The printed columns end at 20; nothing in 4C1, its notes or its footnotes extends the count axis, so above 20 "
      "the page holds 0.38 and says that it is holding rather than quoting. Table 4C1 is for cables in air. Buried "
      "cables use Table 4C2 (direct in the ground, reference method D) and single cables in ducts Table 4C3; both are "

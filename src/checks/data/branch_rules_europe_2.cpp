@@ -12,12 +12,14 @@
 //   SI   Slovenia     UL 140/21 + SIST HD 60364                                  translated title, memory state, loop line, inspection card
 //   TSE  Turkey       TS HD 60364 (TSE)                                          typical-section line, RCD sentence takes 30 mA
 //   UA   Ukraine      ДБН В.2.5-23:2025 + ПУЕ                                    as Turkey, six supply lines
-//   NEN  Netherlands  NEN 1010:2020                                              circuits-per-RCD count (saved), own card title
+//   NEN  Netherlands  NEN 1010:2020                                              circuits-per-RCD count (saved, advice only), own card title
 //
 // Each row: label, minimum Cu section (mm²), maximum device rating (A),
 // RCD required, wet area, spare flag[, RCD only advised by the row's text].
-// Rows whose label gives a rating range carry the maximum the code's table
-// gives, which on the Swedish and Norwegian oven rows is the lower figure.
+// A row holds one pair of section and maximum rating; where its label names a
+// larger rating that needs a larger section ("16 A (20 A needs 4.0 mm²)"), the
+// row carries the pair of its own section, so the larger rating fails with
+// "upsize the conductor".
 #include "checks/data/branch_pages_europe.hpp"
 
 namespace kova {
@@ -25,24 +27,30 @@ namespace {
 
 constexpr NumArg RCD_30_MA[] = {{30.0, 0}};
 
+// The loop ceilings Slovenia's fixed worked examples quote, from the one Zs
+// function: SIST HD 60364-4-41:2017 takes Cmin 0.95.
+constexpr NumArg zs_b(double in_a) { return {b_curve_zs_max_230(ZsBasis::Cmin, in_a), 2}; }
+constexpr NumArg SI_ZS_16[] = {zs_b(16)};
+constexpr NumArg SI_ZS_16_32_10[] = {zs_b(16), zs_b(32), zs_b(10)};
+
 }  // namespace
 
 // ---- MT Malta: S.L. 545.24 (LN 225/2010, LN 283/2024) adopting BS 7671 ----
 
 constexpr BranchRule MT_RULES[] = {
-    {"Lighting circuit — 1.5 mm², 6 A max (BS 7671 practice)", 1.5, 6, 0, 0, 0},
+    {"Lighting circuit — 1.5 mm², 6 A max (BS 7671 practice); 30 mA RCD (BS 7671:2018 411.3.4, dwelling lighting)", 1.5, 6, 1, 0, 0},
     {"Socket circuit (radial) — 2.5 mm², 20 A max, type G (BS 1363) outlets, 30 mA RCD reg 20(5)", 2.5, 20, 1, 0, 0},
     {"Socket circuit (ring final) — 2.5 mm², 32 A max, type G outlets, 30 mA RCD reg 20(5)", 2.5, 32, 1, 0, 0},
     {"Kitchen socket branch — 2.5 mm², 20 A, 30 mA RCD reg 20(5) (wet area)", 2.5, 20, 1, 0, 0},
-    {"Cooker / oven circuit — 6 mm², 32-45 A", 6, 45, 0, 0, 0},
-    {"Shower (instantaneous water heater) circuit — 6-10 mm², 50 A", 10, 50, 0, 0, 0},
+    {"Cooker / oven circuit — 6 mm², 32-40 A (45 A needs 10 mm²)", 6, 40, 0, 0, 0},
+    {"Shower (instantaneous water heater) circuit — 10 mm², 50 A (6 mm²: 40 A); 30 mA RCD (BS 7671:2018 701.411.3.3, room with a bath or shower)", 10, 50, 1, 0, 0},
 };
 
 constexpr PageText MT_NOTES[] = {{"Supply note: 230 V line-to-neutral / 400 V line-to-line, 50 Hz. Sockets: type G (BS 1363). COLOURS: BS 7671 / IEC 60445 harmonised set — brown line, blue neutral, green-yellow PE (the 2004 BS 7671 changeover replaced red/black/yellow — identify every core on legacy installs before working)"}};
 
 constexpr PageText MT_SUPPLY_LINES[] = {
     {"Malta specifics vs plain BS 7671 practice: the statutory instrument is S.L. 545.24 (LN 225/2010 as amended by LN 283/2024), which adopts BS 7671 by reference rather than restating branch tables; TT earthing is common on Maltese LV networks — verify the electrode at each install"},
-    {"Standard basis: S.L. 545.24 Electrical Installations Regulations (Legal Notice 225 of 2010, as amended by Legal Notice 283 of 2024), subsidiary legislation under the Malta Utilities Services Act incorporating BS 7671 (18th Edition) by reference. Supply 230/400 V 50 Hz (230 V single-phase; distribution operator Enemalta plc). Sockets: type G (BS 1363). RCD: 30 mA residual-current protection on socket and wet-area circuits (reg 20(5)); overvoltage (surge) protective device required (reg 20(4)). Earthing: TT common on Maltese LV networks — verify the electrode at each install (PRACTICE). Colours: BS 7671 / IEC 60445 harmonised set — brown line, blue neutral, green-yellow PE; red/black/yellow on pre-2004 installs. Branch ratings (BS 7671 practice): lighting 6 A / 1.5 mm², socket radial 20 A / ring final 32 A / 2.5 mm², cooker 32-45 A / 6 mm², shower 50 A. Fact file: Malta fact file"},
+    {"Standard basis: S.L. 545.24 Electrical Installations Regulations (Legal Notice 225 of 2010, as amended by Legal Notice 283 of 2024), subsidiary legislation under the Malta Utilities Services Act incorporating BS 7671 (18th Edition) by reference. Supply 230/400 V 50 Hz (230 V single-phase; distribution operator Enemalta plc). Sockets: type G (BS 1363). RCD: 30 mA residual-current protection on socket and wet-area circuits (reg 20(5)), and through BS 7671:2018 on dwelling lighting (411.3.4) and every circuit of a room with a bath or shower (701.411.3.3); overvoltage (surge) protective device required (reg 20(4)). Earthing: TT common on Maltese LV networks — verify the electrode at each install (PRACTICE). Colours: BS 7671 / IEC 60445 harmonised set — brown line, blue neutral, green-yellow PE; red/black/yellow on pre-2004 installs. Branch ratings (BS 7671 practice): lighting 6 A / 1.5 mm², socket radial 20 A / ring final 32 A / 2.5 mm², cooker 32-40 A / 6 mm² (45 A on 10 mm²), shower 50 A / 10 mm² (40 A on 6 mm²). Fact file: Malta fact file"},
 };
 
 const BranchCheckPage MT_CHECK_PAGE = {
@@ -57,7 +65,7 @@ const BranchCheckPage MT_CHECK_PAGE = {
     .verdict =
         {
             .over_max = "{} A exceeds the {} A maximum for this Malta branch row (S.L. 545.24 adopting BS 7671: conductors protected at their ampacity) — upsize the conductor or lower the breaker",
-            .rcd = "30 mA residual-current protection is required for this circuit (S.L. 545.24 reg 20(5), adopting BS 7671 411.3.3): fit a 30 mA RCD on this branch",
+            .rcd = "30 mA residual-current protection is required for this circuit (S.L. 545.24 reg 20(5), adopting BS 7671:2018: 411.3.3 socket-outlets up to 32 A, 411.3.4 dwelling lighting, 701.411.3.3 every circuit of a room with a bath or shower): fit a 30 mA RCD on this branch",
         },
     .pass_line = "Branch rules satisfied (S.L. 545.24 / BS 7671).",
     .fail_headline = "Fail — Malta rule not met",
@@ -67,7 +75,7 @@ const BranchCheckPage MT_CHECK_PAGE = {
         {
             .title = "Supply & regulatory context",
             .headline = {"230/400 V 50 Hz three-phase (230 V single-phase); distribution operator: Enemalta plc. Sockets type G (BS 1363). Colours: BS 7671 / IEC 60445 harmonised set"},
-            .info = {"Regulatory layer (S.L. 545.24 incorporating BS 7671 18th Edition): 30 mA RCDs on socket and wet-area circuits (reg 20(5)); overvoltage (surge) protective device required (reg 20(4)); lighting 6 A on 1.5 mm², socket radial 20 A / ring final 32 A on 2.5 mm², cooker 32-45 A, shower 50 A (BS 7671 practice)"},
+            .info = {"Regulatory layer (S.L. 545.24 incorporating BS 7671 18th Edition): 30 mA RCDs on socket and wet-area circuits (reg 20(5)), on dwelling lighting (BS 7671:2018 411.3.4) and on every circuit of a room with a bath or shower (701.411.3.3); overvoltage (surge) protective device required (reg 20(4)); lighting 6 A on 1.5 mm², socket radial 20 A / ring final 32 A on 2.5 mm², cooker 32-40 A on 6 mm² (45 A on 10 mm²), shower 50 A on 10 mm² (BS 7671 practice)"},
             .lines = MT_SUPPLY_LINES,
             .citation = "S.L. 545.24 (LN 225 of 2010 as amended by LN 283 of 2024) under the Malta Utilities Services Act; BS 7671:2018+A4:2026; Malta fact file",
         },
@@ -81,9 +89,9 @@ constexpr BranchRule PL_RULES[] = {
     {"Kitchen socket circuit (kuchnia) — 2.5 mm², 16 A; 30 mA RCD", 2.5, 16, 1, 0, 0},
     {"Bathroom circuit (łazienka) — 2.5 mm², 16 A; 30 mA RCD (7-701 zones, wet area)", 2.5, 16, 1, 0, 0},
     {"Outdoor socket (na zewnątrz) — 2.5 mm², 16 A; 30 mA RCD (outdoor/mobile equipment)", 2.5, 16, 1, 0, 0},
-    {"Oven / water heater (piec/podgrzewacz) — 2.5-4.0 mm², 16-20 A; 30 mA RCD advised", 2.5, 20, 1, 0, 0, 1},
-    {"Cooker / hob (kuchenka) — 6.0 mm², 32 A; 30 mA RCD (sockets/circuits <= 32 A)", 6, 32, 1, 0, 0},
-    {"3-phase workshop socket (CEE) — 4.0 mm², 16-32 A; 30 mA RCD (TT: RCD mandatory)", 4, 32, 1, 0, 0},
+    {"Oven / water heater (piec/podgrzewacz) — 2.5 mm², 16 A (20 A needs 4.0 mm²); 30 mA RCD advised", 2.5, 16, 1, 0, 0, 1},
+    {"Cooker / hob (kuchenka) — 6.0 mm², 32 A; 30 mA RCD advised (hard-wired: 411.3.3 covers socket-outlets)", 6, 32, 1, 0, 0, 1},
+    {"3-phase workshop socket (CEE) — 4.0 mm², 25 A (32 A only clipped direct, method C); 30 mA RCD (TT: RCD mandatory)", 4, 25, 1, 0, 0},
 };
 
 constexpr PageText PL_NOTES[] = {{"Sockets: Type E (French, CEE 7/5, pin earth) dominant; Type F Schuko widely installed; 230 V / 50 Hz; CEE industrial plugs for 3-phase. RCD (PN-HD 60364-4-41:2017): 30 mA additional protection on socket circuits up to 32 A used by ordinary persons (dwellings), bathrooms (7-701 zones), outdoor/mobile equipment AND domestic lighting circuits (2017 addition); RCDs with IΔn < 30 mA supplement basic + fault protection; TT systems additionally require RCD protection. Exact sub-clause numbers: UNVERIFIED (paid text)"}};
@@ -224,7 +232,7 @@ const BranchCheckPage RO_CHECK_PAGE = {
 // ---- RS Serbia: Pravilnik (Sl. list SFRJ 53/88, amended SRJ 28/95) + SRPS HD 60364 ----
 
 constexpr BranchRule RS_RULES[] = {
-    {"Lighting circuit — 1.5 mm², B10 (PRACTICE); overcurrent device at circuit start (art. 53)", 1.5, 10, 0, 0, 0},
+    {"Lighting circuit — 1.5 mm², B10 (PRACTICE); overcurrent device at circuit start (art. 53); 30 mA RCD (SRPS HD 60364-4-41:2017 411.3.4, dwelling lighting)", 1.5, 10, 1, 0, 0},
     {"Socket circuit — 2.5 mm², B16 (PRACTICE); 30 mA RCD required (SRPS HD 60364-4-41 411.3.3)", 2.5, 16, 1, 0, 0},
     {"Kitchen circuit — 2.5 mm², B16/C16 dedicated; 30 mA RCD required", 2.5, 16, 1, 0, 0},
     {"Bathroom circuit — 2.5 mm², B16; 30 mA RCD REQUIRED (wet location, HD 60364-4-41)", 2.5, 16, 1, 0, 0},
@@ -252,7 +260,7 @@ const BranchCheckPage RS_CHECK_PAGE = {
     .verdict =
         {
             .over_max = "{} A exceeds the {} A maximum for this Serbia branch row (PRACTICE value — the regulation sets no rating table, art. 53 requires an overcurrent device at every circuit start) — upsize the conductor or lower the breaker",
-            .rcd = "Differential protection per SRPS HD 60364-4-41:2017 (411.3.3 — PRACTICE clause tier): a 30 mA RCD is required on this circuit (socket / bathroom / wet / outdoor). Regulation art. 58: an RCD is NOT sufficient protection without a PE conductor; art. 59: in TT systems one RCD sits at the supply point. Verify the earthing system on site (TN-C-S dominant, PEN never broken — art. 169)",
+            .rcd = "Differential protection per SRPS HD 60364-4-41:2017 (411.3.3 — PRACTICE clause tier): a 30 mA RCD is required on this circuit (socket / bathroom / wet / outdoor; 411.3.4: dwelling lighting). Regulation art. 58: an RCD is NOT sufficient protection without a PE conductor; art. 59: in TT systems one RCD sits at the supply point. Verify the earthing system on site (TN-C-S dominant, PEN never broken — art. 169)",
         },
     .pass_line = "Branch rules satisfied (Pravilnik 53/88 / SRPS HD 60364, Serbia).",
     .fail_headline = "Fail — Pravilnik 53/88 / SRPS HD 60364 rule not met",
@@ -271,13 +279,13 @@ const BranchCheckPage RS_CHECK_PAGE = {
 // ---- SE Sweden: SS 436 40 00:2023 utgåva 4 + ELSÄK-FS 2022:1 ----
 
 constexpr BranchRule SE_RULES[] = {
-    {"Lighting circuit (belysning) — 1.5 mm², 10 A", 1.5, 10, 0, 0, 0},
+    {"Lighting circuit (belysning) — 1.5 mm², 10 A; JFB (411.3.4, dwelling lighting)", 1.5, 10, 1, 0, 0},
     {"Socket circuit (vägguttag) — 2.5 mm², 16 A; JFB (§415.1)", 2.5, 16, 1, 0, 0},
     {"Kitchen socket circuit (kök) — 2.5 mm², 16 A; JFB", 2.5, 16, 1, 0, 0},
     {"Bathroom circuit (badrum) — 2.5 mm², 16 A; JFB (wet area)", 2.5, 16, 1, 1, 0},
     {"Outdoor socket (uteuttag) — 2.5 mm², 16 A; JFB", 2.5, 16, 1, 1, 0},
-    {"Oven / water heater (ugn/vattenberedare) — 2.5-4.0 mm², 16-20 A; JFB", 2.5, 16, 1, 0, 0},
-    {"Cooker / hob (spis) — 6.0 mm², 32 A; JFB (cooker-socket JFB rule removed 2022-12-01; RCD still standard practice)", 6.0, 32, 1, 0, 0},
+    {"Oven / water heater (ugn/vattenberedare) — 2.5 mm², 16 A (20 A needs 4.0 mm²); JFB", 2.5, 16, 1, 0, 0},
+    {"Cooker / hob (spis) — 6.0 mm², 32 A; 30 mA RCD advised (the cooker-socket JFB rule was removed 2022-12-01; JFB still standard practice)", 6.0, 32, 1, 0, 0, 1},
     {"Car heater outlet (motorvärmare) — 2.5 mm², 16 A; JFB (wet)", 2.5, 16, 1, 1, 0},
 };
 
@@ -285,13 +293,13 @@ constexpr PageText SE_NOTES[] = {{"Sockets: Type F (Schuko, CEE 7/3-7/4) 16 A is
 
 constexpr PageText SE_SUPPLY_LINES[] = {
     {"Colours — IEC 60445 harmonised: line BROWN, neutral BLUE, earth GREEN-YELLOW. Legacy Swedish stock may show R/Y/B phases + black neutral — identify every core before work"},
-    {"Standard basis: SS 436 40 00:2023 (utgåva 4, approved 2023-05-08; R1:2024 corrigendum), SEK TK 64 (Swedish adoption of IEC 60364). Regulatory wrapper: ELSÄK-FS 2022:1 (Elsäkerhetsverket). RCD: §415.1 — socket outlets up to 32 A used by laypersons require additional protection by a jordfelsbrytare rated <= 30 mA. Supply 230/400 V 50 Hz on TN networks (TN-C-S/TN-S urban, TT historically rural); legacy IT networks at 230 V phase-to-phase without a distributed neutral — verify on site. Sockets: Type F (Schuko, CEE 7/3-7/4) 16 A; 3-phase CEE blue 16/32 A (PRACTICE). Conductor minimums 1.5 mm² lighting / 2.5 mm² sockets per the IEC 60364-5-52 tables (PRACTICE). Colours: IEC 60445 — brown line, blue neutral, green-yellow PE; legacy R/Y/B phases + black neutral. Standards body: SEK Svensk Elstandard (TK 64), distributed by SIS"},
+    {"Standard basis: SS 436 40 00:2023 (utgåva 4, approved 2023-05-08; R1:2024 corrigendum), SEK TK 64 (Swedish adoption of IEC 60364). Regulatory wrapper: ELSÄK-FS 2022:1 (Elsäkerhetsverket). RCD: §415.1 — socket outlets up to 32 A used by laypersons require additional protection by a jordfelsbrytare rated <= 30 mA. Supply 230/400 V 50 Hz on TN networks (TN-C in the public distribution network, TN-S or TN-C-S inside buildings; TT rare) — verify on site. Sockets: Type F (Schuko, CEE 7/3-7/4) 16 A; 3-phase CEE blue 16/32 A (PRACTICE). Conductor minimums 1.5 mm² lighting / 2.5 mm² sockets per the IEC 60364-5-52 tables (PRACTICE). Colours: IEC 60445 — brown line, blue neutral, green-yellow PE; legacy R/Y/B phases + black neutral. Standards body: SEK Svensk Elstandard (TK 64), distributed by SIS"},
 };
 
 const BranchCheckPage SE_CHECK_PAGE = {
     .page = Page::se_check,
     .title = "SS 436 40 00 Sweden Check",
-    .intro = "Dwelling branch compliance for Sweden per SS 436 40 00:2023 (utgåva 4, IEC 60364 adoption) + ELSÄK-FS 2022:1: 230/400 V 50 Hz (TN; legacy IT = 230 V phase-phase, no distributed neutral — verify on site), jordfelsbrytare (RCD ≤ 30 mA) required on socket outlets up to 32 A used by laypersons (§415.1), IEC 60445 colours, Type F (Schuko) 16 A sockets.",
+    .intro = "Dwelling branch compliance for Sweden per SS 436 40 00:2023 (utgåva 4, IEC 60364 adoption) + ELSÄK-FS 2022:1: 230/400 V 50 Hz (TN: TN-C public distribution, TN-S or TN-C-S in buildings — verify on site), jordfelsbrytare (RCD ≤ 30 mA) required on socket outlets up to 32 A used by laypersons (§415.1), IEC 60445 colours, Type F (Schuko) 16 A sockets.",
     .combo_id = "se_circuit",
     .rules = SE_RULES,
     .circuit = {&App::se_circuit_idx},
@@ -300,7 +308,7 @@ const BranchCheckPage SE_CHECK_PAGE = {
     .verdict =
         {
             .over_max = "{} A exceeds the {} A maximum for this SS 436 40 00 branch — upsize the conductor or lower the breaker",
-            .rcd = "SS 436 40 00 utgåva 4 §415.1 + Elsäkerhetsverket FAQ: socket outlets up to 32 A used by laypersons require additional protection by an RCD (jordfelsbrytare) rated <= 30 mA",
+            .rcd = "SS 436 40 00 utgåva 4 §415.1 + Elsäkerhetsverket FAQ: socket outlets up to 32 A used by laypersons require additional protection by an RCD (jordfelsbrytare) rated <= 30 mA; 411.3.4: so do lighting circuits in dwellings",
         },
     .pass_line = "Branch rules satisfied (SS 436 40 00).",
     .fail_headline = "Fail — SS 436 40 00 rule not met",
@@ -309,8 +317,8 @@ const BranchCheckPage SE_CHECK_PAGE = {
     .supply =
         {
             .title = "Supply & earthing",
-            .headline = {"230 V single-phase / 400 V three-phase, 50 Hz on TN networks (TN-C-S/TN-S urban; TT historically rural). DISTINCTIVE: §537.3 — historic IT networks run at 230 V phase-to-phase without a distributed neutral — identify the system on site before work"},
-            .info = {"RCD: §415.1 Tilläggsskydd: Jordfelsbrytare — general requirement in utgåva 4 that socket outlets up to 32 A used by laypersons are RCD-protected (devices marked 0,03 A). Lighting circuits: RCD duty UNVERIFIED. The historic 16 A scope is superseded by the 32 A rule; the cooker-socket JFB rule was removed 2022-12-01 (RCD still standard practice); coordinate a selective main RCD with the final-circuit RCDs (§535.3)"},
+            .headline = {"230 V single-phase / 400 V three-phase, 50 Hz. Earthing: the public low-voltage networks are TN — TN-C in the distribution network, TN-S or TN-C-S inside buildings; TT is rare — identify the system on site before work"},
+            .info = {"RCD: §415.1 Tilläggsskydd: Jordfelsbrytare — general requirement in utgåva 4 that socket outlets up to 32 A used by laypersons are RCD-protected (devices marked 0,03 A). Lighting circuits in dwellings: RCD duty per 411.3.4 (HD 60364-4-41:2017 basis of utgåva 4). The historic 16 A scope is superseded by the 32 A rule; the cooker-socket JFB rule was removed 2022-12-01 (RCD still standard practice); coordinate a selective main RCD with the final-circuit RCDs (§535.3)"},
             .lines = SE_SUPPLY_LINES,
             .citation = "Sources: SIS (SS 436 40 00:2023 preview and English translation); Elsäkerhetsverket FAQ with ELSÄK-FS 2022:1; trade journal articles on jordfelsbrytare",
         },
@@ -324,7 +332,7 @@ constexpr BranchRule NK_RULES[] = {
     {"Kitchen socket circuit (kjøkken) — 2.5 mm², 16 A; own 30 mA JFB", 2.5, 16, 1, 0, 0},
     {"Bathroom circuit (bad) — 2.5 mm², 16 A; own 30 mA JFB (wet area)", 2.5, 16, 1, 1, 0},
     {"Outdoor socket (utekontakt) — 2.5 mm², 16 A; own 30 mA JFB", 2.5, 16, 1, 1, 0},
-    {"Water heater / oven circuit (ovn) — 2.5-4.0 mm², 16-20 A; own 30 mA JFB", 2.5, 16, 1, 0, 0},
+    {"Water heater / oven circuit (ovn) — 2.5 mm², 16 A (20 A needs 4.0 mm²); own 30 mA JFB", 2.5, 16, 1, 0, 0},
     {"Cooker / hob circuit (komfyr) — 6.0 mm², 32 A; own 30 mA JFB", 6.0, 32, 1, 0, 0},
     {"Car heater outlet (motorvarmer) — 2.5 mm², 16 A; own 30 mA JFB", 2.5, 16, 1, 1, 0},
 };
@@ -368,17 +376,17 @@ const BranchCheckPage NEK_CHECK_PAGE = {
 // ---- SK Slovakia: STN 33 2000 series (4-41:2019 = HD 60364-4-41:2017) ----
 
 constexpr BranchRule SK_RULES[] = {
-    {"Lighting circuit (osvetlenie) — 1.5 mm², 10 A; 30 mA RCD advised (PRACTICE)", 1.5, 10, 1, 0, 0, 1},
+    {"Lighting circuit (osvetlenie) — 1.5 mm², 10 A; 30 mA RCD (411.3.4, dwelling lighting)", 1.5, 10, 1, 0, 0},
     {"Socket circuit (zásuvky) — 2.5 mm², 16 A; 30 mA RCD (411.3.3, sockets ≤ 32 A)", 2.5, 16, 1, 0, 0},
     {"Kitchen socket circuit (kuchyňa) — 2.5 mm², 16 A; 30 mA RCD (411.3.3)", 2.5, 16, 1, 0, 0},
     {"Bathroom circuit (kúpeľňa) — 2.5 mm², 16 A; 30 mA RCD (7-701:2025, wet area)", 2.5, 16, 1, 1, 0},
     {"Outdoor socket (vonkajšia zásuvka) — 2.5 mm², 16 A; 30 mA RCD (411.3.3, outdoor)", 2.5, 16, 1, 1, 0},
-    {"Oven / water heater (rúra/bojler) — 2.5-4.0 mm², 16-20 A; 30 mA RCD advised", 2.5, 20, 1, 0, 0, 1},
-    {"Cooker / hob (varná doska) — 6.0 mm², 32 A; 30 mA RCD (411.3.3, ≤ 32 A)", 6.0, 32, 1, 0, 0},
-    {"3-phase workshop socket (CEE) — 4.0 mm², 16-32 A; 30 mA RCD (TT: mandatory)", 4.0, 32, 1, 0, 0},
+    {"Oven / water heater (rúra/bojler) — 2.5 mm², 16 A (20 A needs 4.0 mm²); 30 mA RCD advised", 2.5, 16, 1, 0, 0, 1},
+    {"Cooker / hob (varná doska) — 6.0 mm², 32 A; 30 mA RCD advised (hard-wired: 411.3.3 covers socket-outlets)", 6.0, 32, 1, 0, 0, 1},
+    {"3-phase workshop socket (CEE) — 4.0 mm², 25 A (32 A only clipped direct, method C); 30 mA RCD (TT: mandatory)", 4.0, 25, 1, 0, 0},
 };
 
-constexpr PageText SK_NOTES[] = {{"Sockets: TYPE E (French, CEE 7/5) traditional national standard; Type F Schuko increasingly installed in new builds; 230 V / 50 Hz. RCD (STN 33 2000-4-41:2019): 411.3.3 — 30 mA additional protection on socket circuits up to AND including 32 A used by ordinary persons and on portable outdoor equipment; STN 33 2000-7-701:2025 — all bathroom circuits 30 mA; TT systems additionally require RCD protection. National annexes: Slovak-specific deviations live in the N-clauses of the STN 33 2000 parts — exact text UNVERIFIED (paid)"}};
+constexpr PageText SK_NOTES[] = {{"Sockets: TYPE E (French, CEE 7/5) traditional national standard; Type F Schuko increasingly installed in new builds; 230 V / 50 Hz. RCD (STN 33 2000-4-41:2019): 411.3.3 — 30 mA additional protection on socket circuits up to AND including 32 A used by ordinary persons and on portable outdoor equipment; 411.3.4 — dwelling lighting circuits 30 mA; STN 33 2000-7-701:2025 — all bathroom circuits 30 mA; TT systems additionally require RCD protection. National annexes: Slovak-specific deviations live in the N-clauses of the STN 33 2000 parts — exact text UNVERIFIED (paid)"}};
 
 constexpr PageText SK_SUPPLY_LINES[] = {
     {"Colours — HD 60364-5-51 / STN EN IEC 60445: line BROWN, neutral BLUE, earth GREEN-YELLOW; three-phase L1 BROWN, L2 BLACK, L3 GREY + blue N + green-yellow PE. LEGACY WARNING: pre-harmonisation Slovak/Czech stock shows black/red/blue line conductors and bare or green PE — identify every core before work"},
@@ -397,7 +405,7 @@ const BranchCheckPage SK_CHECK_PAGE = {
     .verdict =
         {
             .over_max = "{} A exceeds the {} A maximum for this STN 33 2000 branch — upsize the conductor or lower the breaker",
-            .rcd = "STN 33 2000-4-41:2019: 411.3.3 — socket circuits up to and including 32 A (ordinary persons) and portable outdoor equipment require additional protection by a 30 mA RCD; STN 33 2000-7-701:2025 — all bathroom circuits require 30 mA RCD protection; TT systems additionally require RCD protection",
+            .rcd = "STN 33 2000-4-41:2019: 411.3.3 — socket circuits up to and including 32 A (ordinary persons) and portable outdoor equipment require additional protection by a 30 mA RCD; 411.3.4 — so do lighting circuits in dwellings; STN 33 2000-7-701:2025 — all bathroom circuits require 30 mA RCD protection; TT systems additionally require RCD protection",
         },
     .pass_line = "Branch rules satisfied (STN 33 2000).",
     .fail_headline = "Fail — STN 33 2000 rule not met",
@@ -416,7 +424,7 @@ const BranchCheckPage SK_CHECK_PAGE = {
 // ---- SI Slovenia: UL 140/21 (in force 17.9.2021) with SIST HD 60364 ----
 
 constexpr BranchRule SI_RULES[] = {
-    {"Lighting circuit (razsvetljava) — 1.5 mm², 10 A; 30 mA RCD (practice, A11:2017 trend)", 1.5, 10, 1, 0, 0},
+    {"Lighting circuit (razsvetljava) — 1.5 mm², 10 A; 30 mA RCD (cl. 411.3.4, dwelling lighting)", 1.5, 10, 1, 0, 0},
     {"Socket circuit (Type F Schuko, vtisnice) — 2.5 mm², 16 A; 30 mA RCD (cl. 411.3.3, sockets ≤ 32 A)", 2.5, 16, 1, 0, 0},
     {"Kitchen socket circuit (kuhinja) — 2.5 mm², 16 A; 30 mA RCD (cl. 411.3.3)", 2.5, 16, 1, 0, 0},
     {"Bathroom circuit (kopalnica) — 2.5 mm², 16 A; 30 mA RCD (Part 7-701, wet area)", 2.5, 16, 1, 1, 0},
@@ -439,7 +447,7 @@ constexpr PageText SI_VERIFICATION_LINES[] = {{"Tip: the volt-drop check (Part 5
 constexpr InfoCard SI_VERIFICATION = {
     .title = "Inspection & testing (SIST HD 60364-6 practice, UL 140/21 verification)",
     .headline = {"Initial verification / periodic inspection per SIST HD 60364-6 practice: continuity of protective conductors, insulation resistance, polarity, earth-fault loop impedance (Zs at the furthest point of each final circuit), RCD trip time at IΔn and 5×IΔn, and functional testing; results go into the designer's verification record ('zapisnik o preverjanju')"},
-    .info = {"Testing is by competent persons; Slovenian practice follows the HD 60364-6 inspection model. For every TN branch on this page the tool recomputes the B-curve loop ceiling as Zs = 230 V / (5 × In) — e.g. 16 A → 2.875 Ω, 32 A → 1.4375 Ω, 10 A → 4.60 Ω. Compare the measured loop against it before signing off; on TT, compare the earth-electrode resistance against the RCD ceiling R ≤ 50 V/IΔn"},
+    .info = {"Testing is by competent persons; Slovenian practice follows the HD 60364-6 inspection model. For every TN branch on this page the tool recomputes the B-curve loop ceiling as Zs = Cmin × 230 V / (5 × In) with Cmin = 0.95 (SIST HD 60364-4-41:2017 411.4.4) — e.g. 16 A → {} Ω, 32 A → {} Ω, 10 A → {} Ω. Compare the measured loop against it before signing off; on TT, compare the earth-electrode resistance against the RCD ceiling R ≤ 50 V/IΔn", SI_ZS_16_32_10},
     .lines = SI_VERIFICATION_LINES,
     .citation = "SIST HD 60364-6 (verification) and Part 7-722 (EV charging), as applied under the UL 140/21 regulation",
 };
@@ -462,13 +470,14 @@ const BranchCheckPage SI_CHECK_PAGE = {
     .pass_line = "Branch rules satisfied (SIST HD 60364 / UL 140/21).",
     .fail_headline = "Fail — SIST HD 60364 rule not met",
     .loop_line = LoopLine::CeilingsAndVoltDrop,
+    .zs_basis = ZsBasis::Cmin,
     .notes = SI_NOTES,
     .citation = "'Pravilnik o zahtevah za nizkonapetostne električne inštalacije v stavbah' (UL 140/21) is the national regulation; technical guideline TSG-N-002 gives the SIST HD 60364 route; gazette records: Uradni list RS 140/2021 (adopted 26.8.2021, in force 17.9.2021).",
     .supply =
         {
             .title = "Supply & earthing",
-            .headline = {"230 V single-phase / 400 V three-phase, 50 Hz (LV network per EN 50160). Earthing: TT and TN-C-S both in use — determine the system on site; on any TT supply the RCD is the main fault protection with the PE ceiling R ≤ 50 V/IΔn. Worked loop example: B-curve 16 A MCB on a TN 230 V socket circuit → Ia = 5 × 16 = 80 A, Zs_max = 230 / 80 = 2.875 Ω; a measured loop of 1.40 Ω gives ~164 A fault current, clearing the 0.4 s TN disconnection"},
-            .info = {"The regulation 'Pravilnik o zahtevah za nizkonapetostne električne inštalacije v stavbah' (UL 140/21, adopted 26.8.2021, in force 17.9.2021) governs LV installations in buildings incl. dwellings; its technical route is the SIST HD 60364 series (SIST HD 60364-4-41:2017 shock protection, Part 7 special locations, SIST HD 60364-6 verification) with the technical guideline TSG-N-002. Key duties: RCD ≤ 30 mA additional protection (cl. 411.3.3 sockets ≤ 32 A; Part 7 special locations), volt drop 3% lighting / 5% other, Zs = 230 / (5 × In) B-curve ceilings, PE ceiling R ≤ 50 V/IΔn on TT. NOTE: an instrument reported elsewhere for Slovenian wiring could not be verified and is NOT cited."},
+            .headline = {"230 V single-phase / 400 V three-phase, 50 Hz (LV network per EN 50160). Earthing: TT and TN-C-S both in use — determine the system on site; on any TT supply the RCD is the main fault protection with the PE ceiling R ≤ 50 V/IΔn. Worked loop example: B-curve 16 A MCB on a TN 230 V socket circuit → Ia = 5 × 16 = 80 A, Zs_max = 0.95 × 230 / 80 = {} Ω (Cmin 0.95, SIST HD 60364-4-41:2017 411.4.4); a measured loop of 1.40 Ω gives ~164 A fault current, clearing the 0.4 s TN disconnection", SI_ZS_16},
+            .info = {"The regulation 'Pravilnik o zahtevah za nizkonapetostne električne inštalacije v stavbah' (UL 140/21, adopted 26.8.2021, in force 17.9.2021) governs LV installations in buildings incl. dwellings; its technical route is the SIST HD 60364 series (SIST HD 60364-4-41:2017 shock protection, Part 7 special locations, SIST HD 60364-6 verification) with the technical guideline TSG-N-002. Key duties: RCD ≤ 30 mA additional protection (cl. 411.3.3 sockets ≤ 32 A; Part 7 special locations), volt drop 3% lighting / 5% other, Zs = 0.95 × 230 / (5 × In) B-curve ceilings (Cmin 0.95), PE ceiling R ≤ 50 V/IΔn on TT. NOTE: an instrument reported elsewhere for Slovenian wiring could not be verified and is NOT cited."},
             .lines = SI_SUPPLY_LINES,
             .citation = "Sources: legal database record of the Pravilnik (UL 140/21); Uradni list RS 140/2021; EU technical-regulation notification; engineers' chamber guideline; SIST HD 60364 catalogue; Slovenia fact sheet",
         },
@@ -482,7 +491,7 @@ constexpr BranchRule TSE_RULES[] = {
     {"Socket circuit (priz) 16 A", 2.5, 16, 1, 0, 0},
     {"Kitchen sockets (mutfak)", 2.5, 16, 1, 0, 0},
     {"Bathroom socket (banyo)", 2.5, 16, 1, 1, 0},
-    {"Water heater (terdıdıcı) 16 A", 2.5, 16, 1, 1, 0},
+    {"Water heater (su ısıtıcı) 16 A", 2.5, 16, 1, 1, 0},
     {"Cooker / oven (ocak) 20 A", 4.0, 20, 0, 0, 0},
 };
 
@@ -581,7 +590,7 @@ const BranchCheckPage UA_CHECK_PAGE = {
 // ---- NL Netherlands: NEN 1010:2020 (max-4 rule from the 2015 edition) ----
 
 constexpr BranchRule NEN_RULES[] = {
-    {"Lighting group (verlichting)", 1.5, 16, 0, 0, 0},
+    {"Lighting group (verlichting), 30 mA RCD (411.3.4)", 1.5, 16, 1, 0, 0},
     {"Socket group (wandcontactdoos)", 2.5, 16, 1, 0, 0},
     {"Kitchen socket group 16 A", 2.5, 16, 1, 0, 0},
     {"Bathroom socket (badkamer)", 2.5, 16, 1, 1, 0},
@@ -591,7 +600,7 @@ constexpr BranchRule NEN_RULES[] = {
 
 constexpr NumArg NEN_RCD_ARGS[] = {{30.0, 0}, {4.0, 0}};  // sensitivity mA, circuits per RCD
 
-constexpr PageText NEN_NOTES[] = {{"RCD sensitivity: {} mA on socket circuits <= 32 A (411.3.3); max {} final circuits per RCD (2015 ed.; advisory in 2020)", NEN_RCD_ARGS}};
+constexpr PageText NEN_NOTES[] = {{"RCD sensitivity: {} mA on socket circuits <= 32 A (411.3.3) and dwelling lighting groups (411.3.4); max {} final circuits per RCD (2015 ed.; advisory in 2020)", NEN_RCD_ARGS}};
 
 constexpr NumArg NEN_SUPPLY_V[] = {{230.0, 0}, {400.0, 0}, {50.0, 0}};
 
@@ -604,7 +613,7 @@ constexpr PageText NEN_SUPPLY_LINES[] = {
 const BranchCheckPage NEN_CHECK_PAGE = {
     .page = Page::nen_check,
     .title = "NEN 1010 Netherlands Check",
-    .intro = "Dwelling final-circuit compliance per NEN 1010:2020: 30 mA RCD on socket circuits <= 32 A (411.3.3), the 2015-edition max-4-circuits rule shown as advisory, 230/400 V 50 Hz supply with the common TT stelsel.",
+    .intro = "Dwelling final-circuit compliance per NEN 1010:2020: 30 mA RCD on socket circuits <= 32 A (411.3.3) and dwelling lighting groups (411.3.4), the 2015-edition max-4-circuits rule shown as advisory, 230/400 V 50 Hz supply with the common TT stelsel.",
     .combo_id = "nen_circuit",
     .rules = NEN_RULES,
     .circuit = {&App::nen_circuit_idx},
@@ -614,9 +623,10 @@ const BranchCheckPage NEN_CHECK_PAGE = {
     .verdict =
         {
             .over_max = "{} A exceeds the {} A final-circuit rating — upsize the conductor or lower the breaker",
-            .rcd = "30 mA aardlekautomaat required on socket circuits <= 32 A (NEN 1010 411.3.3)",
+            .rcd = "30 mA aardlekautomaat required on socket circuits <= 32 A (NEN 1010 411.3.3) and on lighting groups in dwellings (411.3.4)",
             .max_circuits_per_rcd = 4,
-            .too_many_circuits = "Max {} final circuits per 30 mA RCD is the NEN 1010:2015 rule (advisory in the 2020 edition); {} behind this one",
+            .too_many_circuits = "Advice: max {} final circuits per 30 mA RCD was the NEN 1010:2015 rule and is advice in the 2020 edition; {} behind this one — spreading them over more RCDs is recommended",
+            .too_many_circuits_advisory = true,
         },
     .result_title = "Final-circuit result",
     .pass_line = "Final-circuit rules satisfied (NEN 1010 411.3.3 + max-4 rule).",

@@ -33,9 +33,9 @@ constexpr BranchRule AT_RULES[] = {
     {"Kitchen socket circuit (Küche) — 2.5 mm², 16 A; 30 mA RCD Type A", 2.5, 16, 1, 0, 0},
     {"Bathroom circuit (Badezimmer) — 2.5 mm², 16 A; 30 mA RCD Type A (wet area)", 2.5, 16, 1, 1, 0},
     {"Outdoor socket (Außenbereich) — 2.5 mm², 16 A; 30 mA RCD Type A", 2.5, 16, 1, 1, 0},
-    {"Oven / water heater (Herd/Boiler) — 2.5-4.0 mm², 16-20 A; 30 mA RCD Type A", 2.5, 20, 1, 0, 0},
+    {"Oven / water heater (Herd/Boiler) — 2.5 mm², 16 A (20 A needs 4.0 mm²); 30 mA RCD Type A", 2.5, 16, 1, 0, 0},
     {"Cooker / hob (Herdplatte) — 6.0 mm², 32 A; 30 mA RCD Type A", 6.0, 32, 1, 0, 0},
-    {"3-phase workshop socket (Werkstatt CEE) — 4.0 mm², 16-32 A; 30 mA RCD Type A (B if drives)", 4.0, 32, 1, 0, 0},
+    {"3-phase workshop socket (Werkstatt CEE) — 4.0 mm², 25 A (32 A only clipped direct, method C); 30 mA RCD Type A (B if drives)", 4.0, 25, 1, 0, 0},
 };
 constexpr PageText AT_NOTES[] = {{"Sockets: Type F Schuko (CEE 7/3 socket / CEE 7/4 plug) 16 A / 250 V per ÖVE/ÖNORM E 8620; Type C europlug fits; CEE industrial for 3-phase. RCD type: Type A mandatory — Type AC RCDs are BANNED for new installations and alterations/extensions (Type B where drives/DC fault currents possible); existing installations are NOT retroactively affected. Exact E 8101 sub-clause numbers: UNVERIFIED (paid text)"}};
 constexpr PageText AT_SUPPLY_LINES[] = {
@@ -124,24 +124,24 @@ const BranchCheckPage BE_CHECK_PAGE = {
 // ---- Switzerland ----
 constexpr BranchRule CH_RULES[] = {
     {"Lighting circuit (éclairage/Beleuchtung) — 1.5 mm², 10 A", 1.5, 10, 0, 0, 0},
-    {"Socket circuit (T13) — 2.5 mm², 10 A; 30 mA RCD (≤ 32 A sockets)", 2.5, 10, 1, 0, 0},
+    {"Socket circuit (T13 sockets, 10 A) — 1.5 mm², 13 A; 30 mA RCD (≤ 32 A sockets)", 1.5, 13, 1, 0, 0},
     {"Kitchen socket circuit (cuisine/Küche) — 2.5 mm², 16 A; 30 mA RCD", 2.5, 16, 1, 0, 0},
     {"Bathroom circuit (salle de bain/Bad) — 2.5 mm², 16 A; 30 mA RCD (wet area)", 2.5, 16, 1, 1, 0},
     {"Outdoor socket (extérieur/Außenbereich) — 2.5 mm², 16 A; 30 mA RCD", 2.5, 16, 1, 1, 0},
-    {"Oven / water heater (four/chauffe-eau) — 2.5-4.0 mm², 16 A; 30 mA RCD", 2.5, 16, 1, 0, 0},
-    {"Cooker / hob (cuisinière/Herd) — 6.0 mm², 16 A T23; 30 mA RCD", 6.0, 16, 1, 0, 0},
+    {"Oven / water heater (four/chauffe-eau) — 2.5 mm², 16 A; 30 mA RCD advised (fixed appliance, not a socket-outlet)", 2.5, 16, 1, 0, 0, 1},
+    {"Cooker / hob (cuisinière/Herd) — 6.0 mm², 16 A three-phase (T25 socket or fixed connection); 30 mA RCD advised (fixed appliance, not a socket-outlet)", 6.0, 16, 1, 0, 0, 1},
     {"Construction-site socket > 32 A (baustrom) — NIN 2020/2025: RCD 100/300 mA", 10.0, 63, 1, 1, 0},
 };
-constexpr PageText CH_NOTES[] = {{"Sockets: Type J — T13 recessed 3-pole 250 V / 10 A, T23 16 A three-phase, per SN 441011 (ex SN SEV 1011, withdrawn 28.02.2022); accepts Europlug (Type C); NOT Schuko-compatible. WARNING: RCD Type A expectation for CH is UNVERIFIED — verify the RCD type from the manufacturer marking, do not assume"}};
+constexpr PageText CH_NOTES[] = {{"Sockets: Type J — T13 recessed 3-pole 250 V / 10 A (socket circuits 1.5 mm² on 13 A in common practice), T23 16 A single-phase, T25 16 A three-phase, per SN 441011 (ex SN SEV 1011, withdrawn 28.02.2022); accepts Europlug (Type C); NOT Schuko-compatible. WARNING: RCD Type A expectation for CH is UNVERIFIED — verify the RCD type from the manufacturer marking, do not assume"}};
 constexpr PageText CH_SUPPLY_LINES[] = {
     {"Colours — IEC 60445: line BROWN, neutral BLUE, earth GREEN-YELLOW; 3-ph brown/black/grey. LEGACY WARNING: red/black/grey phase colours (pre-2003 and older) persist in old Swiss buildings — identify every core before work"},
-    {"Standard basis: NIN 2025 = SN 411000:2025 (electrosuisse), in force 1 January 2025 (predecessor NIN 2020 = SN SEV 1000:2019 AKE); LV installations <= 1000 V AC / 1500 V DC. Legal wrapper: NIV/OIBT (Fedlex CC 2002/22, SR 734.27) under the LIE (SR 734.0); products under NEV SR 734.26 — Swiss Safety Mark S+ issued by ESTI (voluntary, self-declaration + accredited test reports). RCD: construction-site distribution boards — all sockets <= 32 A need RCD IΔn <= 30 mA (since 1976); sockets > 32 A with IΔn 100 mA or 300 mA (typ. 63/125 A crane connections), terminal-wired connections exempt, ESTI retrofit transition ended 1.1.2024 (electrical-trade press FI article). The 30 mA household socket baseline is UNCHANGED in NIN 2025 (absence-of-evidence, flagged); the exact NIN clause for domestic socket circuits is UNVERIFIED (paid text). RCD Type A expectation: UNVERIFIED for CH. NIN 2025 deltas: ch. 3.1 new B+E overview tables for AC and DC earth-connection types (DC earthing first-class for PV/storage); ch. 6 — insulation-resistance testing can DAMAGE RCD Type B/B+ (disconnect/sequence before IR measurement) and new test recommendations for RCD Types A, F, B, B+ and selective RCDs; ch. 7.12 DC installations — RCD-type provisions for DC circuits (Type A/F/B/B+ per application) and bidirectional protective devices; new ch. 8.2 Prosumer (combined generation/consumption: PV + storage + EMS) — biggest change of the edition; ch. 4.6 — all-pole switch requirement for water heaters/steam generators/resistances REMOVED (no longer required). AFDD: NOT mandated by NIN 2025 (no change). Earthing: TN-C-S widespread for building supplies and the standard many DSOs require for new installations — do NOT default to TT; reliable earthing also avoids coupling with the 16 2/3 Hz railway network. Sockets: Type J — T13 250 V / 10 A, T23 16 A 3-phase, SN 441011 (ex SN SEV 1011, withdrawn 28.02.2022); accepts Europlug (Type C); NOT Schuko-compatible. Colours IEC 60445 (brown/blue/green-yellow, 3-ph brown/black/grey) — no change in NIN 2025; LEGACY red/black/grey phases persist in old buildings. Supervision: ESTI inspectorates; Suva workplace spot checks"},
+    {"Standard basis: NIN 2025 = SN 411000:2025 (electrosuisse), in force 1 January 2025 (predecessor NIN 2020 = SN SEV 1000:2019 AKE); LV installations <= 1000 V AC / 1500 V DC. Legal wrapper: NIV/OIBT (Fedlex CC 2002/22, SR 734.27) under the LIE (SR 734.0); products under NEV SR 734.26 — Swiss Safety Mark S+ issued by ESTI (voluntary, self-declaration + accredited test reports). RCD: construction-site distribution boards — all sockets <= 32 A need RCD IΔn <= 30 mA (since 1976); sockets > 32 A with IΔn 100 mA or 300 mA (typ. 63/125 A crane connections), terminal-wired connections exempt, ESTI retrofit transition ended 1.1.2024 (electrical-trade press FI article). The 30 mA household socket baseline is UNCHANGED in NIN 2025 (absence-of-evidence, flagged); the exact NIN clause for domestic socket circuits is UNVERIFIED (paid text). RCD Type A expectation: UNVERIFIED for CH. NIN 2025 deltas: ch. 3.1 new B+E overview tables for AC and DC earth-connection types (DC earthing first-class for PV/storage); ch. 6 — insulation-resistance testing can DAMAGE RCD Type B/B+ (disconnect/sequence before IR measurement) and new test recommendations for RCD Types A, F, B, B+ and selective RCDs; ch. 7.12 DC installations — RCD-type provisions for DC circuits (Type A/F/B/B+ per application) and bidirectional protective devices; new ch. 8.2 Prosumer (combined generation/consumption: PV + storage + EMS) — biggest change of the edition; ch. 4.6 — all-pole switch requirement for water heaters/steam generators/resistances REMOVED (no longer required). AFDD: NOT mandated by NIN 2025 (no change). Earthing: TN-C-S widespread for building supplies and the standard many DSOs require for new installations — do NOT default to TT; reliable earthing also avoids coupling with the 16 2/3 Hz railway network. Sockets: Type J — T13 250 V / 10 A, T23 16 A single-phase, T25 16 A three-phase, SN 441011 (ex SN SEV 1011, withdrawn 28.02.2022); accepts Europlug (Type C); NOT Schuko-compatible. Colours IEC 60445 (brown/blue/green-yellow, 3-ph brown/black/grey) — no change in NIN 2025; LEGACY red/black/grey phases persist in old buildings. Supervision: ESTI inspectorates; Suva workplace spot checks"},
 };
 
 const BranchCheckPage CH_CHECK_PAGE = {
     .page = Page::ch_check,
     .title = "NIN 2025 Switzerland Check",
-    .intro = "Dwelling branch compliance for Switzerland per NIN 2025 (SN 411000:2025, in force 1.1.2025) + NIV/OIBT SR 734.27: 230/400 V 50 Hz (TN-C-S widespread — do NOT default to TT), 30 mA RCD on sockets <= 32 A (baseline unchanged in NIN 2025; construction-site sockets > 32 A -> RCD 100/300 mA), DC/PV RCD-type awareness (A/F/B/B+ per ch. 7.12), disconnect Type B/B+ RCDs before insulation-resistance testing (ch. 6), IEC 60445 colours (legacy red/black/grey persists in old buildings), Type J T13 (250 V/10 A) / T23 sockets per SN 441011.",
+    .intro = "Dwelling branch compliance for Switzerland per NIN 2025 (SN 411000:2025, in force 1.1.2025) + NIV/OIBT SR 734.27: 230/400 V 50 Hz (TN-C-S widespread — do NOT default to TT), 30 mA RCD on sockets <= 32 A (baseline unchanged in NIN 2025; construction-site sockets > 32 A -> RCD 100/300 mA), DC/PV RCD-type awareness (A/F/B/B+ per ch. 7.12), disconnect Type B/B+ RCDs before insulation-resistance testing (ch. 6), IEC 60445 colours (legacy red/black/grey persists in old buildings), Type J T13 (250 V/10 A) / T23 (16 A single-phase) / T25 (16 A three-phase) sockets per SN 441011.",
     .combo_id = "ch_circuit",
     .rules = CH_RULES,
     .circuit = {&App::ch_circuit_idx},
@@ -176,9 +176,9 @@ constexpr BranchRule CZ_RULES[] = {
     {"Kitchen socket circuit (kuchyně) — 2.5 mm², 16 A; 30 mA RCD (411.3.3)", 2.5, 16, 1, 0, 0},
     {"Bathroom circuit (koupelna) — 2.5 mm², 16 A; 30 mA RCD (7-701, wet area)", 2.5, 16, 1, 1, 0},
     {"Outdoor socket (venkovní zásuvka) — 2.5 mm², 16 A; 30 mA RCD (411.3.3, outdoor ≤ 32 A)", 2.5, 16, 1, 1, 0},
-    {"Oven / water heater (trouba/bojler) — 2.5-4.0 mm², 16-20 A; 30 mA RCD advised", 2.5, 20, 1, 0, 0, 1},
-    {"Cooker / hob (varná deska) — 6.0 mm², 32 A; 30 mA RCD (411.3.3, ≤ 32 A)", 6.0, 32, 1, 0, 0},
-    {"3-phase workshop socket (CEE) — 4.0 mm², 16-32 A; 30 mA RCD (TT: RCD mandatory)", 4.0, 32, 1, 0, 0},
+    {"Oven / water heater (trouba/bojler) — 2.5 mm², 16 A (20 A needs 4.0 mm²); 30 mA RCD advised", 2.5, 16, 1, 0, 0, 1},
+    {"Cooker / hob (varná deska) — 6.0 mm², 32 A; 30 mA RCD advised (hard-wired: 411.3.3 covers socket-outlets)", 6.0, 32, 1, 0, 0, 1},
+    {"3-phase workshop socket (CEE) — 4.0 mm², 25 A (32 A only clipped direct, method C); 30 mA RCD (TT: RCD mandatory)", 4.0, 25, 1, 0, 0},
 };
 constexpr PageText CZ_NOTES[] = {{"Sockets: CEE 7/4 Schuko 16 A 250 V de-facto national standard; CEE 7/5 French also found; industrial per ČSN EN 60309; 230 V / 50 Hz. RCD (ČSN 33 2000-4-41 ed. 3:2018+Z1+Z2): 411.3.3 — 30 mA additional protection on socket circuits up to AND including 32 A used by ordinary persons (extended from 20 A in ed. 2) and outdoor circuits ≤ 32 A; 411.3.4 (NEW in ed. 3) — MANDATORY 30 mA RCD on dwelling lighting circuits in TN/TT; 7-701 — all bathroom circuits 30 mA; RCDs with IΔn < 30 mA supplement basic + fault protection; TT systems additionally require RCD protection. Z1/Z2 amendment text: UNVERIFIED (paid)"}};
 constexpr PageText CZ_SUPPLY_LINES[] = {
@@ -352,12 +352,12 @@ const BranchCheckPage GR_CHECK_PAGE = {
 };
 // ---- Croatia ----
 constexpr BranchRule HR_RULES[] = {
-    {"Lighting circuit — 1.5 mm², 10 A max (HRN HD 60364 practice)", 1.5, 10, 0, 0, 0},
+    {"Lighting circuit — 1.5 mm², 10 A max (HRN HD 60364 practice); 30 mA RCD (HD 60364-4-41:2017 411.3.4, dwelling lighting)", 1.5, 10, 1, 0, 0},
     {"Socket circuit — 2.5 mm², 16 A max, type F (Schuko) outlets, 30 mA RCD (NN 5/10 / HD 60364-4-41)", 2.5, 16, 1, 0, 0},
     {"Kitchen socket branch — 2.5 mm², 16 A, 30 mA RCD (NN 5/10, wet area)", 2.5, 16, 1, 1, 0},
     {"Bathroom circuit (lighting + appliances) — 2.5 mm², 16 A, 30 mA RCD mandatory (wet area)", 2.5, 16, 1, 1, 0},
     {"Cooker / oven circuit — 6 mm², 25-32 A", 6.0, 32, 0, 0, 0},
-    {"Instantaneous water heater circuit — 6-10 mm², 32-40 A (dedicated)", 10.0, 40, 0, 1, 0},
+    {"Instantaneous water heater circuit — 10 mm², 40 A (6 mm²: 32 A) (dedicated)", 10.0, 40, 0, 1, 0},
 };
 constexpr PageText HR_NOTES[] = {{"Supply note: 230 V line-to-neutral / 400 V line-to-line, 50 Hz. Sockets: type C (CEE 7/16) and type F (CEE 7/4 Schuko). COLOURS: IEC 60445 harmonised set — brown line, blue neutral, green-yellow PE (identify every core on pre-harmonisation legacy installs before working)"}};
 constexpr PageText HR_SUPPLY_LINES[] = {
@@ -377,7 +377,7 @@ const BranchCheckPage HR_CHECK_PAGE = {
     .verdict =
         {
             .over_max = "{} A exceeds the {} A maximum for this Croatia branch row (HRN HD 60364: conductors protected at their ampacity) — upsize the conductor or lower the breaker",
-            .rcd = "30 mA residual-current protection is required for this circuit (Technical Regulation NN 5/10, HRN HD 60364-4-41): fit a 30 mA RCD on this branch",
+            .rcd = "30 mA residual-current protection is required for this circuit (Technical Regulation NN 5/10, HRN HD 60364-4-41: 411.3.3 socket-outlets up to 32 A, 411.3.4 dwelling lighting): fit a 30 mA RCD on this branch",
             .pass = "{} A within Croatia NN 5/10 / HRN HD 60364{}",
             .wet_remark = " — verify the 30 mA RCD (HD 60364-4-41), local equipotential bonding, earthing arrangement and type F socket on site",
         },
@@ -396,7 +396,7 @@ const BranchCheckPage HR_CHECK_PAGE = {
 };
 // ---- Hungary ----
 constexpr BranchRule HU_RULES[] = {
-    {"Lighting circuit — 1.5 mm², 10 A (B10 practice); RCD whole-board practice", 1.5, 10, 0, 0, 0},
+    {"Lighting circuit — 1.5 mm², 10 A (B10 practice); 30 mA RCD (411.3.4, dwelling lighting)", 1.5, 10, 1, 0, 0},
     {"Socket circuit — 2.5 mm², 16 A (B16); 30 mA RCD (411.3.3)", 2.5, 16, 1, 0, 0},
     {"Kitchen socket circuit — 2.5 mm², 16 A (B16); 30 mA RCD (411.3.3)", 2.5, 16, 1, 0, 0},
     {"Bathroom socket — 2.5 mm², 16 A; 30 mA RCD; only outside zones 0/1 (CENELEC 7-701 basis) [PRACTICE: verify against MSZ HD 60364-7-701]", 2.5, 16, 1, 1, 0},
@@ -405,7 +405,7 @@ constexpr BranchRule HU_RULES[] = {
     {"Cooker / hob — 6.0 mm², 32 A (C32 practice); 30 mA RCD for any ≤ 32 A socket outlet on the circuit", 6.0, 32, 0, 0, 0},
     {"EV charge point (IEC 60364-7-722 basis) — 6.0 mm², 32 A; 30 mA RCD Type A + DC fault detection (6 mA) or Type B [PRACTICE: follow HD 60364-7-722 + manufacturer mode 3]", 6.0, 32, 1, 0, 0},
 };
-constexpr PageText HU_NOTES[] = {{"RCD (MSZ HD 60364-4-41:2018 411.3.3): socket-outlet circuits rated up to 32 A and portable equipment used outdoors require additional protection by an RCD ≤ 30 mA. Sockets: Type F (Schuko, CEE 7/3) 16 A / 250 V — only type F power points permitted; type C plugs fit. MCB curves: B typical for domestic socket/lighting circuits, C for inductive/motor loads (PRACTICE per HD 60364-5-53). EV charging: IEC 60364-7-722 basis. UNVERIFIED (paid): verbatim clause text at MSZT webshop"}};
+constexpr PageText HU_NOTES[] = {{"RCD (MSZ HD 60364-4-41:2018 411.3.3): socket-outlet circuits rated up to 32 A and portable equipment used outdoors require additional protection by an RCD ≤ 30 mA; 411.3.4: lighting circuits in dwellings too. Sockets: Type F (Schuko, CEE 7/3) 16 A / 250 V — only type F power points permitted; type C plugs fit. MCB curves: B typical for domestic socket/lighting circuits, C for inductive/motor loads (PRACTICE per HD 60364-5-53). EV charging: IEC 60364-7-722 basis. UNVERIFIED (paid): verbatim clause text at MSZT webshop"}};
 constexpr PageText HU_SUPPLY_LINES[] = {
     {"Colours — IEC 60445 / CENELEC harmonised (adopted with the HD 60445 transposition, ~2007-2011, UNVERIFIED exact date): line BROWN, neutral BLUE, earth GREEN-YELLOW; three-phase L1 BROWN, L2 BLACK, L3 GREY + blue N + green-yellow PE. LEGACY WARNING: pre-harmonisation installs may show older colour sets — identify every core before work; re-identification by marking permitted"},
     {"Standard basis: MSZ HD 60364 series 'Kisfeszültségű villamos berendezések' (MSZT adoption of CENELEC HD 60364 / IEC 60364) — key parts MSZ HD 60364-4-41:2018 (mandatory from 1 July), 5-53:2022, 6:2017. Statutory wrapper: 18/2016. (VI. 9.) NGM rendelet — Villamos Műszaki Biztonsági Szabályzat (VMBSZ); periodic inspections per 40/2017. (XII. 4.) NGM rendelet. NOTE: the '8/2016' citation seen in some briefs is a phantom — 18/2016 NGM is the real VMBSZ instrument. UNVERIFIED: exact clause text of 18/2016 on the national legislation database (Nemzeti Jogszabálytár)"},
@@ -423,7 +423,7 @@ const BranchCheckPage HU_CHECK_PAGE = {
     .verdict =
         {
             .over_max = "{} A exceeds the {} A maximum for this MSZ HD 60364 branch — upsize the conductor or lower the breaker",
-            .rcd = "MSZ HD 60364-4-41:2018 411.3.3: socket-outlet circuits rated up to 32 A and portable equipment used outdoors require additional protection by an RCD rated at most 30 mA; sockets are Type F (Schuko) 16 A. Legal wrapper: 18/2016 NGM rendelet (VMBSZ); inspections per 40/2017 NGM rendelet",
+            .rcd = "MSZ HD 60364-4-41:2018 411.3.3: socket-outlet circuits rated up to 32 A and portable equipment used outdoors require additional protection by an RCD rated at most 30 mA; 411.3.4: so do lighting circuits in dwellings; sockets are Type F (Schuko) 16 A. Legal wrapper: 18/2016 NGM rendelet (VMBSZ); inspections per 40/2017 NGM rendelet",
             .pass = "{} A within MSZ HD 60364 practice{}",
             .wet_remark = " — verify zones/bonding on site (CENELEC Part 7-701 basis)",
         },
@@ -442,13 +442,13 @@ const BranchCheckPage HU_CHECK_PAGE = {
 };
 // ---- Ireland ----
 constexpr BranchRule IE_RULES[] = {
-    {"Lighting circuit — 1.5 mm², 6 A recommended (55A.4.1); 30 mA RCD (411.3.4, new in the 2020 edition)", 1.5, 6, 1, 0, 0},
+    {"Lighting circuit — 1.5 mm², 6 A recommended (55A.4.1), up to 16 A where 1.5 mm² carries it (In ≤ Iz); 30 mA RCD (411.3.4, new in the 2020 edition)", 1.5, 16, 1, 0, 0, 0, 6},
     {"Socket circuit — 2.5 mm², 20 A radial / 32 A ring practice; 30 mA RCD Type A (411.3.3)", 2.5, 20, 1, 0, 0},
     {"Kitchen socket circuit — 2.5 mm², 20 A radial practice; 30 mA RCD Type A (411.3.3)", 2.5, 20, 1, 0, 0},
     {"Bathroom socket — 2.5 mm², 20 A; 30 mA RCD; only outside zones 0/1 (CENELEC 7-701 basis) [PRACTICE: verify against I.S. 10101 Part 7-701]", 2.5, 20, 1, 1, 0},
     {"Outdoor socket — 2.5 mm², 16/20 A; 30 mA RCD Type A (411.3.3, portable equipment outdoors)", 2.5, 20, 1, 1, 0},
-    {"Shower (fixed, on dedicated circuit) — 6.0 mm², 40/50 A practice; 30 mA RCD (411.3.3 bathroom circuit) + supplementary bonding per Part 7-701 [PRACTICE: breaker per manufacturer]", 6.0, 50, 1, 1, 0},
-    {"Cooker / hob — 6.0 mm², 32 A (Rad sockets per 553 practice); 30 mA RCD for any ≤ 32 A socket outlet", 6.0, 32, 0, 0, 0},
+    {"Shower (fixed, on dedicated circuit) — 6.0 mm², 40 A (50 A needs 10 mm²); 30 mA RCD (411.3.3 bathroom circuit) + supplementary bonding per Part 7-701 [PRACTICE: breaker per manufacturer]", 6.0, 40, 1, 1, 0},
+    {"Cooker / hob — 6.0 mm², 32 A (dedicated radial circuit practice); 30 mA RCD for any ≤ 32 A socket outlet", 6.0, 32, 0, 0, 0},
     {"EV charge point (Part 7-722) — 6.0 mm², 32 A; 30 mA RCD Type A + DC fault detection (6 mA) or Type B [PRACTICE: follow Part 7-722 + manufacturer mode 3]", 6.0, 32, 1, 0, 0},
 };
 constexpr NumArg IE_DISCONNECTION_S[] = {{0.4, 1}, {0.2, 1}};  // Table 41.1: TN, TT final circuits

@@ -15,25 +15,37 @@
 #include "checks/data/branch_pages_europe.hpp"
 
 namespace kova {
+namespace {
+
+// The loop ceilings the fixed worked examples quote, from the one Zs function:
+// all four editions cited here (BS 7671:2018, HD 60364-4-41:2017) take Cmin 0.95.
+constexpr NumArg zs_b(double in_a) { return {b_curve_zs_max_230(ZsBasis::Cmin, in_a), 2}; }
+constexpr NumArg ZS_16[] = {zs_b(16)};
+constexpr NumArg ZS_32[] = {zs_b(32)};
+constexpr NumArg ZS_16_32[] = {zs_b(16), zs_b(32)};
+constexpr NumArg ZS_16_32_10[] = {zs_b(16), zs_b(32), zs_b(10)};
+constexpr NumArg ZS_32_20_16_10[] = {zs_b(32), zs_b(20), zs_b(16), zs_b(10)};
+
+}  // namespace
 
 // ---- Bulgaria ----
 constexpr BranchRule BG_RULES[] = {
-    {"Lighting circuit (осветление) — 1.5 mm², 10 A; 30 mA RCD advised (practice)", 1.5, 10, 1, 0, 0, 1},
-    {"Socket circuit (контакт) — 2.5 mm², 16 A; 30 mA RCD (sockets ≤ 20 A, ordinary persons)", 2.5, 16, 1, 0, 0},
-    {"Kitchen socket circuit (кухня) — 2.5 mm², 16 A; 30 mA RCD (sockets ≤ 20 A)", 2.5, 16, 1, 0, 0},
+    {"Lighting circuit (осветление) — 1.5 mm², 10 A; 30 mA RCD (411.3.4, dwelling lighting)", 1.5, 10, 1, 0, 0},
+    {"Socket circuit (контакт) — 2.5 mm², 16 A; 30 mA RCD (411.3.3, sockets ≤ 32 A, ordinary persons)", 2.5, 16, 1, 0, 0},
+    {"Kitchen socket circuit (кухня) — 2.5 mm², 16 A; 30 mA RCD (411.3.3, sockets ≤ 32 A)", 2.5, 16, 1, 0, 0},
     {"Bathroom circuit (баня) — 2.5 mm², 16 A; 30 mA RCD (БДС HD 60364-7-701, wet area)", 2.5, 16, 1, 1, 0},
     {"Outdoor socket (външен контакт) — 2.5 mm², 16 A; 30 mA RCD (portable ≤ 32 A outdoors)", 2.5, 16, 1, 1, 0},
-    {"Oven / water heater (фурна/бойлер) — 2.5-4.0 mm², 16-20 A; 30 mA RCD advised", 2.5, 20, 1, 0, 0, 1},
-    {"Cooker / hob (печка) — 6.0 mm², 32 A; RCD advised (fixed equipment, not the ≤ 20 A duty)", 6.0, 32, 1, 0, 0, 1},
-    {"3-phase workshop socket (CEE) — 4.0 mm², 16-32 A; 30 mA RCD (TT: mandatory)", 4.0, 32, 1, 0, 0},
+    {"Oven / water heater (фурна/бойлер) — 2.5 mm², 16 A (20 A needs 4.0 mm²); 30 mA RCD advised", 2.5, 16, 1, 0, 0, 1},
+    {"Cooker / hob (печка) — 6.0 mm², 32 A; 30 mA RCD advised (fixed equipment, not a socket-outlet)", 6.0, 32, 1, 0, 0, 1},
+    {"3-phase workshop socket (CEE) — 4.0 mm², 25 A (32 A only clipped direct, method C); 30 mA RCD (TT: mandatory)", 4.0, 25, 1, 0, 0},
 };
-constexpr PageText BG_NOTES[] = {{"Sockets: TYPE F (Schuko, CEE 7/3 sockets / CEE 7/4 & 7/7 plugs) is the national standard; Type C (Europlug, unearthed) also fits (PRACTICE: 16 A 250 V); industrial per БДС EN 60309; 230 V / 50 Hz. RCD ('прекъсвач за токове с нулева последователност', HD 60364-4-41 text incorporated by Наредба № 1/2010): ≤ 30 mA additional protection for socket outlets ≤ 20 A used by ordinary persons / general use and for portable equipment ≤ 32 A used outdoors; RCDs NOT permitted on TN-C systems; on TN-C-S no PEN downstream of the RCD (PEN split on the supply side); TT systems use RCDs as the main fault protection; cl. 411.3.3.5 guidance — select RCD type per connected equipment: TYPE A RCDs are common Bulgarian practice (PRACTICE)"}};
+constexpr PageText BG_NOTES[] = {{"Sockets: TYPE F (Schuko, CEE 7/3 sockets / CEE 7/4 & 7/7 plugs) is the national standard; Type C (Europlug, unearthed) also fits (PRACTICE: 16 A 250 V); industrial per БДС EN 60309; 230 V / 50 Hz. RCD ('прекъсвач за токове с нулева последователност', БДС HD 60364-4-41:2017 with Наредба № 1/2010 as the legal wrapper): ≤ 30 mA additional protection for socket outlets ≤ 32 A used by ordinary persons / general use and for portable equipment ≤ 32 A used outdoors (411.3.3) and for lighting circuits in dwellings (411.3.4); RCDs NOT permitted on TN-C systems; on TN-C-S no PEN downstream of the RCD (PEN split on the supply side); TT systems use RCDs as the main fault protection; cl. 411.3.3.5 guidance — select RCD type per connected equipment: TYPE A RCDs are common Bulgarian practice (PRACTICE)"}};
 constexpr PageText BG_SUPPLY_LINES[] = {
     {"Colours — БДС EN IEC 60445:2021 (BDS adoption of IEC 60445; earlier БДС EN 60445:2018/:2007 withdrawn): line BROWN, neutral BLUE, earth GREEN-YELLOW; three-phase L1 BROWN, L2 BLACK, L3 GREY + blue N + green-yellow PE. LEGACY WARNING: pre-2004 national convention (RED phase, black or blue neutral, green/yellow PE, often no PE at all) persists in панелка-era stock — never assume by colour in old installs, test with a voltmeter and mark every core before work"},
-    {"Standard basis: БДС HD 60364 series (Bulgarian adoption of CENELEC HD 60364 'Електрически уредби за ниско напрежение', published by БДС — Български институт за стандартизация, Sofia) — e.g. БДС HD 60364-4-41:2017 (+A11:2017, +A12:2020; shock protection), БДС HD 60364-5-52:2011 (+A1:2025; wiring systems), БДС HD 60364-7-701:2025 (bathrooms), БДС EN IEC 60445:2021 (identification); NOT 'БДС EN 60364'. Legal wrapper: Наредба № 1 от 27 май 2010 г. за проектиране, изграждане и поддържане на електрически уредби за ниско напрежение в сгради (ДВ 46/2010; изм. ДВ 95/2016) — annexes incorporate the HD 60364 texts; acceptance testing per Наредба № РД-02-20-1 от 12.06.2018 (ДВ 53/2018). RCD (additional protection, HD 60364-4-41 text as incorporated): RCD ≤ 30 mA for socket outlets ≤ 20 A used by ordinary persons / general use and for portable equipment ≤ 32 A used outdoors; RCDs NOT permitted on TN-C; on TN-C-S no PEN downstream of the RCD (PEN split on the supply side). TT systems use RCDs as the main fault protection. TYPE A RCDs are common Bulgarian practice (PRACTICE, select per connected equipment). Supply 230/400 V 50 Hz (EN 50160 LV characteristics). Sockets: TYPE F (Schuko, CEE 7/3 sockets / CEE 7/4 & 7/7 plugs) is the national standard, Type C (Europlug) also fits (PRACTICE: 16 A 250 V rating); industrial per БДС EN 60309. Colours per БДС EN IEC 60445:2021: brown/black/grey lines, blue N, green-yellow PE — pre-2004 convention (red phase, black/blue neutral) persists in панелка-era stock; identify every core before work. Acceptance tests (Наредба РД-02-20-1/2018 чл. 10, 34): continuity, insulation resistance, earth/loop impedance ('фаза-защитен проводник' loop), protective-conductor continuity, RCD trip time and RCM marking/colour check. Sources: БДС catalogue (HD 60364 family); consolidated text of Наредба № 1/2010; State Gazette (ДВ) issue 53/2018 (Наредба РД-02-20-1/2018); Bulgaria fact sheet"},
+    {"Standard basis: БДС HD 60364 series (Bulgarian adoption of CENELEC HD 60364 'Електрически уредби за ниско напрежение', published by БДС — Български институт за стандартизация, Sofia) — e.g. БДС HD 60364-4-41:2017 (+A11:2017, +A12:2020; shock protection), БДС HD 60364-5-52:2011 (+A1:2025; wiring systems), БДС HD 60364-7-701:2025 (bathrooms), БДС EN IEC 60445:2021 (identification); NOT 'БДС EN 60364'. Legal wrapper: Наредба № 1 от 27 май 2010 г. за проектиране, изграждане и поддържане на електрически уредби за ниско напрежение в сгради (ДВ 46/2010; изм. ДВ 95/2016) — annexes incorporate the HD 60364 texts; acceptance testing per Наредба № РД-02-20-1 от 12.06.2018 (ДВ 53/2018). RCD (additional protection, БДС HD 60364-4-41:2017): RCD ≤ 30 mA for socket outlets ≤ 32 A used by ordinary persons / general use and for portable equipment ≤ 32 A used outdoors (411.3.3) and for lighting circuits in dwellings (411.3.4); RCDs NOT permitted on TN-C; on TN-C-S no PEN downstream of the RCD (PEN split on the supply side). TT systems use RCDs as the main fault protection. TYPE A RCDs are common Bulgarian practice (PRACTICE, select per connected equipment). Supply 230/400 V 50 Hz (EN 50160 LV characteristics). Sockets: TYPE F (Schuko, CEE 7/3 sockets / CEE 7/4 & 7/7 plugs) is the national standard, Type C (Europlug) also fits (PRACTICE: 16 A 250 V rating); industrial per БДС EN 60309. Colours per БДС EN IEC 60445:2021: brown/black/grey lines, blue N, green-yellow PE — pre-2004 convention (red phase, black/blue neutral) persists in панелка-era stock; identify every core before work. Acceptance tests (Наредба РД-02-20-1/2018 чл. 10, 34): continuity, insulation resistance, earth/loop impedance ('фаза-защитен проводник' loop), protective-conductor continuity, RCD trip time and RCM marking/colour check. Sources: БДС catalogue (HD 60364 family); consolidated text of Наредба № 1/2010; State Gazette (ДВ) issue 53/2018 (Наредба РД-02-20-1/2018); Bulgaria fact sheet"},
 };
 
-constexpr PageText BG_VERIFICATION_LINES[] = {{"Tip: for every TN branch on this page the tool recomputes the B-curve loop ceiling as Zs = 230 V / (5 × In) — e.g. 16 A → 2.875 Ω, 32 A → 1.4375 Ω. Compare the measured loop against it before issuing the acceptance protocol"}};
+constexpr PageText BG_VERIFICATION_LINES[] = {{"Tip: for every TN branch on this page the tool recomputes the B-curve loop ceiling as Zs = Cmin × 230 V / (5 × In) with Cmin = 0.95 (БДС HD 60364-4-41:2017 411.4.4) — e.g. 16 A → {} Ω, 32 A → {} Ω. Compare the measured loop against it before issuing the acceptance protocol", ZS_16_32}};
 constexpr InfoCard BG_VERIFICATION = {
     .title = "Acceptance tests (Наредба РД-02-20-1/2018 чл. 10)",
     .headline = {"The seven controlled indicators: conductor continuity, connection security, insulation resistance, earthing (earth-electrode / earthing-system resistance), protection against electric shock (direct + indirect contact measures), marking (colour, letters, numbers, labels), functional fitness. Records: protocol per Annex № 1-4; the loop test measures the 'фаза-защитен проводник' impedance with the supply system declared (TN-C, TN-C-S or TN-S) in Annex № 4"},
@@ -46,7 +58,7 @@ const BranchCheckPage BG_CHECK_PAGE = {
     .page = Page::bg_check,
     .title_source = TitleSource::TranslatedOrFixed,
     .title = "Bulgaria Check",
-    .intro = "Dwelling branch compliance for Bulgaria per the БДС HD 60364 series (БДС — Български институт за стандартизация adoption of CENELEC HD 60364) with the legal wrapper Наредба № 1/2010 (ДВ 46/2010; изм. ДВ 95/2016): 230/400 V 50 Hz (TN-C-S standard in modern installs), RCD ≤ 30 mA for socket outlets ≤ 20 A used by ordinary persons and portable outdoor equipment ≤ 32 A (HD 60364-4-41 as incorporated), RCDs prohibited on TN-C, Type A RCDs common practice, Type F Schuko sockets, colours per БДС EN IEC 60445:2021.",
+    .intro = "Dwelling branch compliance for Bulgaria per the БДС HD 60364 series (БДС — Български институт за стандартизация adoption of CENELEC HD 60364) with the legal wrapper Наредба № 1/2010 (ДВ 46/2010; изм. ДВ 95/2016): 230/400 V 50 Hz (TN-C-S standard in modern installs), RCD ≤ 30 mA for socket outlets ≤ 32 A used by ordinary persons, portable outdoor equipment ≤ 32 A and dwelling lighting circuits (БДС HD 60364-4-41:2017 411.3.3, 411.3.4), RCDs prohibited on TN-C, Type A RCDs common practice, Type F Schuko sockets, colours per БДС EN IEC 60445:2021.",
     .combo_id = "bg_circuit",
     .rules = BG_RULES,
     .circuit = {&App::bg_circuit_idx},
@@ -55,18 +67,19 @@ const BranchCheckPage BG_CHECK_PAGE = {
     .verdict =
         {
             .over_max = "{} A exceeds the {} A maximum for this БДС HD 60364 branch — upsize the conductor or lower the breaker",
-            .rcd = "Наредба № 1/2010 (annex incorporating HD 60364-4-41:2011): RCD ≤ 30 mA required as additional protection for socket outlets ≤ 20 A used by ordinary persons / general use and for portable equipment ≤ 32 A used outdoors; bathroom circuits per БДС HD 60364-7-701; TT systems additionally require RCD protection (RCDs not permitted on TN-C; on TN-C-S no PEN downstream of the RCD — Type A RCDs common practice)",
+            .rcd = "БДС HD 60364-4-41:2017 (Наредба № 1/2010 legal wrapper): RCD ≤ 30 mA required as additional protection for socket outlets ≤ 32 A used by ordinary persons / general use and for portable equipment ≤ 32 A used outdoors (411.3.3) and for lighting circuits in dwellings (411.3.4); bathroom circuits per БДС HD 60364-7-701; TT systems additionally require RCD protection (RCDs not permitted on TN-C; on TN-C-S no PEN downstream of the RCD — Type A RCDs common practice)",
             .pass = "{} A within БДС HD 60364 practice",
         },
     .pass_line = "Branch rules satisfied (БДС HD 60364).",
     .fail_headline = "Fail — БДС HD 60364 rule not met",
     .loop_line = LoopLine::CeilingsOnly,
+    .zs_basis = ZsBasis::Cmin,
     .notes = BG_NOTES,
     .citation = "The БДС HD 60364 series (HD-form, NOT 'БДС EN 60364') is the technical standards layer published by БДС — Български институт за стандартизация, Sofia; the binding legal wrapper for building LV installations is Наредба № 1/2010 whose annexes incorporate the HD 60364 texts; acceptance testing per Наредба № РД-02-20-1/2018.",
     .supply =
         {
             .title = "Supply & earthing",
-            .headline = {"230 V single-phase / 400 V three-phase, 50 Hz (LV network per EN 50160). Earthing: all HD 60364-1 systems permissible; TN-C-S common retrofit and standard in modern installs (PEN split at the main earthing terminal), TT on rural overhead connections; legacy socialist-era TN-C still found — verify the system on site. Worked loop example: B-curve 16 A MCB on a TN 230 V socket circuit → Ia = 5 × 16 = 80 A, Zs_max = 230 / 80 = 2.875 Ω; a measured loop of 1.10 Ω gives ~209 A fault current, clearing the 0.4 s TN disconnection"},
+            .headline = {"230 V single-phase / 400 V three-phase, 50 Hz (LV network per EN 50160). Earthing: all HD 60364-1 systems permissible; TN-C-S common retrofit and standard in modern installs (PEN split at the main earthing terminal), TT on rural overhead connections; legacy socialist-era TN-C still found — verify the system on site. Worked loop example: B-curve 16 A MCB on a TN 230 V socket circuit → Ia = 5 × 16 = 80 A, Zs_max = 0.95 × 230 / 80 = {} Ω (Cmin 0.95, БДС HD 60364-4-41:2017 411.4.4); a measured loop of 1.10 Ω gives ~209 A fault current, clearing the 0.4 s TN disconnection", ZS_16},
             .info = {"Наредба № 1 от 27 май 2010 г. за проектиране, изграждане и поддържане на електрически уредби за ниско напрежение в сгради (ДВ, бр. 46 от 18.06.2010; изм. и доп. ДВ, бр. 95 от 29.11.2016, в сила от 30.01.2017; free consolidated text on a Bulgarian legal-text portal) governs LV installation design/erection incl. dwellings, under Закона за устройство на територията. Its annexes incorporate the HD 60364 texts: HD 60364-4-41:2011 shock protection (incl. the RCD ≤ 30 mA additional-protection rule and R ≤ 50 V/Ia equipotential condition — a 30 mA RCD gives a ≈1667 Ω ceiling), -4-42 thermal effects, -4-43 overcurrent, -4-44 surge, -4-46 isolation, -5-52 wiring, -5-54 earthing, -8-1 energy efficiency. Acceptance testing (continuity, insulation resistance, phase-PE loop impedance, RCD trip time, marking) per Наредба № РД-02-20-1 от 12.06.2018 (ДВ, бр. 53 от 26.06.2018), чл. 10 & 34. Technical base: БДС HD 60364 series — e.g. БДС HD 60364-4-41:2017 (+A11:2017, +A12:2020), БДС HD 60364-5-52:2011 (+A1:2025), БДС HD 60364-7-701:2025 bathrooms."},
             .lines = BG_SUPPLY_LINES,
             .citation = "Sources: БДС catalogue (HD 60364 family; БДС EN IEC 60445:2021); consolidated text of Наредба № 1/2010; legal publisher, State Gazette (ДВ) issue 53/2018; Bulgaria fact sheet",
@@ -75,9 +88,9 @@ const BranchCheckPage BG_CHECK_PAGE = {
 };
 // ---- Cyprus ----
 constexpr BranchRule CY_RULES[] = {
-    {"Lighting circuit (φωτισμός) — 1.5 mm², 10 A; 30 mA RCD (practice / TT)", 1.5, 10, 1, 0, 0},
-    {"Socket circuit (Type G, BS 1363) — 2.5 mm², 32 A; 30 mA RCD (Reg 411.3.3, sockets ≤ 32 A)", 2.5, 32, 1, 0, 0},
-    {"Kitchen ring/socket circuit (κουζίνα) — 2.5-4.0 mm², 32 A; 30 mA RCD (411.3.3)", 2.5, 32, 1, 0, 0},
+    {"Lighting circuit (φωτισμός) — 1.5 mm², 10 A; 30 mA RCD (Reg 411.3.4, dwelling lighting)", 1.5, 10, 1, 0, 0},
+    {"Socket ring final circuit (Type G, BS 1363) — 2.5 mm², 32 A as a ring (a 2.5 mm² radial is 20 A); 30 mA RCD (Reg 411.3.3, sockets ≤ 32 A)", 2.5, 32, 1, 0, 0},
+    {"Kitchen ring final circuit (κουζίνα) — 2.5 mm², 32 A as a ring (a 32 A radial needs 4.0 mm²); 30 mA RCD (411.3.3)", 2.5, 32, 1, 0, 0},
     {"Bathroom circuit (μπάνιο) — 2.5 mm², 16-20 A; 30 mA RCD (Part 7-701, wet area)", 2.5, 20, 1, 1, 0},
     {"Outdoor socket (εξωτερική πρίζα) — 2.5 mm², 16-20 A; 30 mA RCD (Part 7-70x outdoor)", 2.5, 20, 1, 1, 0},
     {"Water heater / boiler (θερμοσίφωνας) — 2.5 mm², 16-20 A; 30 mA RCD (practice: wet appliance)", 2.5, 20, 1, 0, 0},
@@ -95,7 +108,7 @@ constexpr PageText CY_VERIFICATION_LINES[] = {{"Tip: the volt-drop check (App 4)
 constexpr InfoCard CY_VERIFICATION = {
     .title = "Inspection & testing (BS 7671 Part 6, as used in Cyprus)",
     .headline = {"Initial verification / periodic inspection (EICR) per Part 6: continuity of protective conductors, insulation resistance, polarity, earth-fault loop impedance (Zs at the furthest point of each final circuit), RCD trip time at IΔn and 5×IΔn, and functional testing. Results recorded on the Electrical Installation Condition Report / Works Certificate in accordance with BS 7671"},
-    .info = {"Testing is by competent persons; Cypriot practice follows the UK inspection model (City & Guilds-qualified electricians, C1/C2/FI coding on EICRs). For every TN branch on this page the tool recomputes the B-curve loop ceiling as Zs = 230 V / (5 × In) — e.g. 32 A → 1.4375 Ω, 20 A → 2.30 Ω, 16 A → 2.87 Ω, 10 A → 4.60 Ω. Compare the measured loop against it before issuing the certificate; on TT, compare the earth-electrode resistance against the RCD ceiling R ≤ 50 V/IΔn"},
+    .info = {"Testing is by competent persons; Cypriot practice follows the UK inspection model (City & Guilds-qualified electricians, C1/C2/FI coding on EICRs). For every TN branch on this page the tool recomputes the B-curve loop ceiling as Zs = Cmin × 230 V / (5 × In) with Cmin = 0.95, as BS 7671:2018 Table 41.3 prints it — e.g. 32 A → {} Ω, 20 A → {} Ω, 16 A → {} Ω, 10 A → {} Ω. Compare the measured loop against it before issuing the certificate; on TT, compare the earth-electrode resistance against the RCD ceiling R ≤ 50 V/IΔn", ZS_32_20_16_10},
     .lines = CY_VERIFICATION_LINES,
     .citation = "BS 7671:2018+A4:2026 Part 6 (inspection & testing) and Part 7-722 (EV charging), as applied in Cypriot practice",
 };
@@ -119,13 +132,14 @@ const BranchCheckPage CY_CHECK_PAGE = {
     .pass_line = "Branch rules satisfied (BS 7671 18th Edition).",
     .fail_headline = "Fail — BS 7671 18th-edition rule not met",
     .loop_line = LoopLine::CeilingsAndVoltDrop,
+    .zs_basis = ZsBasis::Cmin,
     .notes = CY_NOTES,
     .citation = "BS 7671:2018+A4:2026 (18th Edition) is the wiring-rules text used in Cyprus; the Electricity Authority of Cyprus (EAC / ΑΗΚ) administers supply and connection under the Electricity Laws and publishes a customer Code of Practice referencing the IET Wiring Regulations; ETEK and CYS sit in the standards ecosystem.",
     .supply =
         {
             .title = "Supply & earthing",
-            .headline = {"230 V single-phase / 400 V three-phase, 50 Hz (LV network per EN 50160; historic 240/415 V nominal). Earthing: TT is common on rural overhead village supplies (RCD-protected, SPD required in practice); TN-C-S / TN-S in urban EAC networks — verify the system on site. Worked loop example: B-curve 32 A MCB on a TN 230 V socket circuit → Ia = 5 × 32 = 160 A, Zs_max = 230 / 160 = 1.4375 Ω; a measured loop of 0.90 Ω gives ~256 A fault current, clearing the 0.4 s TN disconnection"},
-            .info = {"Cyprus bases its national wiring regulations on the IET Wiring Regulations: BS 7671:2018+A4:2026 (18th Edition) governs dwelling design/installation — IET Wiring Matters 74 (March 2019) records Cyprus using the 17th Edition and moving to the 18th (IET Cyprus Network lectures in Nicosia and Limassol, Oct 2018, with ETEK and Frederick University). The Electricity Authority of Cyprus (EAC / ΑΗΚ) is the distributor under the Electricity Laws and publishes a customer Code of Practice referencing the IET Wiring Regulations (EAC 'Code of Practice 17th Edition' page); EICR-style periodic inspection and the Electrical Installation Works Certificate are issued per BS 7671. Key duties: RCD ≤ 30 mA additional protection (Reg 411.3.3 sockets ≤ 32 A; Part 7 special locations), volt drop 3% lighting / 5% other (App 4), Zs = 230 / (5 × In) B-curve ceilings, PE ceiling R ≤ 50 V/IΔn on TT."},
+            .headline = {"230 V single-phase / 400 V three-phase, 50 Hz (LV network per EN 50160; historic 240/415 V nominal). Earthing: TT is common on rural overhead village supplies (RCD-protected, SPD required in practice); TN-C-S / TN-S in urban EAC networks — verify the system on site. Worked loop example: B-curve 32 A MCB on a TN 230 V socket circuit → Ia = 5 × 32 = 160 A, Zs_max = 0.95 × 230 / 160 = {} Ω (Cmin 0.95, BS 7671:2018 Table 41.3); a measured loop of 0.90 Ω gives ~256 A fault current, clearing the 0.4 s TN disconnection", ZS_32},
+            .info = {"Cyprus bases its national wiring regulations on the IET Wiring Regulations: BS 7671:2018+A4:2026 (18th Edition) governs dwelling design/installation — IET Wiring Matters 74 (March 2019) records Cyprus using the 17th Edition and moving to the 18th (IET Cyprus Network lectures in Nicosia and Limassol, Oct 2018, with ETEK and Frederick University). The Electricity Authority of Cyprus (EAC / ΑΗΚ) is the distributor under the Electricity Laws and publishes a customer Code of Practice referencing the IET Wiring Regulations (EAC 'Code of Practice 17th Edition' page); EICR-style periodic inspection and the Electrical Installation Works Certificate are issued per BS 7671. Key duties: RCD ≤ 30 mA additional protection (Reg 411.3.3 sockets ≤ 32 A; Part 7 special locations), volt drop 3% lighting / 5% other (App 4), Zs = 0.95 × 230 / (5 × In) B-curve ceilings (Table 41.3, Cmin 0.95), PE ceiling R ≤ 50 V/IΔn on TT."},
             .lines = CY_SUPPLY_LINES,
             .citation = "Sources: online encyclopaedia article on BS 7671 (country list); IET Wiring Matters 74 (March 2019); IET Cyprus Network / ETEK event record (Oct 2018); Electricity Authority of Cyprus Code of Practice and National Legislation pages; Cyprus fact sheet",
         },
@@ -133,16 +147,16 @@ const BranchCheckPage CY_CHECK_PAGE = {
 };
 // ---- Estonia ----
 constexpr BranchRule EE_RULES[] = {
-    {"Lighting circuit (valgusti) — 1.5 mm², 10 A; 30 mA RCD advised (practice)", 1.5, 10, 1, 0, 0, 1},
+    {"Lighting circuit (valgusti) — 1.5 mm², 10 A; 30 mA RCD (cl. 411.3.4, dwelling lighting)", 1.5, 10, 1, 0, 0},
     {"Socket circuit (pistikupesa) — 2.5 mm², 16 A; 30 mA RCD (411.3.3, sockets ≤ 32 A)", 2.5, 16, 1, 0, 0},
     {"Kitchen socket circuit (köök) — 2.5 mm², 16 A; 30 mA RCD (411.3.3)", 2.5, 16, 1, 0, 0},
     {"Bathroom circuit (vannituba) — 2.5 mm², 16 A; 30 mA RCD (EVS-HD 60364-7-701, wet area)", 2.5, 16, 1, 1, 0},
     {"Outdoor socket (välispistikupesa) — 2.5 mm², 16 A; 30 mA RCD (411.3.3, portable outdoor)", 2.5, 16, 1, 1, 0},
-    {"Oven / water heater (ahi/boiler) — 2.5-4.0 mm², 16-20 A; 30 mA RCD advised", 2.5, 20, 1, 0, 0, 1},
-    {"Cooker / hob (pliit) — 6.0 mm², 32 A; 30 mA RCD (411.3.3, ≤ 32 A)", 6.0, 32, 1, 0, 0},
-    {"3-phase workshop socket (CEE) — 4.0 mm², 16-32 A; 30 mA RCD (TT: mandatory)", 4.0, 32, 1, 0, 0},
+    {"Oven / water heater (ahi/boiler) — 2.5 mm², 16 A (20 A needs 4.0 mm²); 30 mA RCD advised", 2.5, 16, 1, 0, 0, 1},
+    {"Cooker / hob (pliit) — 6.0 mm², 32 A; 30 mA RCD advised (hard-wired: 411.3.3 covers socket-outlets)", 6.0, 32, 1, 0, 0, 1},
+    {"3-phase workshop socket (CEE) — 4.0 mm², 25 A (32 A only clipped direct, method C); 30 mA RCD (TT: mandatory)", 4.0, 25, 1, 0, 0},
 };
-constexpr PageText EE_NOTES[] = {{"Sockets: TYPE F (Schuko, CEE 7/3/7) is the national standard; Type C (unearthed) also fits (PRACTICE: 16 A 250 V); industrial per EVS-EN 60309; 230 V / 50 Hz. RCD (EVS-HD 60364-4-41 cl. 411.3.3): RCD ≤ 30 mA for socket outlets up to 32 A used by ordinary persons; RCD ≤ 30 mA for portable equipment for use outdoors; cl. 411.3.3.5 — select RCD type per connected equipment: TYPE A RCDs are the common Estonian practice for household equipment with DC leakage (PRACTICE); TT systems additionally require RCD protection"}};
+constexpr PageText EE_NOTES[] = {{"Sockets: TYPE F (Schuko, CEE 7/3/7) is the national standard; Type C (unearthed) also fits (PRACTICE: 16 A 250 V); industrial per EVS-EN 60309; 230 V / 50 Hz. RCD (EVS-HD 60364-4-41 cl. 411.3.3): RCD ≤ 30 mA for socket outlets up to 32 A used by ordinary persons; RCD ≤ 30 mA for portable equipment for use outdoors; cl. 411.3.4: RCD ≤ 30 mA for lighting circuits in dwellings; cl. 411.3.3.5 — select RCD type per connected equipment: TYPE A RCDs are the common Estonian practice for household equipment with DC leakage (PRACTICE); TT systems additionally require RCD protection"}};
 constexpr PageText EE_SUPPLY_LINES[] = {
     {"Colours — EVS-EN 60445 (IEC 60445): line BROWN, neutral BLUE, earth GREEN-YELLOW; three-phase L1 BROWN, L2 BLACK, L3 GREY + blue N + green-yellow PE. LEGACY WARNING: Soviet-era stock may show non-harmonised cores and two-core cable with no PE — identify every core before work"},
     {"Standard basis: EVS-HD 60364 series (Estonian adoption of CENELEC HD 60364 'Madalpingelised elektriseadmed', published by EVS — Eesti Standardikeskus, Tallinn) — e.g. EVS-HD 60364-1:2016 (+A11), EVS-HD 60364-4-41 (protection against electric shock), EVS-HD 60364-5-52 (wiring systems), EVS-HD 60364-5-53/-5-54; NOT 'EVS EN 60364'. RCD (EVS-HD 60364-4-41 cl. 411.3.3): RCD ≤ 30 mA for socket outlets up to 32 A and for portable equipment for use outdoors (ordinary persons); cl. 411.3.3.5 guidance on DC-leaking equipment — TYPE A RCDs are the common Estonian practice (PRACTICE, select type per connected equipment); TT systems additionally require RCD protection. Supply 230/400 V 50 Hz (EVS-EN 50160). Earthing: all HD 60364-1 systems permissible; TN-C-S common retrofit and standard in modern installs (PEN split at the main earthing terminal), TN-S in new builds, TT rural/outbuildings; legacy Soviet-era TN-C still found — VERIFY THE SYSTEM ON SITE (PRACTICE). Sockets: TYPE F (Schuko, CEE 7/3/7) is the national standard, Type C also fits (PRACTICE: 16 A 250 V rating); industrial per EVS-EN 60309. Colours per EVS-EN 60445 (IEC 60445): brown/black/grey lines, blue N, green-yellow PE — identify every core before work on legacy stock. Sources: EVS catalogue (HD 60364 family); energy market inspectorate guidance; wiring-practice references"},
@@ -160,7 +174,7 @@ const BranchCheckPage EE_CHECK_PAGE = {
     .verdict =
         {
             .over_max = "{} A exceeds the {} A maximum for this EVS-HD 60364 branch — upsize the conductor or lower the breaker",
-            .rcd = "EVS-HD 60364-4-41 cl. 411.3.3: RCD not exceeding 30 mA is required for socket outlets up to 32 A and for portable equipment for use outdoors (ordinary persons); bathroom circuits per EVS-HD 60364-7-701; TT systems additionally require RCD protection (411.3.3.5: select RCD type per connected equipment — Type A common practice for DC-leaking household equipment)",
+            .rcd = "EVS-HD 60364-4-41 cl. 411.3.3: RCD not exceeding 30 mA is required for socket outlets up to 32 A and for portable equipment for use outdoors (ordinary persons); cl. 411.3.4: and for lighting circuits in dwellings; bathroom circuits per EVS-HD 60364-7-701; TT systems additionally require RCD protection (411.3.3.5: select RCD type per connected equipment — Type A common practice for DC-leaking household equipment)",
             .pass = "{} A within EVS-HD 60364 practice",
         },
     .pass_line = "Branch rules satisfied (EVS-HD 60364).",
@@ -197,7 +211,7 @@ constexpr PageText IS_VERIFICATION_LINES[] = {{"Tip: the volt-drop check (Part 5
 constexpr InfoCard IS_VERIFICATION = {
     .title = "Inspection & testing (ÍST HD 60364-6 practice)",
     .headline = {"Initial verification / periodic inspection per ÍST HD 60364-6 practice: continuity of protective conductors, insulation resistance, polarity, earth-fault loop impedance (Zs at the furthest point of each final circuit), RCD trip time at IΔn and 5×IΔn, and functional testing"},
-    .info = {"Testing is by competent persons; Icelandic practice follows the HD 60364-6 inspection model. For every TN branch on this page the tool recomputes the B-curve loop ceiling as Zs = 230 V / (5 × In) — e.g. 16 A → 2.875 Ω, 32 A → 1.4375 Ω, 10 A → 4.60 Ω. Compare the measured loop against it before signing off; on TT, compare the earth-electrode resistance against the RCD ceiling R ≤ 50 V/IΔn"},
+    .info = {"Testing is by competent persons; Icelandic practice follows the HD 60364-6 inspection model. For every TN branch on this page the tool recomputes the B-curve loop ceiling as Zs = Cmin × 230 V / (5 × In) with Cmin = 0.95 (HD 60364-4-41:2017 411.4.4) — e.g. 16 A → {} Ω, 32 A → {} Ω, 10 A → {} Ω. Compare the measured loop against it before signing off; on TT, compare the earth-electrode resistance against the RCD ceiling R ≤ 50 V/IΔn", ZS_16_32_10},
     .lines = IS_VERIFICATION_LINES,
     .citation = "ÍST HD 60364-6 (verification) and Part 7-722 (EV charging), under the Raforkulög 65/2003 statutory layer",
 };
@@ -221,13 +235,14 @@ const BranchCheckPage IS_CHECK_PAGE = {
     .pass_line = "Branch rules satisfied (ÍST HD 60364 / Raforkulög 65/2003).",
     .fail_headline = "Fail — ÍST HD 60364 rule not met",
     .loop_line = LoopLine::CeilingsAndVoltDrop,
+    .zs_basis = ZsBasis::Cmin,
     .notes = IS_NOTES,
     .citation = "Raforkulög (Electricity Act) No. 65/2003 as amended is the statutory layer; ÍST HD 60364 (the CENELEC HD 60364 series as adopted in Iceland, published by Staðlaráð Íslands) is the technical compliance route; LV supply quality per ÍST EN 50160.",
     .supply =
         {
             .title = "Supply & earthing",
-            .headline = {"230 V single-phase / 400 V three-phase, 50 Hz (LV network per ÍST EN 50160). Earthing system: NOT verified as nationally specified — determine TN-S / TN-C-S / TT on site per HD 60364-3; on any TT supply the RCD is the main fault protection with the PE ceiling R ≤ 50 V/IΔn. Worked loop example: B-curve 16 A MCB on a TN 230 V socket circuit → Ia = 5 × 16 = 80 A, Zs_max = 230 / 80 = 2.875 Ω; a measured loop of 1.40 Ω gives ~164 A fault current, clearing the 0.4 s TN disconnection"},
-            .info = {"Statutory layer: Raforkulög No. 65/2003 (Alþingi, consolidated) as amended — incl. Act No. 47/2025 on electrical safety (raforkuöryggi), which directs further rules to regulation — with supervision by Orkustofnun (the National Energy Authority) through its Regulatory Authority for Energy (Raforkueftirlitið, ROE; independence under Art. 24). Technical base: ÍST HD 60364 as published by Staðlaráð Íslands (ÍST store carries ÍST HD 60364 parts, e.g. -8-82:2025). Key duties: RCD ≤ 30 mA additional protection (cl. 411.3.3 sockets ≤ 32 A; Part 7 special locations), volt drop 3% lighting / 5% other (Part 5-52 lineage), Zs = 230 / (5 × In) B-curve ceilings, PE ceiling R ≤ 50 V/IΔn. NOTE: the folklore instrument 'Reglugerð um hlutlausa leiðara…' could not be verified and is NOT cited; no standalone national wiring regulation title was located — national deviations UNVERIFIED."},
+            .headline = {"230 V single-phase / 400 V three-phase, 50 Hz (LV network per ÍST EN 50160). Earthing system: NOT verified as nationally specified — determine TN-S / TN-C-S / TT on site per HD 60364-3; on any TT supply the RCD is the main fault protection with the PE ceiling R ≤ 50 V/IΔn. Worked loop example: B-curve 16 A MCB on a TN 230 V socket circuit → Ia = 5 × 16 = 80 A, Zs_max = 0.95 × 230 / 80 = {} Ω (Cmin 0.95, HD 60364-4-41:2017 411.4.4); a measured loop of 1.40 Ω gives ~164 A fault current, clearing the 0.4 s TN disconnection", ZS_16},
+            .info = {"Statutory layer: Raforkulög No. 65/2003 (Alþingi, consolidated) as amended — incl. Act No. 47/2025 on electrical safety (raforkuöryggi), which directs further rules to regulation — with supervision by Orkustofnun (the National Energy Authority) through its Regulatory Authority for Energy (Raforkueftirlitið, ROE; independence under Art. 24). Technical base: ÍST HD 60364 as published by Staðlaráð Íslands (ÍST store carries ÍST HD 60364 parts, e.g. -8-82:2025). Key duties: RCD ≤ 30 mA additional protection (cl. 411.3.3 sockets ≤ 32 A; Part 7 special locations), volt drop 3% lighting / 5% other (Part 5-52 lineage), Zs = 0.95 × 230 / (5 × In) B-curve ceilings (Cmin 0.95), PE ceiling R ≤ 50 V/IΔn. NOTE: the folklore instrument 'Reglugerð um hlutlausa leiðara…' could not be verified and is NOT cited; no standalone national wiring regulation title was located — national deviations UNVERIFIED."},
             .lines = IS_SUPPLY_LINES,
             .citation = "Sources: Alþingi texts of Raforkulög 65/2003 and of the 47/2025 electrical-safety amendment; Orkustofnun (National Energy Authority), two pages; Staðlaráð Íslands ÍST HD 60364 catalogue; Iceland fact sheet",
         },
@@ -235,16 +250,16 @@ const BranchCheckPage IS_CHECK_PAGE = {
 };
 // ---- Lithuania ----
 constexpr BranchRule LT_RULES[] = {
-    {"Lighting circuit (apšvietimas) — 1.5 mm², 10 A; 30 mA RCD advised (PRACTICE)", 1.5, 10, 1, 0, 0, 1},
+    {"Lighting circuit (apšvietimas) — 1.5 mm², 10 A; 30 mA RCD (411.3.4, dwelling lighting)", 1.5, 10, 1, 0, 0},
     {"Socket circuit (lizdai) — 2.5 mm², 16 A; 30 mA RCD (411.3.3, sockets ≤ 32 A)", 2.5, 16, 1, 0, 0},
     {"Kitchen socket circuit (virtuvė) — 2.5 mm², 16 A; 30 mA RCD (411.3.3)", 2.5, 16, 1, 0, 0},
     {"Bathroom circuit (vonios kambarys) — 2.5 mm², 16 A; 30 mA RCD (7-701, wet area)", 2.5, 16, 1, 1, 0},
     {"Outdoor socket (lauko lizdas) — 2.5 mm², 16 A; 30 mA RCD (411.3.3, outdoor)", 2.5, 16, 1, 1, 0},
-    {"Oven / water heater (orkaitė/boileris) — 2.5-4.0 mm², 16-20 A; 30 mA RCD advised", 2.5, 20, 1, 0, 0, 1},
-    {"Cooker / hob (kaitlentė) — 6.0 mm², 32 A; 30 mA RCD (411.3.3, ≤ 32 A)", 6.0, 32, 1, 0, 0},
-    {"3-phase workshop socket (CEE) — 4.0 mm², 16-32 A; 30 mA RCD (TT: mandatory)", 4.0, 32, 1, 0, 0},
+    {"Oven / water heater (orkaitė/boileris) — 2.5 mm², 16 A (20 A needs 4.0 mm²); 30 mA RCD advised", 2.5, 16, 1, 0, 0, 1},
+    {"Cooker / hob (kaitlentė) — 6.0 mm², 32 A; 30 mA RCD advised (hard-wired: 411.3.3 covers socket-outlets)", 6.0, 32, 1, 0, 0, 1},
+    {"3-phase workshop socket (CEE) — 4.0 mm², 25 A (32 A only clipped direct, method C); 30 mA RCD (TT: mandatory)", 4.0, 25, 1, 0, 0},
 };
-constexpr PageText LT_NOTES[] = {{"Sockets: TYPE F (Schuko, CEE 7/3) dominant; French Type E appears in older stock (PRACTICE); 16 A 250 V; industrial per LST EN 60309; 230 V / 50 Hz. RCD (EIĮBT aligns with LST HD 60364-4-41): 411.3.3 — 30 mA additional protection on socket circuits up to AND including 32 A (ordinary persons) and portable outdoor equipment; LST EN 60364-7-701 — all bathroom circuits 30 mA; TT systems additionally require RCD protection. Note: 'STR 2.01.05 Pastatų elektros sauga' does not exist — the binding instrument is the EIĮBT ministerial order"}};
+constexpr PageText LT_NOTES[] = {{"Sockets: TYPE F (Schuko, CEE 7/3) dominant; French Type E appears in older stock (PRACTICE); 16 A 250 V; industrial per LST EN 60309; 230 V / 50 Hz. RCD (EIĮBT aligns with LST HD 60364-4-41): 411.3.3 — 30 mA additional protection on socket circuits up to AND including 32 A (ordinary persons) and portable outdoor equipment; 411.3.4 — dwelling lighting circuits 30 mA; LST EN 60364-7-701 — all bathroom circuits 30 mA; TT systems additionally require RCD protection. Note: 'STR 2.01.05 Pastatų elektros sauga' does not exist — the binding instrument is the EIĮBT ministerial order"}};
 constexpr PageText LT_SUPPLY_LINES[] = {
     {"Colours — LST EN IEC 60445: line BROWN, neutral BLUE, earth GREEN-YELLOW; three-phase L1 BROWN, L2 BLACK, L3 GREY + blue N + green-yellow PE. LEGACY WARNING: pre-harmonisation (~2009) stock may show black/red line cores and Soviet-era two-core cable with no PE — identify every core before work"},
     {"Standard basis: EIĮBT — Elektros įrenginių įrengimo bendrosios taisyklės, approved by Lithuanian Minister of Energy Order No. 1-22 of 2012-02-03 (current consolidated redaction 2023-10-27; full text free on the Register of Legal Acts (TAR), TAR.6AF8895BD875). Legal wrapper: Law on Electrical Energy (Elektros energetikos įstatymas). Technical base: LST EN 60364 / LST HD 60364 series (Lithuanian Standards Board adoption of HD/IEC 60364) — voluntary harmonised layer. RCD: HD 60364-4-41 411.3.3 as aligned by EIĮBT — 30 mA additional protection on socket circuits up to and including 32 A (ordinary persons) and portable outdoor equipment; bathrooms per LST EN 60364-7-701 — 30 mA on all circuits serving the room; TT systems additionally require RCD protection. Companion instrument: Elektros linijų ir instaliacijos įrengimo taisyklės, Order No. 1-309 of 2011-12-20. Supply 230/400 V 50 Hz; earthing: TN-C-S dominant (combined PEN upstream, split to N+PE at the main earthing terminal), TT on newer rural overhead connections — verify the system on site. Sockets: TYPE F (Schuko, CEE 7/3) dominant; French Type E appears in older stock (PRACTICE); 16 A 250 V. Colours per LST EN IEC 60445: brown/black/grey lines, blue N, green-yellow PE; LEGACY WARNING: pre-harmonisation (~2009) stock may show black/red line cores and Soviet-era two-core cable with no PE — identify every core before work. PREMISE NOTE: 'STR 2.01.05 Pastatų elektros sauga' does not exist — the real STR 2.01.05:2003 is a civil-defence regulation; the binding instrument is the EIĮBT ministerial order"},
@@ -262,7 +277,7 @@ const BranchCheckPage LT_CHECK_PAGE = {
     .verdict =
         {
             .over_max = "{} A exceeds the {} A maximum for this EIĮBT branch — upsize the conductor or lower the breaker",
-            .rcd = "EIĮBT (Order No. 1-22:2012) aligns with LST HD 60364-4-41: 411.3.3 — socket circuits up to and including 32 A (ordinary persons) and portable outdoor equipment require additional protection by a 30 mA RCD; LST EN 60364-7-701 — all bathroom circuits require 30 mA RCD protection; TT systems additionally require RCD protection",
+            .rcd = "EIĮBT (Order No. 1-22:2012) aligns with LST HD 60364-4-41: 411.3.3 — socket circuits up to and including 32 A (ordinary persons) and portable outdoor equipment require additional protection by a 30 mA RCD; 411.3.4 — so do lighting circuits in dwellings; LST EN 60364-7-701 — all bathroom circuits require 30 mA RCD protection; TT systems additionally require RCD protection",
             .pass = "{} A within EIĮBT practice",
         },
     .pass_line = "Branch rules satisfied (EIĮBT).",
@@ -280,16 +295,16 @@ const BranchCheckPage LT_CHECK_PAGE = {
 };
 // ---- Luxembourg ----
 constexpr BranchRule LU_RULES[] = {
-    {"Lighting circuit (Éclairage) — 1.5 mm², 10 A; 30 mA RCD advised (practice)", 1.5, 10, 1, 0, 0, 1},
+    {"Lighting circuit (Éclairage) — 1.5 mm², 10 A; 30 mA RCD (cl. 411.3.4, dwelling lighting)", 1.5, 10, 1, 0, 0},
     {"Socket circuit (Prise de courant) — 2.5 mm², 16 A; 30 mA RCD (411.3.3, sockets ≤ 32 A)", 2.5, 16, 1, 0, 0},
     {"Kitchen socket circuit (Cuisine) — 2.5 mm², 16 A; 30 mA RCD (411.3.3)", 2.5, 16, 1, 0, 0},
     {"Bathroom circuit (Salle de bains) — 2.5 mm², 16 A; 30 mA RCD (HD 60364-7-701, wet area)", 2.5, 16, 1, 1, 0},
     {"Outdoor socket (Prise extérieure) — 2.5 mm², 16 A; 30 mA RCD (411.3.3, portable outdoor)", 2.5, 16, 1, 1, 0},
-    {"Oven / water heater (Four/chauffe-eau) — 2.5-4.0 mm², 16-20 A; 30 mA RCD advised", 2.5, 20, 1, 0, 0, 1},
-    {"Cooker / hob (Cuisinière) — 6.0 mm², 32 A; 30 mA RCD (411.3.3, ≤ 32 A)", 6.0, 32, 1, 0, 0},
-    {"3-phase workshop socket (CEE) — 4.0 mm², 16-32 A; 30 mA RCD (TT: mandatory)", 4.0, 32, 1, 0, 0},
+    {"Oven / water heater (Four/chauffe-eau) — 2.5 mm², 16 A (20 A needs 4.0 mm²); 30 mA RCD advised", 2.5, 16, 1, 0, 0, 1},
+    {"Cooker / hob (Cuisinière) — 6.0 mm², 32 A; 30 mA RCD advised (hard-wired: 411.3.3 covers socket-outlets)", 6.0, 32, 1, 0, 0, 1},
+    {"3-phase workshop socket (CEE) — 4.0 mm², 25 A (32 A only clipped direct, method C); 30 mA RCD (TT: mandatory)", 4.0, 25, 1, 0, 0},
 };
-constexpr PageText LU_NOTES[] = {{"Sockets: TYPE F (Schuko, CEE 7/3/7) is the national standard; Type C (unearthed) also fits (PRACTICE: 16 A 250 V); industrial per IEC/EN 60309; 230 V / 50 Hz. RCD (HD 60364-4-41 cl. 411.3.3): RCD ≤ 30 mA for socket outlets up to 32 A used by ordinary persons; RCD ≤ 30 mA for portable equipment for use outdoors; cl. 411.3.3.5 — select RCD type per connected equipment: TYPE A RCDs are the common Luxembourg practice for household equipment with DC leakage (PRACTICE); TT systems additionally require RCD protection"}};
+constexpr PageText LU_NOTES[] = {{"Sockets: TYPE F (Schuko, CEE 7/3/7) is the national standard; Type C (unearthed) also fits (PRACTICE: 16 A 250 V); industrial per IEC/EN 60309; 230 V / 50 Hz. RCD (HD 60364-4-41 cl. 411.3.3): RCD ≤ 30 mA for socket outlets up to 32 A used by ordinary persons; RCD ≤ 30 mA for portable equipment for use outdoors; cl. 411.3.4: RCD ≤ 30 mA for lighting circuits in dwellings; cl. 411.3.3.5 — select RCD type per connected equipment: TYPE A RCDs are the common Luxembourg practice for household equipment with DC leakage (PRACTICE); TT systems additionally require RCD protection"}};
 constexpr PageText LU_SUPPLY_LINES[] = {
     {"Colours — IEC 60445 (ILNAS-EN 60445): line BROWN, neutral BLUE, earth GREEN-YELLOW; three-phase L1 BROWN, L2 BLACK, L3 GREY + blue N + green-yellow PE. LEGACY WARNING: identify every core before work on legacy stock"},
     {"Standard basis: Luxembourg applies the CENELEC HD 60364 series as ILNAS-HD 60364-x national standards (ILNAS — Institut luxembourgeois de la normalisation, de l'accreditation, de la sécurité et qualité des produits et services), e.g. ILNAS-HD 60364-7-730:2015, with ILNAS-EN 60445 colours and ILNAS-EN 50160 supply quality; NOT 'Luxembourg EN 60364'. RCD (HD 60364-4-41 cl. 411.3.3): RCD ≤ 30 mA for socket outlets up to 32 A and for portable equipment for use outdoors (ordinary persons); cl. 411.3.3.5 guidance on DC-leaking equipment — TYPE A RCDs are the common Luxembourg practice (PRACTICE, select type per connected equipment); TT systems additionally require RCD protection. Supply 230/400 V 50 Hz (ILNAS-EN 50160) from the Creos LV network. Earthing: TN (TN-C-S/TN-S) standard on the Creos network, TT for special cases — verify the system on site (PRACTICE). Sockets: TYPE F (Schuko, CEE 7/3/7) is the national standard, Type C also fits (PRACTICE: 16 A 250 V rating); industrial per IEC/EN 60309. DSO layer: Creos TAB-BT 'Conditions techniques de raccordement pour les installations électriques ayant une tension nominale jusqu'à 1000 V' (2021 / consolidated version 2023) governs connection to the Luxembourg LV network. Colours per HD 60364 / IEC 60445 (ILNAS-EN 60445): brown/black/grey lines, blue N, green-yellow PE — identify every core before work on legacy stock. AUDIT: a reported 'Règlement grand-ducal du 7 février 2023 portant sur les prescriptions de sécurité pour les installations électriques' could NOT be verified on Legilux or Creos — treat regulatory claims per the Luxembourg fact sheet. Sources: Creos TAB-BT technical connection conditions; Legilux page on the application of European standards; Luxembourg fact sheet"},
@@ -307,7 +322,7 @@ const BranchCheckPage LU_CHECK_PAGE = {
     .verdict =
         {
             .over_max = "{} A exceeds the {} A maximum for this HD 60364 branch — upsize the conductor or lower the breaker",
-            .rcd = "HD 60364-4-41 cl. 411.3.3: RCD not exceeding 30 mA is required for socket outlets up to 32 A and for portable equipment for use outdoors (ordinary persons); bathroom circuits per HD 60364-7-701; TT systems additionally require RCD protection (cl. 411.3.3.5: select RCD type per connected equipment — Type A common practice for DC-leaking household equipment)",
+            .rcd = "HD 60364-4-41 cl. 411.3.3: RCD not exceeding 30 mA is required for socket outlets up to 32 A and for portable equipment for use outdoors (ordinary persons); cl. 411.3.4: and for lighting circuits in dwellings; bathroom circuits per HD 60364-7-701; TT systems additionally require RCD protection (cl. 411.3.3.5: select RCD type per connected equipment — Type A common practice for DC-leaking household equipment)",
             .pass = "{} A within HD 60364 practice",
         },
     .pass_line = "Branch rules satisfied (HD 60364 / Luxembourg).",
@@ -330,9 +345,9 @@ constexpr BranchRule LV_RULES[] = {
     {"Kitchen socket circuit (virtuve) — 2.5 mm², 16 A; 30 mA RCD (§28.11)", 2.5, 16, 1, 0, 0},
     {"Bathroom circuit (vannas istaba) — 2.5 mm², 16 A; 30 mA RCD (HD 60364-7-701, wet area)", 2.5, 16, 1, 1, 0},
     {"Outdoor socket (aras rozete) — 2.5 mm², 16 A; 30 mA RCD (§28.12, outdoor portable)", 2.5, 16, 1, 1, 0},
-    {"Oven / water heater (krāsns/boilers) — 2.5-4.0 mm², 16-20 A; 30 mA RCD advised", 2.5, 20, 1, 0, 0, 1},
-    {"Cooker / hob (plīts) — 6.0 mm², 32 A; 30 mA RCD (§28.11, ≤ 32 A)", 6.0, 32, 1, 0, 0},
-    {"3-phase workshop socket (CEE) — 4.0 mm², 16-32 A; 30 mA RCD (TT: mandatory)", 4.0, 32, 1, 0, 0},
+    {"Oven / water heater (krāsns/boilers) — 2.5 mm², 16 A (20 A needs 4.0 mm²); 30 mA RCD advised", 2.5, 16, 1, 0, 0, 1},
+    {"Cooker / hob (plīts) — 6.0 mm², 32 A; 30 mA RCD advised (hard-wired: §28.11 covers socket outlets)", 6.0, 32, 1, 0, 0, 1},
+    {"3-phase workshop socket (CEE) — 4.0 mm², 25 A (32 A only clipped direct, method C); 30 mA RCD (TT: mandatory)", 4.0, 25, 1, 0, 0},
 };
 constexpr PageText LV_NOTES[] = {{"Sockets: TYPE F (Schuko, CEE 7/3/7) is the national standard; Type C (unearthed) also fits; Type E is NOT traditional in Latvia — a Type-E primary would be wrong here (PRACTICE: 16 A 250 V); industrial per LVS EN 60309; 230 V / 50 Hz. RCD (LBN 261-15 §28.1, MK No. 355 redaction in force 01.07.2025): §28.11 — general-use sockets ≤ 32 A used by uninstructed persons, 30 mA; §28.12 — portable outdoor equipment sockets ≤ 32 A, 30 mA; §28.13 — household lighting circuits, 30 mA; §28.2 — dwelling-house main intake RCD 300–500 mA (or alternative technical solution); §28.3 — RCD type/class selection per connected equipment"}};
 constexpr PageText LV_SUPPLY_LINES[] = {

@@ -2,7 +2,9 @@
 // are the nominal public supply; the texts summarise the governing documents
 // and common practice and name their source where a figure is given. Where
 // the source of a tolerance is not recorded here, the text says so rather
-// than quote a number.
+// than quote a number. A country with two nominal voltages or frequencies
+// (by region, network or supply system) carries the second after the
+// frequency, in the row it belongs to, never inside the tolerance text.
 #include "core/country_profiles.hpp"
 
 namespace kova {
@@ -14,31 +16,45 @@ constexpr std::string_view GREEN_YELLOW = "green-yellow";
 constexpr std::string_view EN50160 = "+/-10% (EN 50160 / IEC 60038)";
 constexpr std::string_view UTILITY_TOL =
     "nominal per IEC 60038; the tolerance is set by the distribution utility's supply code (not recorded here)";
+// Bathrooms come under their own part (7-701), not under the socket-outlet rule 411.3.3.
 constexpr std::string_view HD_RCD =
-    "30 mA RCD for socket-outlets up to 32 A, bathrooms and outdoor circuits (HD 60364-4-41 411.3.3)";
+    "30 mA RCD for socket-outlets up to 32 A and outdoor mobile equipment (HD 60364-4-41 411.3.3), dwelling "
+    "lighting (411.3.4) and every circuit of a bathroom (HD 60364-7-701)";
 constexpr std::string_view IEC_RCD =
-    "30 mA RCD for socket-outlets and wet areas (IEC 60364-4-41 411.3.3 as adopted)";
+    "30 mA RCD for socket-outlets (IEC 60364-4-41 411.3.3) and bathrooms (IEC 60364-7-701), as adopted nationally";
+constexpr std::string_view BS7671_2018_RCD =
+    "30 mA RCD for socket-outlets up to 32 A (BS 7671:2018 411.3.3), dwelling lighting (411.3.4) and every circuit "
+    "of a room with a bath or shower (701.411.3.3)";
 constexpr std::string_view BS_RCD =
-    "30 mA RCD for socket-outlets up to 32 A, bathrooms and outdoor sockets (BS 7671 411.3.3)";
+    "30 mA RCD for socket-outlet circuits under BS 7671-based rules (the edition adopted is not recorded here)";
 constexpr std::string_view AS_RCD =
     "30 mA RCD on final subcircuits supplying socket-outlets and lighting (AS/NZS 3000 2.6.3)";
+// The line-to-line voltage of North America's split-phase dwelling service.
+constexpr std::string_view SPLIT_240 = "240 V between the two lines of the 120/240 V split-phase dwelling service";
 constexpr std::string_view NEC_RCD = "GFCI (5 mA) for bathrooms, kitchens, outdoors and garages (NEC 210.8)";
 constexpr std::string_view SCHUKO = "Type C and Type F (CEE 7/4 Schuko)";
+constexpr std::string_view TYPE_C_E = "Type C and Type E (CEE 7/5)";
 constexpr std::string_view TYPE_G = "Type G (BS 1363), 13 A fused plug";
 constexpr std::string_view TYPE_I = "Type I (AS/NZS 3112)";
 constexpr std::string_view NEMA = "Type A and Type B (NEMA 1-15 / 5-15)";
-constexpr std::string_view TN_TT = "TN-C-S and TT; TN-S in newer buildings";
-constexpr std::string_view TT_TN = "TT common; TN-C-S where the utility provides it";
+// Stock texts for rows without a recorded national fact: they read as general
+// practice, not as the country's rule.
+constexpr std::string_view TN_TT =
+    "General practice (no national earthing rule recorded here): TN-C-S or TT as the distributor supplies; TN-S in "
+    "newer buildings";
 constexpr std::string_view NEC_EARTH = "TN-C-S equivalent - grounded service neutral, main bonding jumper at the service";
 constexpr std::string_view MEN = "MEN (TN-C-S): neutral and earth joined at the main switchboard";
 constexpr std::string_view EU_TERMS = "distribution board, final circuit, RCD, RCBO, main earthing terminal";
-constexpr std::string_view UK_TERMS = "consumer unit, ring final circuit, PME, RCBO, earthing conductor";
+// BS 7671-lineage trade words without the United Kingdom's own (ring final circuit, PME).
+constexpr std::string_view BS_TERMS = "consumer unit, distribution board, final circuit, MCB, RCBO, earthing conductor";
 constexpr std::string_view AU_TERMS = "switchboard, final subcircuit, MEN link, RCD, active, earth stake";
 constexpr std::string_view US_TERMS = "panelboard, service entrance, GFCI, AFCI, branch circuit, grounding electrode";
-constexpr std::string_view LICENSED = "Licensed electrician under the national electricity law";
+constexpr std::string_view LICENSED =
+    "General practice (no national licensing rule recorded here): a licensed or qualified electrician";
 constexpr std::string_view LICENSED_UTILITY =
     "Licensed electrician; the utility inspects and approves the installation before connection";
-constexpr std::string_view EU_LICENSED = "Qualified and registered electrical contractor under the national rules";
+constexpr std::string_view EU_LICENSED =
+    "General practice (no national scheme recorded here): a qualified, registered electrical contractor";
 
 }  // namespace
 
@@ -63,14 +79,15 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
             "+10% / -6% at the supply terminals (BS 7671 App. 2 / EN 60038)",
             "Type G (BS 1363), 13 A fused plug, ring or radial final circuits", "TN-C-S (PME) typical; TN-S and TT exist",
             "brown", "blue", "green-yellow",
-            "30 mA RCD for socket-outlets up to 32 A, bathrooms and outdoor sockets (BS 7671 411.3.3); RCBO per circuit is common",
+            "30 mA RCD for socket-outlets up to 32 A (BS 7671 411.3.3), dwelling lighting (411.3.4) and every circuit of a "
+            "room with a bath or shower (701.411.3.3); RCBO per circuit is common",
             "IET publishes BS 7671 (not statute); Building Regulations Part P (England and Wales) and equivalent devolved rules enforce it",
             "Competent-person scheme registration (NICEIC, NAPIT, ELECSA) or local-authority building control",
             "consumer unit, ring final circuit, PME, RCBO, earthing conductor", 230, 400, 50}},
     {"IE", {"Ireland", "I.S. 10101:2020 (National Rules for Electrical Installations)", EN50160, TYPE_G,
             "TN-C-S (combined neutral and earth from ESB Networks) typical", HARM_LIVE, BLUE, GREEN_YELLOW, HD_RCD,
             "NSAI publishes I.S. 10101; the Commission for Regulation of Utilities oversees electrical safety",
-            "Registered Electrical Contractor (Safe Electric) certifies the work", UK_TERMS, 230, 400, 50}},
+            "Registered Electrical Contractor (Safe Electric) certifies the work", BS_TERMS, 230, 400, 50}},
     {"FJ", {"Fiji", "Electricity Regulations 2019 with AS/NZS 3000", UTILITY_TOL, TYPE_I, MEN, "red or brown",
             "black or blue", GREEN_YELLOW, AS_RCD, "Energy Fiji Limited and the Fiji Electricity Regulations",
             "Licensed electrician and wiring contractor under the Electricity Act", AU_TERMS, 240, 415, 50}},
@@ -90,22 +107,25 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
     {"NG", {"Nigeria", "NESIS 2015 (Nigerian Electricity Supply and Installation Standards)", UTILITY_TOL,
             "Type G (BS 1363) and Type D", TN_TT, "brown (older installations red)", "blue (older installations black)",
             GREEN_YELLOW, IEC_RCD, "Nigerian Electricity Management Services Agency (NEMSA)",
-            "NEMSA-certified electrical installer", UK_TERMS, 230, 400, 50}},
+            "NEMSA-certified electrical installer", BS_TERMS, 230, 400, 50}},
     {"GH", {"Ghana", "L.I. 2008 Electrical Wiring Regulations 2011", UTILITY_TOL, "Type G (BS 1363) and Type D",
             TN_TT, "brown (older installations red)", "blue (older installations black)", GREEN_YELLOW, BS_RCD,
             "Energy Commission of Ghana", "Certified electrical wiring professional (Energy Commission)",
-            UK_TERMS, 230, 400, 50}},
+            BS_TERMS, 230, 400, 50}},
     {"KE", {"Kenya", "KS IEC 60364 with the Energy (Electrical Installation Work) Regulations 2024", UTILITY_TOL,
             TYPE_G, TN_TT, "brown (older installations red)", "blue (older installations black)", GREEN_YELLOW,
             IEC_RCD, "Energy and Petroleum Regulatory Authority (EPRA)", "EPRA-licensed electrical worker and contractor",
-            UK_TERMS, 240, 415, 50}},
+            BS_TERMS, 240, 415, 50}},
     {"IN", {"India", "IS 732:2019 with the National Electrical Code of India 2023", "+/-6% at low voltage (CEA Regulations)",
             "Type D and Type M (IS 1293), Type C", "TN-S and TT; TN-C-S in urban supplies",
             "red (three-phase red, yellow, blue)", "black", "green or green-yellow",
             "30 mA RCD for socket-outlet and bathroom circuits (IS 732)",
             "Central Electricity Authority (CEA Safety Regulations 2023) and state electrical inspectorates",
             "State-licensed electrical contractor and wireman permit", "DB, MCB, RCCB, ELCB, earth pit", 230, 400, 50}},
-    {"PK", {"Pakistan", "IEC 60364 practice with the Pakistan Electric and Telephone Safety Code", UTILITY_TOL,
+    {"PK", {"Pakistan",
+            "IEC 60364 practice for premises wiring; the Pakistan Electric and Telecommunication Safety Code "
+            "(PETSAC-2014, Pakistan Engineering Council) is a utility-side code",
+            UTILITY_TOL,
             "Type C, Type D and Type G", TN_TT, "red or brown", "black or blue", "green or green-yellow", IEC_RCD,
             "National Electric Power Regulatory Authority (NEPRA) and the distribution companies",
             "Licensed electrical contractor (provincial licensing)", "DB, MCB, RCCB, earthing pit", 230, 400, 50}},
@@ -116,7 +136,7 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
     {"MY", {"Malaysia", "MS IEC 60364 / MS 1936 with the Electricity Regulations 1994", UTILITY_TOL, TYPE_G, TN_TT,
             HARM_LIVE, BLUE, GREEN_YELLOW, "RCD of 10 or 30 mA for socket-outlet circuits (Electricity Regulations 1994)",
             "Suruhanjaya Tenaga (Energy Commission)", "Competent person registered with the Energy Commission",
-            "DB, ELCB, RCCB, wireman, chargeman", 240, 415, 50}},
+            "DB, ELCB, RCCB, wireman, chargeman", 230, 400, 50}},
     {"HK", {"Hong Kong SAR", "Code of Practice for the Electricity (Wiring) Regulations (EMSD)", "+/-6% (EMSD CoP)",
             TYPE_G, "TT and TN-S", HARM_LIVE, BLUE, GREEN_YELLOW,
             "30 mA RCD for socket-outlets and bathrooms (EMSD Code of Practice)",
@@ -129,12 +149,13 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
             "Certified electrician (special operations certificate)", "distribution box, leakage protector, PE line",
             220, 380, 50}},
     {"JP", {"Japan", "Technical Standards for Electrical Equipment and the Interior Wiring Code (JEAC 8001)",
-            "100 V +/-10% (101 V at the service); 50 Hz in eastern Japan, 60 Hz in western Japan",
+            "101 V +/- 6 V (95-107 V) and 202 V +/- 20 V (182-222 V) at the service (Ordinance for Enforcement of "
+            "the Electricity Business Act, art. 38)",
             "Type A and Type B (JIS C 8303)", "TT (Type D earthing) typical", "black", "white", "green",
             "Earth leakage breaker for wet locations and outdoor circuits (Interior Wiring Code)",
             "Ministry of Economy, Trade and Industry (METI) under the Electricity Business Act",
             "Licensed electrician (denki koujishi, class 1 or 2)", "distribution board, earth leakage breaker, D-type earthing",
-            100, 200, 50}},
+            100, 200, 50, "", "", "60 Hz (50 Hz in eastern Japan, 60 Hz in western Japan)"}},
     {"KR", {"South Korea", "KEC (Korea Electro-technical Code) 2021", UTILITY_TOL, "Type C and Type F", "TN-C-S and TT",
             HARM_LIVE, BLUE, GREEN_YELLOW, "30 mA RCD for socket-outlet and wet-location circuits (KEC)",
             "Ministry of Trade, Industry and Energy; inspection by the Korea Electrical Safety Corporation",
@@ -145,19 +166,23 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
             "Earth leakage breaker for wet locations and outdoor circuits (User's Electrical Equipment Rules)",
             "Ministry of Economic Affairs, Bureau of Energy; Taipower inspects", "Licensed electrical contractor and technician",
             "panelboard, ELB, grounding", 110, 220, 60}},
-    {"US", {"United States", "NFPA 70 National Electrical Code (2023)",
-            "+/-5% at the service (ANSI C84.1 range A); residential is 120/240 V split-phase, commercial 277/480 V",
+    {"US", {"United States",
+            "NFPA 70 National Electrical Code (2026 edition); each state or local authority adopts an edition on its "
+            "own schedule",
+            "+/-5% at the service (ANSI C84.1 range A)",
             "Type A and Type B (NEMA 5-15 / 5-20)",
             "TN-C-S equivalent - grounded service neutral, main bonding jumper at the service", "black", "white", "green",
             "GFCI (5 mA) for bathrooms, kitchens, outdoors and garages (NEC 210.8); AFCI for bedrooms (210.12)",
             "NFPA 70 adopted by state and local authorities having jurisdiction; NEC is not federal law",
             "State or local journeyman / master electrician licence plus a contractor licence",
-            "panelboard, service entrance, GFCI, AFCI, Romex, junction box", 120, 208, 60}},
-    {"CA", {"Canada", "CSA C22.1 Canadian Electrical Code, Part I", "CSA CAN3-C235 voltage ranges; residential 120/240 V split-phase",
+            "panelboard, service entrance, GFCI, AFCI, Romex, junction box", 120, 208, 60,
+            "240 V between the two lines of the 120/240 V split-phase dwelling service; 277 V on 277/480 V systems", "480 V (277/480 V systems)"}},
+    {"CA", {"Canada", "CSA C22.1 Canadian Electrical Code, Part I", "CSA CAN3-C235 voltage ranges",
             NEMA, NEC_EARTH, "black (and red)", "white", "green or bare",
             "GFCI for bathrooms, outdoors and near sinks (CE Code Rule 26-704); AFCI for dwelling receptacles",
             "Provincial and territorial electrical safety authorities adopt the CE Code",
-            "Provincial licensed electrician and electrical contractor", "panel, GFCI, AFCI, bonding conductor", 120, 208, 60}},
+            "Provincial licensed electrician and electrical contractor", "panel, GFCI, AFCI, bonding conductor", 120, 208, 60,
+            "240 V between the two lines of the 120/240 V split-phase dwelling service; 347 V on 347/600 V systems", "600 V (347/600 V systems)"}},
     {"MX", {"Mexico", "NOM-001-SEDE-2012 (Instalaciones Eléctricas)", UTILITY_TOL, NEMA, NEC_EARTH, "black or red",
             "white or grey", "green or green-yellow (or bare)", "GFCI for bathrooms, kitchens and outdoors (NOM-001-SEDE 210-8)",
             "Secretaría de Energía (SENER); verification units (UVIE) inspect",
@@ -168,7 +193,10 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
             "green-yellow or green", "30 mA DR device for bathrooms, kitchens, laundries and outdoor sockets (NBR 5410 5.1.3.2.2)",
             "ABNT publishes NBR 5410; CREA and the distribution utilities enforce it",
             "Professional registered with CREA / CFT (ART or TRT for the work)", "quadro de distribuição, DR, DPS, aterramento",
-            127, 220, 60}},
+            127, 220, 60,
+            "220 V where the distributor supplies 220/380 V (127/220 V or 220/380 V by region and distributor, ANEEL "
+            "PRODIST Module 8)",
+            "380 V on 220/380 V systems"}},
     {"AR", {"Argentina", "AEA 90364 (Reglamentación para la Ejecución de Instalaciones Eléctricas en Inmuebles)", UTILITY_TOL,
             "Type I (IRAM 2073)", "TT", "brown, black or red", "light blue", GREEN_YELLOW,
             "30 mA differential switch mandatory for final circuits (AEA 90364)", "ENRE and provincial regulators adopt AEA 90364",
@@ -176,7 +204,7 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
             220, 380, 50}},
     {"CL", {"Chile", "RIC 2021 (Pliegos Técnicos Normativos, SEC)", UTILITY_TOL, "Type C and Type L", "TN-S and TT",
             "blue, black or red (phases)", "white", "green or green-yellow",
-            "30 mA differential protection for socket-outlet and lighting circuits (RIC N°4)",
+            "30 mA differential protection for socket-outlet and lighting circuits (RIC N°05)",
             "Superintendencia de Electricidad y Combustibles (SEC)", "SEC-authorised electrical installer (class A to D)",
             "tablero, protector diferencial, TE1 declaration", 220, 380, 50}},
     {"CO", {"Colombia", "RETIE (Reglamento Técnico de Instalaciones Eléctricas) with NTC 2050", UTILITY_TOL, NEMA,
@@ -205,7 +233,7 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
             "30 mA RCD for final circuits (NEN 1010)", "NEN publishes NEN 1010; the Building Decree (Bbl) references it",
             "Qualified installer (no statutory licence)", "groepenkast, aardlekschakelaar, installatieautomaat", 230, 400, 50}},
     {"BE", {"Belgium", "RGIE / AREI (Book 1, 2020)", EN50160, "Type E (NBN C 61-112)", "TT",
-            HARM_LIVE, BLUE, GREEN_YELLOW, "300 mA general RCD and 30 mA for bathrooms and washing machines (RGIE/AREI)",
+            HARM_LIVE, BLUE, GREEN_YELLOW, "300 mA general RCD; 30 mA for bathrooms and washing machines, and for all socket and lighting circuits of installations started after 1 June 2023 (RGIE/AREI Livre 1 4.2.4.3)",
             "FPS Economy; accredited inspection bodies inspect", "Qualified installer; accredited inspection before connection",
             "tableau, différentiel, schéma unifilaire, contrôle de conformité", 230, 400, 50}},
     {"PL", {"Poland", "PN-HD 60364 series", EN50160, "Type E", "TN-C-S and TN-S; TT in rural networks", HARM_LIVE, BLUE,
@@ -245,14 +273,14 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
             "Uzenergoinspeksiya (energy inspection)", LICENSED, "щит, УЗО, заземление", 220, 380, 50}},
     {"BS", {"Bahamas", "Canadian Electrical Code Part I (CSA C22.1) as adopted", UTILITY_TOL, NEMA, NEC_EARTH,
             "black (and red)", "white", "green or bare", "GFCI for bathrooms, kitchens and outdoors", "Bahamas Power and Light; Ministry of Works",
-            "Licensed electrician", US_TERMS, 120, 208, 60}},
+            "Licensed electrician", US_TERMS, 120, 208, 60, SPLIT_240}},
     {"TC", {"Turks and Caicos Islands", "NFPA 70 National Electrical Code as adopted", UTILITY_TOL, NEMA, NEC_EARTH,
             "black (and red)", "white", "green or bare", NEC_RCD, "Planning and building control with the local utility",
-            "Licensed electrician", US_TERMS, 120, 208, 60}},
+            "Licensed electrician", US_TERMS, 120, 208, 60, SPLIT_240}},
     {"KY", {"Cayman Islands", "NFPA 70 National Electrical Code (2014 edition as amended)", UTILITY_TOL, NEMA, NEC_EARTH,
             "black (and red)", "white", "green or bare", NEC_RCD, "Electrical Board and Caribbean Utilities Company inspection",
-            "Licensed electrician (Electrical Board)", US_TERMS, 120, 208, 60}},
-    {"TN", {"Tunisia", "NT 87 series (IEC 60364 identical adoptions)", UTILITY_TOL, SCHUKO, "TT", HARM_LIVE, BLUE,
+            "Licensed electrician (Electrical Board)", US_TERMS, 120, 208, 60, SPLIT_240}},
+    {"TN", {"Tunisia", "NT 87 series (IEC 60364 identical adoptions)", UTILITY_TOL, TYPE_C_E, "TT", HARM_LIVE, BLUE,
             GREEN_YELLOW, IEC_RCD, "STEG (Société Tunisienne de l'Électricité et du Gaz)", LICENSED,
             "tableau, disjoncteur différentiel, prise de terre", 230, 400, 50}},
     {"JO", {"Jordan", "Jordanian National Building Code, Electrical Wiring Code 2008", UTILITY_TOL, "Type B, Type C, Type D, Type F and Type G",
@@ -261,7 +289,7 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
     {"EG", {"Egypt", "Egyptian Code ECP 101:2018 (electrical installations in buildings)", UTILITY_TOL, SCHUKO, TN_TT,
             "red or brown", "black or blue", GREEN_YELLOW, IEC_RCD, "Egyptian Electric Utility and Consumer Protection Regulatory Agency",
             LICENSED, "DB, RCD, earth rod", 220, 380, 50}},
-    {"MA", {"Morocco", "NM C 15-100", UTILITY_TOL, SCHUKO, "TT", HARM_LIVE, BLUE, GREEN_YELLOW,
+    {"MA", {"Morocco", "NM C 15-100", UTILITY_TOL, TYPE_C_E, "TT", HARM_LIVE, BLUE, GREEN_YELLOW,
             "30 mA RCD for dwelling circuits (NM C 15-100)", "ONEE and the municipal distributors", LICENSED,
             "tableau, disjoncteur différentiel, prise de terre", 220, 380, 50}},
     {"DZ", {"Algeria", "DTR C 10.1 / NF C 15-100 based rules", UTILITY_TOL, SCHUKO, "TT", HARM_LIVE, BLUE, GREEN_YELLOW,
@@ -271,17 +299,17 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
             "Rwanda Utilities Regulatory Authority (RURA)", "RURA-licensed electrician", "DB, RCD, earth rod", 230, 400, 50}},
     {"UG", {"Uganda", "IEE Wiring Regulations (BS 7671) as applied under the Electricity Act", UTILITY_TOL, TYPE_G, TN_TT,
             "brown (older installations red)", "blue (older installations black)", GREEN_YELLOW, BS_RCD,
-            "Electricity Regulatory Authority (ERA)", "ERA-licensed installation permit holder", UK_TERMS, 240, 415, 50}},
+            "Electricity Regulatory Authority (ERA)", "ERA-licensed installation permit holder", BS_TERMS, 240, 415, 50}},
     {"TZ", {"Tanzania", "TZS 3201 (IEC 60364 adoption)", UTILITY_TOL, "Type D and Type G", TN_TT,
             "brown (older installations red)", "blue (older installations black)", GREEN_YELLOW, IEC_RCD,
             "Energy and Water Utilities Regulatory Authority (EWURA)", "EWURA electrical installation licence",
-            UK_TERMS, 230, 400, 50}},
+            BS_TERMS, 230, 400, 50}},
     {"ZM", {"Zambia", "ZS 791:2014", UTILITY_TOL, "Type C, Type D and Type G", TN_TT, "brown (older installations red)",
             "blue (older installations black)", GREEN_YELLOW, IEC_RCD, "Energy Regulation Board (ERB)",
-            "Licensed electrical contractor (ERB)", UK_TERMS, 230, 400, 50}},
+            "Licensed electrical contractor (ERB)", BS_TERMS, 230, 400, 50}},
     {"ZW", {"Zimbabwe", "ZWS 400 / SAZS 400", UTILITY_TOL, "Type D and Type G", TN_TT, "brown (older installations red)",
             "blue (older installations black)", GREEN_YELLOW, IEC_RCD, "Zimbabwe Energy Regulatory Authority (ZERA)",
-            "Licensed electrician", UK_TERMS, 230, 400, 50}},
+            "Licensed electrician", BS_TERMS, 230, 400, 50}},
     {"BW", {"Botswana", "BOS 51:2003 (wiring of premises)", UTILITY_TOL, "Type D, Type G and Type M", TN_TT,
             "brown (older installations red)", "blue (older installations black)", GREEN_YELLOW,
             "30 mA earth leakage protection for socket-outlet circuits (BOS 51)", "Botswana Energy Regulatory Authority; Botswana Power Corporation",
@@ -297,7 +325,7 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
             220, 380, 50}},
     {"LK", {"Sri Lanka", "Wiring Regulations (IEE / BS 7671 based)", UTILITY_TOL, "Type D and Type G", TN_TT,
             "brown (older installations red)", "blue (older installations black)", GREEN_YELLOW, BS_RCD,
-            "Public Utilities Commission of Sri Lanka", "Licensed electrician", UK_TERMS, 230, 400, 50}},
+            "Public Utilities Commission of Sri Lanka", "Licensed electrician", BS_TERMS, 230, 400, 50}},
     {"NP", {"Nepal", "NBC 207:2003 with IS 732 practice", UTILITY_TOL, "Type C, Type D and Type M", TN_TT,
             "red (three-phase red, yellow, blue)", "black", "green or green-yellow", IEC_RCD, "Nepal Electricity Authority",
             LICENSED, "DB, MCB, RCCB, earth pit", 230, 400, 50}},
@@ -333,16 +361,17 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
             "black or blue", GREEN_YELLOW, AS_RCD, "Utilities Regulatory Authority (URA)", LICENSED, AU_TERMS, 230, 400, 50}},
     {"PT", {"Portugal", "RTIEBT (Regras Técnicas das Instalações Eléctricas de Baixa Tensão)", EN50160, SCHUKO, "TT",
             HARM_LIVE, BLUE, GREEN_YELLOW, "30 mA differential protection for dwelling socket circuits (RTIEBT)",
-            "DGEG (Direção-Geral de Energia e Geologia); CERTIEL certifies installations", "Registered electrical technician (DGEG)",
+            "DGEG (Direção-Geral de Energia e Geologia); installation inspection under Decreto-Lei 96/2017", "Registered electrical technician (DGEG)",
             "quadro, diferencial, terra de proteção", 230, 400, 50}},
     {"NO", {"Norway", "NEK 400:2026 with FEL (Regulations on electrical low-voltage installations)", EN50160, SCHUKO,
             "IT and TT common; TN in newer networks", HARM_LIVE, BLUE, GREEN_YELLOW, "30 mA RCD for final circuits up to 32 A (NEK 400)",
             "Direktoratet for samfunnssikkerhet og beredskap (DSB)", "Registered electrical enterprise (DSB register)",
-            "sikringsskap, jordfeilbryter, IT-nett", 230, 400, 50}},
+            "sikringsskap, jordfeilbryter, IT-nett", 230, 400, 50, "",
+            "230 V between phases on IT networks without a neutral (3 x 230 V)"}},
     {"SE", {"Sweden", "SS 436 40 00 (Elinstallationsreglerna)", EN50160, SCHUKO, "TN-C-S and TN-S", HARM_LIVE, BLUE,
-            GREEN_YELLOW, "30 mA RCD for socket-outlet and outdoor circuits (SS 436 40 00)", "Elsäkerhetsverket (Electrical Safety Board)",
+            GREEN_YELLOW, "30 mA RCD for socket-outlet and outdoor circuits and dwelling lighting (SS 436 40 00 411.3.3, 411.3.4)", "Elsäkerhetsverket (Electrical Safety Board)",
             "Authorised electrician (Elsäkerhetsverket authorisation)", "elcentral, jordfelsbrytare, PEN-ledare", 230, 400, 50}},
-    {"CH", {"Switzerland", "NIN 2025 (SN 411000, Niederspannungs-Installationsnorm)", EN50160, "Type J (SEV 1011)",
+    {"CH", {"Switzerland", "NIN 2025 (SN 411000, Niederspannungs-Installationsnorm)", EN50160, "Type J (SN 441011: T13 10 A, T23 16 A single-phase, T25 16 A three-phase)",
             "TN-S and TN-C-S", HARM_LIVE, BLUE, GREEN_YELLOW, "30 mA RCD for socket-outlets up to 32 A (NIN)",
             "ESTI (Federal Inspectorate for Heavy Current Installations) under the NIV", "ESTI installation permit holder",
             "Verteilung, FI-Schutzschalter, Sicherheitsnachweis", 230, 400, 50}},
@@ -350,7 +379,9 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
             "30 mA RCD for final circuits (OVE E 8101)", "OVE publishes E 8101; the Elektrotechnikverordnung makes it binding",
             "Licensed electrical engineering trade (Elektrotechnik-Gewerbe)", "Verteiler, FI-Schutzschalter, Nullung", 230, 400, 50}},
     {"CZ", {"Czechia", "ČSN 33 2000 series", EN50160, "Type E", "TN-C-S", HARM_LIVE, BLUE, GREEN_YELLOW, HD_RCD,
-            "ÚNMZ publishes the standards; Decree 50/1978 governs qualification", "Qualified electrician under Decree 50/1978",
+            "ÚNMZ publishes the standards; Act 250/2021 Coll. and Government Regulation 194/2022 Coll. govern qualification "
+            "(Decree 50/1978 was repealed on 1 July 2022)",
+            "Qualified electrician under Act 250/2021 Coll. and Government Regulation 194/2022 Coll.",
             "rozvaděč, proudový chránič, revize", 230, 400, 50}},
     {"SK", {"Slovakia", "STN 33 2000 series", EN50160, "Type E", "TN-C-S", HARM_LIVE, BLUE, GREEN_YELLOW, HD_RCD,
             "ÚNMS SR publishes the standards; Decree 508/2009 governs qualification", "Qualified electrician under Decree 508/2009",
@@ -358,7 +389,7 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
     {"HU", {"Hungary", "MSZ HD 60364 series", EN50160, SCHUKO, "TN-C-S and TT", HARM_LIVE, BLUE, GREEN_YELLOW, HD_RCD,
             "Magyar Szabványügyi Testület; MEKH and the network operators", EU_LICENSED, "elosztó, áram-védőkapcsoló, érintésvédelem",
             230, 400, 50}},
-    {"GR", {"Greece", "ELOT HD 384 / ELOT 60364", EN50160, SCHUKO, "TN-C-S and TT", HARM_LIVE, BLUE, GREEN_YELLOW, HD_RCD,
+    {"GR", {"Greece", "ELOT 60364 series (ΥΑ 101195/2021, new installations from 1 January 2024); ELOT HD 384 for legacy installations", EN50160, SCHUKO, "TN-C-S and TT", HARM_LIVE, BLUE, GREEN_YELLOW, HD_RCD,
             "ELOT publishes the standard; HEDNO connects installations", "Licensed electrician (graded licences)",
             "πίνακας, ρελέ διαφυγής, γείωση", 230, 400, 50}},
     {"RO", {"Romania", "Normativ I7-2011", EN50160, SCHUKO, "TN-C-S and TT", HARM_LIVE, BLUE, GREEN_YELLOW, HD_RCD,
@@ -399,12 +430,12 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
             HARM_LIVE, BLUE, GREEN_YELLOW, HD_RCD, "ILNAS and the Institut Luxembourgeois de Régulation", EU_LICENSED,
             "tableau, différentiel, prise de terre", 230, 400, 50}},
     {"CY", {"Cyprus", "BS 7671:2018+A4:2026 as used by the Electricity Authority of Cyprus", EN50160, TYPE_G,
-            "TT on rural supplies; TN-C-S and TN-S in urban networks", "brown", "blue", "green-yellow", BS_RCD,
+            "TT on rural supplies; TN-C-S and TN-S in urban networks", "brown", "blue", "green-yellow", BS7671_2018_RCD,
             "Electricity Authority of Cyprus (EAC) and the Electrical and Mechanical Services Department",
-            "Registered electrician (graded licences)", UK_TERMS, 230, 400, 50}},
-    {"MT", {"Malta", "S.L. 545.24 Electricity Supply Regulations (Malta)", EN50160, TYPE_G, "TT common; TN-S exists", "brown",
-            "blue", "green-yellow", BS_RCD, "Regulator for Energy and Water Services (REWS)", "Licensed electrician (REWS licence classes)",
-            UK_TERMS, 230, 400, 50}},
+            "Registered electrician (graded licences)", BS_TERMS, 230, 400, 50}},
+    {"MT", {"Malta", "S.L. 545.24 Electrical Installations Regulations, adopting BS 7671:2018", EN50160, TYPE_G,
+            "TT common; TN-S exists", "brown", "blue", "green-yellow", BS7671_2018_RCD, "Regulator for Energy and Water Services (REWS)", "Licensed electrician (REWS licence classes)",
+            BS_TERMS, 230, 400, 50}},
     {"UA", {"Ukraine", "ДБН В.2.5-23 and ПУЕ (Electrical Installation Rules)", EN50160, SCHUKO, "TN-C-S and TN-S",
             HARM_LIVE, BLUE, GREEN_YELLOW, "30 mA RCD for socket-outlet circuits (ДБН В.2.5-23)",
             "State Service of Ukraine on Labour (Derzhpratsi); the distribution operators", LICENSED, "щит, ПЗВ, заземлення",
@@ -425,7 +456,7 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
     {"BN", {"Brunei", "IEC 60364 practice of the Department of Electrical Services (PBD)", UTILITY_TOL, TYPE_G, "TT and TN-S",
             "brown (older installations red)", "blue (older installations black)", GREEN_YELLOW, BS_RCD,
             "Department of Electrical Services (Jabatan Perkhidmatan Elektrik)", "Registered electrical wireman and contractor",
-            UK_TERMS, 240, 415, 50}},
+            BS_TERMS, 240, 415, 50}},
     {"PE", {"Peru", "Código Nacional de Electricidad - Utilización 2006", UTILITY_TOL, "Type A and Type C", "TN-S and TT",
             "black, red, blue (phases)", "white", "green or green-yellow", "30 mA differential switch for socket-outlet circuits (CNE-U)",
             "OSINERGMIN and the Ministry of Energy and Mines", "Registered electrical engineer (CIP) for projects; licensed electrician",
@@ -451,7 +482,7 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
             "Electrician registered with ANDE", "tablero, disyuntor diferencial, jabalina", 220, 380, 50}},
     {"MW", {"Malawi", "MS 1272:2018", UTILITY_TOL, TYPE_G, TN_TT, "brown (older installations red)",
             "blue (older installations black)", GREEN_YELLOW, BS_RCD, "Malawi Energy Regulatory Authority (MERA)",
-            "MERA-licensed electrical installer", UK_TERMS, 230, 400, 50}},
+            "MERA-licensed electrical installer", BS_TERMS, 230, 400, 50}},
     {"MD", {"Moldova", "SM HD 60364 series and PUE", EN50160, SCHUKO, "TN-C-S and TN-S", HARM_LIVE, BLUE, GREEN_YELLOW,
             IEC_RCD, "ANRE Moldova; the distribution operators", LICENSED, "tablou, întrerupător diferențial, împământare",
             230, 400, 50}},
@@ -514,7 +545,7 @@ const std::array<CountryProfileRow, COUNTRY_COUNT> COUNTRY_PROFILES{{
             IEC_RCD, "Energy Regulatory Commission (ERC)", LICENSED, "разводна табла, FID прекинувач, заземјување", 230, 400, 50}},
     {"PR", {"Puerto Rico", "Código Eléctrico de Puerto Rico (NFPA 70 NEC 2023)", "+/-5% at the service (ANSI C84.1 range A)",
             NEMA, NEC_EARTH, "black", "white", "green", NEC_RCD, "Puerto Rico Energy Bureau; LUMA Energy", "Licensed electrical expert (perito electricista)",
-            "panel, breaker, GFCI, AFCI, varilla de tierra", 120, 208, 60}},
+            "panel, breaker, GFCI, AFCI, varilla de tierra", 120, 208, 60, SPLIT_240}},
     {"UY", {"Uruguay", "Reglamento de Baja Tensión de UTE", UTILITY_TOL, "Type C, Type F and Type L", "TT",
             "brown, black or red", "light blue", GREEN_YELLOW, "30 mA differential switch for dwelling circuits (UTE rules)",
             "UTE (Administración Nacional de Usinas y Trasmisiones Eléctricas) and URSEA", "Electrician authorised by UTE",

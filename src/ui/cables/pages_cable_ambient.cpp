@@ -27,15 +27,15 @@ void page_ambient_temp(App& app, Ui& ui) {
         ui.memory.set_index("ka_medium", *c);
     }
     strong_label(view.insulation_heading);
-    if (auto c = wrapped_selectables(std::span<const std::string>(view.insulation_options), in.insulation == 0 ? 0 : 1,
+    if (auto c = wrapped_selectables(std::span<const std::string>(view.insulation_options), view.insulation,
                                      "ka_ins")) {
         ui.memory.set_index("ka_ins", *c);
     }
     ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(8.0f, 6.0f));
     if (ImGui::BeginTable("##ka_inputs", 2, ImGuiTableFlags_SizingFixedFit)) {
-        document_input_row(ui, view.field_labels[0], "ka_temp", "e.g. 40", view.temp_error, view.err_number);
-        document_input_row(ui, view.field_labels[1], "ka_iz", "e.g. 40", view.iz_error, view.err_number);
-        document_input_row(ui, view.field_labels[2], "ka_in", "e.g. 32", view.in_error, view.err_number);
+        document_input_row(ui, view.field_labels[0], "ka_temp", "e.g. 40", view.temp_error, view.field_errors[0]);
+        document_input_row(ui, view.field_labels[1], "ka_iz", "e.g. 40", view.iz_error, view.field_errors[1]);
+        document_input_row(ui, view.field_labels[2], "ka_in", "e.g. 32", view.in_error, view.field_errors[2]);
         ImGui::EndTable();
     }
     ImGui::PopStyleVar();

@@ -31,12 +31,13 @@ void page_conductor_sizing(App& app, Ui& ui) {
             cell_text(label);
             ImGui::TableSetColumnIndex(1);
         };
+        // An empty field stands for the default its hint shows.
         row(t("cd.ib", "Design current Ib (A)"));
-        id_number_field(app, ui, "cd_ib", 16.0);
+        id_text_field(ui, "cd_ib", "16", 90.0f);
         row(t("cd.ca", "Ambient factor Ca"));
-        id_number_field(app, ui, "cd_ca", 1.0);
+        id_text_field(ui, "cd_ca", "1.0", 90.0f);
         row(t("cd.cg", "Grouping factor Cg"));
-        id_number_field(app, ui, "cd_cg", 1.0);
+        id_text_field(ui, "cd_cg", "1.0", 90.0f);
         row(t("cd.loaded", "Loaded conductors"));
         const std::array<std::string, 2> loaded{t("cd.loaded2", "2 (single-phase)"), t("cd.loaded3", "3 (three-phase)")};
         if (auto c = radio_row(loaded, memory_index(ui, "cd_three"), "cd_three")) ui.memory.set_index("cd_three", *c);
@@ -50,14 +51,16 @@ void page_conductor_sizing(App& app, Ui& ui) {
     vertical_space(8.0f);
     ImGui::Separator();
 
-    const double ib = memory_number(ui, "cd_ib").value_or(16.0);
-    const double ca = memory_number(ui, "cd_ca").value_or(1.0);
-    const double cg = memory_number(ui, "cd_cg").value_or(1.0);
+    const ConductorInputs in =
+        read_conductor_inputs(ui.memory.text("cd_ib").value_or(std::string()), ui.memory.text("cd_ca").value_or(std::string()),
+                              ui.memory.text("cd_cg").value_or(std::string()), app.country, app.language);
     const bool three = memory_index(ui, "cd_three") == 1;
     const auto method = static_cast<InstallationMethod>(std::min<std::size_t>(memory_index(ui, "cd_method", 2), 6));
-    const ConductorSizing sizing = size_conductor(ib, method, three, ca, cg);
+    const ConductorSizing sizing = size_conductor(in.ib, method, three, in.ca, in.cg);
 
-    if (sizing.found) {
+    if (in.problem) {
+        draw_cable_card(conductor_sizing_waiting_card(*in.problem, app.country, app.language), app.theme);
+    } else if (sizing.found) {
         strong_label(t("cd.csa", "Required csa:"));
         ImGui::SameLine();
         ImGui::PushFont(font_for(TextStyle::Heading));
@@ -66,7 +69,7 @@ void page_conductor_sizing(App& app, Ui& ui) {
     } else {
         colored_label("No standard csa satisfies the requirement \u2014 use parallel conductors.", Rgb{214, 69, 69});
     }
-    draw_cable_card(conductor_sizing_card(sizing, app.country, app.language), app.theme);
+    if (!in.problem) draw_cable_card(conductor_sizing_card(sizing, app.country, app.language), app.theme);
     vertical_space(8.0f);
     ImGui::Separator();
 

@@ -9,6 +9,7 @@
 #include "core/cable_text.hpp"
 #include "cables/ev_cable.hpp"
 #include "core/i18n.hpp"
+#include "core/number_text.hpp"
 #include "ui/shell/appearance.hpp"
 #include "ui/shell/page_functions.hpp"
 #include "ui/cables/pages_cable_common.hpp"
@@ -46,12 +47,10 @@ void page_ev_cable(App& app, Ui& ui) {
     choice_row(ui, EV_MAT_OPTIONS, "ev_mat", second("ev_mat"));
 
     // The texts are read before their fields are drawn: an edit counts from the next frame.
-    const auto len = memory_number(ui, "ev_len");
-    const double length = len && *len > 0 ? *len : 0.0;
-    const auto drop = memory_number(ui, "ev_drop");
-    const double limit = drop ? std::max(*drop, 0.1) : 3.0;
-    const bool len_invalid = memory_text_invalid(ui, "ev_len");
-    const bool drop_invalid = memory_text_invalid(ui, "ev_drop");
+    const std::string len_text = ui.memory.text("ev_len").value_or(std::string());
+    const std::string drop_text = ui.memory.text("ev_drop").value_or(std::string());
+    const bool len_invalid = memory_text_invalid(ui, "ev_len") && !parse_num(len_text);
+    const bool drop_invalid = memory_text_invalid(ui, "ev_drop") && !parse_num(drop_text);
     const EvChoices choices{second("ev_sys"), std::min<std::size_t>(memory_index(ui, "ev_rating"), 5), second("ev_ins"),
                             second("ev_meth"), second("ev_mat")};
 
@@ -71,7 +70,7 @@ void page_ev_cable(App& app, Ui& ui) {
         ImGui::EndTable();
     }
     vertical_space(10.0f);
-    draw_cable_card(ev_cable_card(choices, length, limit, app.country, app.language), app.theme);
+    draw_cable_card(ev_cable_card(choices, len_text, drop_text, app.country, app.language), app.theme);
     vertical_space(6.0f);
     ImGui::PushFont(font_for(TextStyle::Small));
     weak_label(t("ev.note",

@@ -49,9 +49,9 @@ void page_grouping_derating(App& app, Ui& ui) {
     wire_combo_rows(ui, app.standard, app.size_idx);
     ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(8.0f, 6.0f));
     if (ImGui::BeginTable("##gd_inputs", 2, ImGuiTableFlags_SizingFixedFit)) {
-        document_input_row(ui, view.field_labels[0], "gd_n_s", "e.g. 3", view.count_error, view.err_number);
-        document_input_row(ui, view.field_labels[1], "gd_amb_s", "e.g. 30", view.ambient_error, view.err_number);
-        document_input_row(ui, view.field_labels[2], "gd_in_s", "e.g. 32", view.in_error, view.err_number);
+        document_input_row(ui, view.field_labels[0], "gd_n_s", "3", view.count_error, view.field_errors[0]);
+        document_input_row(ui, view.field_labels[1], "gd_amb_s", "30", view.ambient_error, view.field_errors[1]);
+        document_input_row(ui, view.field_labels[2], "gd_in_s", "e.g. 32", view.in_error, view.field_errors[2]);
         ImGui::EndTable();
     }
     ImGui::PopStyleVar();

@@ -44,12 +44,14 @@ void page_nec_ampacity(App& app, Ui&) {
     ImGui::Checkbox(shown("Aluminium / Cu-clad Al conductor (75 \u00b0C column)").c_str(), &app.nec_amp_flag_3);
 
     NecAmpacityInputs in;
-    in.rooftop_mm = number_field("Rooftop clearance (0 = not rooftop)", app.nec_amp_rooftop_text, "mm");
+    number_field("Rooftop clearance (0 = not rooftop)", app.nec_amp_rooftop_text, "mm", "0");
     set_saved_field(app.fields, "nec_amp_rooftop", app.nec_amp_rooftop_text);
-    in.ccc = number_field("Current-carrying conductors", app.nec_amp_ccc_text, "n");
+    number_field("Current-carrying conductors", app.nec_amp_ccc_text, "n", "1");
     set_saved_field(app.fields, "nec_amp_ccc", app.nec_amp_ccc_text);
-    in.ambient_c = number_field("Ambient", app.ambient_text, "\u00b0C");
-    in.load_a = number_field("Load current", app.shared_breaker_text, "A");
+    number_field("Ambient", app.ambient_text, "\u00b0C", "30");
+    number_field("Load current", app.shared_breaker_text, "A");
+    read_nec_ampacity_fields(in, app.nec_amp_rooftop_text, app.nec_amp_ccc_text, app.ambient_text,
+                             app.shared_breaker_text);
     vertical_space(10.0f);
     in.size_idx = app.size_idx;
     in.col75 = app.nec_amp_flag_1;

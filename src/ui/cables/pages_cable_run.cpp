@@ -16,15 +16,16 @@ void page_cable_run(App& app, Ui& ui) {
     const VoltageDropRule rule = voltage_drop_rule(app.standard);
     page_header(tr("page.cable_run", language), cable_run_subtitle(app.standard), app.theme);
     three_phase_checkbox(app.three_phase);
-    const auto voltage = number_field("Source voltage", app.voltage_text, "V");
-    const auto current = number_field("Load current", app.shared_breaker_text, "A");
-    const auto pf = number_field("Power factor", app.power_factor_text, "");
-    const auto check = number_field("Run length to check", app.length_text, "m");
+    number_field("Source voltage", app.voltage_text, "V");
+    number_field("Load current", app.shared_breaker_text, "A");
+    number_field("Power factor", app.power_factor_text, "", "1");
+    number_field("Run length to check", app.length_text, "m");
     vertical_space(6.0f);
     label_text("Wire:");
     wire_combo_rows(ui, app.standard, app.size_idx);
-    draw_cable_card(cable_run_card(app.standard, voltage, current, pf, check, app.three_phase, app.size_idx),
-                    app.theme);
+    const CableRunInputs in = cable_run_inputs(app.voltage_text, app.shared_breaker_text, app.power_factor_text,
+                                               app.length_text, app.three_phase, app.size_idx, language);
+    draw_cable_card(cable_run_card(app.standard, in), app.theme);
 
     vertical_space(12.0f);
     begin_framed_group(14.0f, 12.0f);

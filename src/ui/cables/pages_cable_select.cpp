@@ -7,45 +7,29 @@
 #include "core/app.hpp"
 #include "cables/cable_select.hpp"
 #include "core/i18n.hpp"
+#include "core/number_text.hpp"
 #include "ui/shell/appearance.hpp"
 #include "ui/shell/page_functions.hpp"
 #include "ui/cables/pages_cable_common.hpp"
 
 namespace kova {
-namespace {
-
-struct SelectInput {
-    std::string_view id;
-    std::string_view label_en;
-    std::string_view unit;
-    double fallback;
-};
-
-constexpr std::array<SelectInput, 6> INPUTS = {{
-    {"ib", "Design current Ib (A)", "A", 20},
-    {"v", "Source voltage (V)", "V", 230},
-    {"len", "One-way run length (m)", "m", 30},
-    {"pf", "Power factor", "", 1.0},
-    {"ca", "Ambient factor Ca", "", 1.0},
-    {"cg", "Grouping factor Cg", "", 1.0},
-}};
-
-}  // namespace
-
 void page_cable_select(App& app, Ui& ui) {
     page_header(t(app, "page.cable_select", "Cable Size + Voltage Drop"),
                 "Pick the smallest standard csa that satisfies BOTH the ampacity requirement (Iz \u2265 Ib, IEC "
-                "60364-5-52 Table B.52.2 method C, with Ca\u00b7Cg derating) AND the voltage-drop limit for the active "
+                "60364-5-52 Tables B.52.2/B.52.4 method C, or NEC Table 310.16 60 \u00b0C for AWG sizes, with "
+                "Ca\u00b7Cg derating) AND the voltage-drop limit for the active "
                 "standard \u2014 the two checks every national code applies together.",
                 app.theme);
     vertical_space(6.0f);
     strong_label(t(app, "cs.inputs", "Circuit inputs"));
-    std::array<double, 6> values{};
-    for (std::size_t i = 0; i < INPUTS.size(); ++i) {
-        const SelectInput& in = INPUTS[i];
+    std::array<std::string, 6> texts;
+    for (std::size_t i = 0; i < CABLE_SELECT_FIELDS.size(); ++i) {
+        const CableSelectField& in = CABLE_SELECT_FIELDS[i];
         label_text(t(app, "cs." + std::string(in.id), in.label_en));
         ImGui::SameLine();
-        values[i] = id_number_field(app, ui, in.id, in.fallback);
+        // An empty field stands for the default it shows as its hint.
+        id_text_field(ui, in.id, fmt_shortest(in.when_empty), 90.0f);
+        texts[i] = ui.memory.text(in.id).value_or(std::string());
         ImGui::SameLine();
         label_text(in.unit);
     }
@@ -57,15 +41,16 @@ void page_cable_select(App& app, Ui& ui) {
     vertical_space(8.0f);
     ImGui::Separator();
 
-    CableSelectInputs in{values[0], values[1], values[2], values[3], values[4], values[5],
-                         memory_index(ui, "cs_three") == 1};
-    draw_cable_card(cable_select_card(app.standard, app.country, app.language, in), app.theme);
+    draw_cable_card(
+        cable_select_card(app.standard, app.country, app.language, texts, memory_index(ui, "cs_three") == 1),
+        app.theme);
     vertical_space(4.0f);
     ImGui::PushFont(font_for(TextStyle::Small));
     weak_label(t(app, "cs.hint",
-                 "Checks use the copper/PVC method-C ampacity column shared with Conductor Sizing; the drop model is "
-                 "the same impedance model as Max Cable Run (\u03c1 0.0172 \u03a9\u00b7mm\u00b2/m + 0.00015 \u03a9/m "
-                 "reactance proxy)."));
+                 "Checks use the copper/PVC method-C ampacity columns shared with Conductor Sizing (two loaded "
+                 "conductors single-phase, three three-phase; NEC Table 310.16 for AWG sizes); the drop is "
+                 "\u0394U = b\u00b7(R\u00b7cos \u03c6 + X\u00b7sin \u03c6)\u00b7L\u00b7I with R and X as the cited "
+                 "document takes them, the same model as Cable Run Length."));
     ImGui::PopFont();
 }
 

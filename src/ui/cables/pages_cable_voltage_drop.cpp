@@ -7,7 +7,6 @@
 
 #include "core/app.hpp"
 #include "cables/document_pages.hpp"
-#include "core/number_text.hpp"
 #include "ui/shell/page_functions.hpp"
 #include "ui/cables/pages_cable_common.hpp"
 #include "ui/cables/pages_cable_document.hpp"
@@ -17,10 +16,10 @@ namespace kova {
 void page_voltage_drop(App& app, Ui& ui) {
     const std::string_view language = app_ui_language(app);
     VoltageDropInputs in;
-    in.voltage = parse_num(app.voltage_text);
-    in.current = parse_num(app.shared_breaker_text);
-    in.length = parse_num(app.length_text);
-    in.pf = parse_num(app.power_factor_text);
+    in.voltage = app.voltage_text;
+    in.current = app.shared_breaker_text;
+    in.length = app.length_text;
+    in.pf = app.power_factor_text;
     in.three_phase = app.three_phase;
     in.size_idx = app.size_idx;
     in.tier_idx = memory_index(ui, "vd_tier");
@@ -44,7 +43,7 @@ void page_voltage_drop(App& app, Ui& ui) {
     number_field(view.field_labels[0], app.voltage_text, "V");
     number_field(view.field_labels[1], app.shared_breaker_text, "A");
     number_field(view.field_labels[2], app.length_text, "m");
-    number_field(view.field_labels[3], app.power_factor_text, "");
+    number_field(view.field_labels[3], app.power_factor_text, "", view.pf_hint);
     vertical_space(6.0f);
     label_text(view.conductor_label);
     wire_combo_rows(ui, app.standard, app.size_idx);

@@ -19,15 +19,16 @@ void page_wire_sizing(App& app, Ui& ui) {
                             "ambient correction).",
                             language),
                 app.theme);
-    const auto load = number_field(tr_nonblank("cs.current", "Load current", language), app.shared_breaker_text, "A");
-    const auto ambient = number_field(tr_nonblank("cs.ambient", "Ambient", language), app.ambient_text, "\u00b0C");
+    number_field(tr_nonblank("cs.current", "Load current", language), app.shared_breaker_text, "A");
+    number_field(tr_nonblank("cs.ambient", "Ambient", language), app.ambient_text, "\u00b0C", "30");
     vertical_space(6.0f);
     strong_label(tr_nonblank("cs.wire", "Wire:", language));
     wire_combo_rows(ui, app.standard, app.size_idx);
-    const WireSizingView view = wire_sizing_view(app.standard, language, load, ambient, app.size_idx);
+    const WireSizingView view =
+        wire_sizing_view(app.standard, language, app.shared_breaker_text, app.ambient_text, app.size_idx);
     vertical_space(8.0f);
     draw_cable_card(view.card, app.theme);
-    if (!load || !(*load > 0)) return;
+    if (!view.suggested_row && !view.over_max) return;
     vertical_space(8.0f);
     if (view.suggested_row) {
         if (ImGui::Button(shown(view.suggestion_text).c_str())) app.size_idx = *view.suggested_row;
@@ -40,18 +41,26 @@ void page_breaker_sizing(App& app, Ui& ui) {
     const std::string_view language = app_ui_language(app);
     page_header(tr("page.breaker_sizing", language), breaker_subtitle(app.standard), app.theme);
     bool continuous = ui.memory.flag("bs_continuous").value_or(true);
-    if (ImGui::Checkbox("Continuous load (125% rule)", &continuous)) ui.memory.set_flag("bs_continuous", continuous);
-    const auto load = number_field("Load current", app.shared_breaker_text, "A");
+    // The 125 % rule is the NEC's: other documents are not offered it.
+    if (continuous_load_rule_applies(app.standard) &&
+        ImGui::Checkbox("Continuous load (125% rule)", &continuous)) {
+        ui.memory.set_flag("bs_continuous", continuous);
+    }
+    number_field("Load current", app.shared_breaker_text, "A");
     vertical_space(8.0f);
-    draw_cable_card(breaker_sizing_card(app.standard, load, continuous), app.theme);
+    draw_cable_card(breaker_sizing_card(app.standard, app.shared_breaker_text, continuous, language), app.theme);
 }
 
 void page_ampacity(App& app, Ui&) {
     const std::string_view language = app_ui_language(app);
     page_header(tr("page.ampacity", language), ampacity_table_subtitle(app.standard), app.theme);
-    const auto ambient = number_field("Ambient", app.ambient_text, "\u00b0C");
+    number_field("Ambient", app.ambient_text, "\u00b0C", "30");
     vertical_space(8.0f);
-    const AmpacityTableView view = ampacity_table_view(app.standard, ambient);
+    const AmpacityTableView view = ampacity_table_view(app.standard, app.ambient_text, language);
+    if (view.problem) {
+        colored_label(*view.problem, theme_palette(app.theme).fail);
+        vertical_space(4.0f);
+    }
     const int columns = static_cast<int>(view.headers.size());
     if (ImGui::BeginTable("##ampacity", columns, ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit)) {
         for (const auto& h : view.headers) ImGui::TableSetupColumn(h.c_str(), ImGuiTableColumnFlags_WidthFixed, 100.0f);

@@ -8,6 +8,7 @@
 #include "core/number_text.hpp"
 #include "core/settings.hpp"
 #include "core/text.hpp"
+#include "ui/shell/page_widgets.hpp"
 #include "ui/shell/widgets.hpp"
 
 namespace kova {
@@ -65,71 +66,177 @@ void circuit_combo(App& app, Ui& ui, const BranchCheckPage& page, std::uint64_t 
     ImGui::EndCombo();
 }
 
-std::vector<CardLine> card_lines(std::span<const PageText> texts) {
+// The texts of one page as this frame shows them: a field that names one of
+// the page's keyed texts goes through the translation lookup and its named
+// placeholders; any other text is shown as it stands.
+class PageTexts {
+public:
+    PageTexts(const App& app, std::span<const KeyedText> keyed) : app_(app), keyed_(keyed) {}
+
+    std::string operator()(std::string_view text,
+                           const std::vector<std::pair<std::string, std::string>>& row_args = {}) const {
+        for (const KeyedText& k : keyed_) {
+            if (k.key != text) continue;
+            std::vector<std::pair<std::string, std::string>> named = row_args;
+            for (const NamedArg& a : k.args) {
+                named.emplace_back(std::string(a.name),
+                                   a.text.empty() ? fmt_num(a.value, a.decimals) : std::string(a.text));
+            }
+            return fill_placeholders(t(app_, k.key, k.default_text), named);
+        }
+        return row_args.empty() ? std::string(text) : fill_placeholders(text, row_args);
+    }
+    std::string operator()(const PageText& text) const {
+        if (keyed_.empty()) return render(text);
+        const std::string resolved = (*this)(text.text);
+        return render(PageText{resolved, text.args});
+    }
+
+private:
+    const App& app_;
+    std::span<const KeyedText> keyed_;
+};
+
+std::vector<CardLine> card_lines(std::span<const PageText> texts, const PageTexts& tx) {
     std::vector<CardLine> lines;
     lines.reserve(texts.size());
-    for (const auto& t : texts) lines.push_back(CardLine{render(t), true});
+    for (const auto& l : texts) lines.push_back(CardLine{tx(l), l.met});
     return lines;
 }
 
-void info_card(const InfoCard& card, std::string_view theme) {
-    result_card(card.title, theme, render(card.headline), CardVerdict{Verdict::Info, render(card.info)},
-                card_lines(card.lines), std::string(card.citation));
+void info_card(const InfoCard& card, std::string_view theme, const PageTexts& tx) {
+    draw_cable_card(info_card_record(card, [&](const PageText& t) { return tx(t); }), theme);
+}
+
+// The rating as typed this frame: the shared "Breaker rating" field, or the
+// page's own unlabelled field in widget memory, which is not recorded.
+std::optional<double> rating_field(App& app, Ui& ui, const BranchCheckPage& page) {
+    if (page.rating_memory_id.empty()) return number_field(page.rating_label, app.shared_breaker_text, "A");
+    id_text_field(ui, page.rating_memory_id, page.rating_hint, 120.0f);
+    return parse_num(ui.memory.text(page.rating_memory_id).value_or(std::string()));
+}
+
+// The page's extra number field; its text as it stood when drawn.
+std::string extra_field(App& app, Ui& ui, const ExtraNumberInput& extra) {
+    std::string text = extra.text ? app.*extra.text : ui.memory.text(extra.memory_id).value_or(std::string());
+    const std::string shown = text;
+    number_field(extra.label, text, extra.unit);
+    if (extra.text) {
+        app.*extra.text = text;
+    } else {
+        ui.memory.set_text(extra.memory_id, text);
+    }
+    return shown;
+}
+
+// A counted extra input: 0 when empty, none when it is no number of 0 or more.
+std::optional<double> counted_value(std::string_view text) {
+    if (trim_unicode(text).empty()) return 0.0;
+    const std::optional<double> v = parse_num(text);
+    if (!v || *v < 0.0) return std::nullopt;
+    return *v;
 }
 
 }  // namespace
 
 void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
-    page_header(branch_page_title(app, page), page.intro, app.theme);
+    const PageTexts tx(app, page.keyed_texts);
+    page_header(branch_page_title(app, page), tx(page.intro), app.theme);
 
     // The row is fixed for the frame; a new choice shows from the next frame.
     const std::uint64_t stored = read_index(app, ui, page.circuit);
     const BranchRule& row = clamped_row(page.rules, stored);
+    const std::size_t row_index = static_cast<std::size_t>(&row - page.rules.data());
     circuit_combo(app, ui, page, stored, row);
 
-    const std::optional<double> rating = number_field("Breaker rating", app.shared_breaker_text, "A");
+    const std::optional<double> rating = rating_field(app, ui, page);
+    std::string extra_text;
+    if (!page.extra.label.empty()) extra_text = extra_field(app, ui, page.extra);
     BranchInputs in;
-    in.rcd_fitted = device_box(app, ui, page.rcd, page.rcd_box);
+    if (!page.rcd_box.empty()) in.rcd_fitted = device_box(app, ui, page.rcd, tx(page.rcd_box));
     if (!page.second_box.empty()) in.second_fitted = device_box(app, ui, page.second, page.second_box);
+    std::optional<std::uint64_t> count;
     if (page.count.text) {
         std::string text = app.*page.count.text;
-        number_field(page.count.label, text, "");
+        number_field(page.count.label, text, "", std::to_string(DEFAULT_CIRCUIT_COUNT));
         app.*page.count.text = text;
         set_saved_field(app.fields, page.count.saved_key, text);
+        count = parse_circuit_count(app.*page.count.text);
     }
     vertical_space(10.0f);
 
+    const std::string section = fmt_num(row.min_csa_mm2, page.section_decimals);
+    const std::string maximum = fmt_num(row.max_breaker_a, 0);
     std::vector<CardLine> lines;
-    lines.push_back(CardLine{
-        fill_positional(page.branch_line, {fmt_num(row.min_csa_mm2, 1), fmt_num(row.max_breaker_a, 0)}), true});
-    if (page.loop_line != LoopLine::None) lines.push_back(CardLine{loop_ceiling_line(row, page.loop_line), true});
-    for (auto& l : card_lines(page.notes)) lines.push_back(std::move(l));
+    if (page.extension && page.extension->branch_line) {
+        lines.push_back(CardLine{page.extension->branch_line(row_index), true});
+    } else {
+        lines.push_back(CardLine{
+            fill_positional(tx(page.branch_line, {{"sec", section}, {"brk", maximum}}), {section, maximum}), true});
+    }
+    if (page.loop_line != LoopLine::None) {
+        lines.push_back(CardLine{loop_ceiling_line(row, page.loop_line, page.zs_basis), true});
+    }
+    for (auto& l : card_lines(page.notes, tx)) lines.push_back(std::move(l));
+    if (!page.aux_line.empty()) {
+        lines.push_back(CardLine{std::string(row.aux_flag ? page.aux_line : page.no_aux_line), true});
+    }
+    for (auto& l : card_lines(page.closing_notes, tx)) lines.push_back(std::move(l));
+    if (!page.extra.positive_line.empty()) {
+        const std::optional<double> v = parse_num(extra_text);
+        if (v && *v > 0.0) {
+            lines.push_back(CardLine{
+                tx(page.extra.positive_line, {{std::string(page.extra.placeholder), fmt_num(*v, page.extra.decimals)}}),
+                true});
+        }
+    }
 
+    const std::optional<double> counted = page.extra.counted ? counted_value(extra_text) : std::optional<double>(0.0);
     std::string headline;
     CardVerdict verdict;
-    if (rating && *rating > 0.0) {
+    if (rating && *rating > 0.0 && page.count.text && !count) {
+        // A count that is no whole number is not read as some other count.
+        headline = "Awaiting circuit count";
+        verdict = CardVerdict{Verdict::Info, fill_positional("Enter \"{}\" as a whole number of circuits (0 or more).",
+                                                             {page.count.label})};
+    } else if (rating && *rating > 0.0 && !counted) {
+        // A count that is no number of 0 or more is not read as some other count.
+        headline = std::string(page.extra.awaiting_headline);
+        verdict = CardVerdict{Verdict::Info, std::string(page.extra.awaiting)};
+    } else if (rating && *rating > 0.0) {
         in.rating_a = *rating;
-        if (page.count.text) in.circuits_on_rcd = parse_circuit_count(app.*page.count.text);
-        const RuleOutcome outcome = branch_verdict(page.verdict, row, in);
+        in.extra_value = *counted;
+        if (count) in.circuits_on_rcd = *count;
+        const RuleOutcome outcome = page.extension && page.extension->verdict ? page.extension->verdict(row_index, in)
+                                                                              : branch_verdict(page.verdict, row, in);
         if (outcome.passed) {
-            headline = fill_positional("Pass — {} A on {} mm²", {fmt_num(*rating, 0), fmt_num(row.min_csa_mm2, 1)});
+            const std::string amps = fmt_num(*rating, 0);
+            headline = fill_positional(tx(page.pass_headline, {{"amps", amps}, {"sec", section}}), {amps, section});
             verdict = outcome.advisory ? CardVerdict{Verdict::Info, outcome.message}
-                                       : CardVerdict{Verdict::Pass, std::string(page.pass_line)};
+                                       : CardVerdict{Verdict::Pass, tx(page.pass_line)};
         } else {
-            headline = std::string(page.fail_headline);
+            headline = tx(page.fail_headline);
             verdict = CardVerdict{Verdict::Fail, outcome.message};
         }
     } else {
-        headline = "Awaiting breaker rating";
-        verdict = CardVerdict{Verdict::Info, std::string(page.awaiting)};
+        headline = tx(page.awaiting_headline);
+        verdict = CardVerdict{Verdict::Info, tx(page.awaiting)};
     }
-    result_card(page.result_title, app.theme, headline, verdict, std::move(lines), std::string(page.citation));
+    result_card(tx(page.result_title), app.theme, headline, verdict, std::move(lines), tx(page.citation));
 
     vertical_space(14.0f);
-    info_card(page.supply, app.theme);
+    info_card(page.supply, app.theme, tx);
     if (page.verification) {
         vertical_space(14.0f);
-        info_card(*page.verification, app.theme);
+        info_card(*page.verification, app.theme, tx);
+    }
+    for (const InfoCard& card : page.reference_cards) {
+        vertical_space(14.0f);
+        info_card(card, app.theme, tx);
+    }
+    if (!page.closing_label.empty()) {
+        vertical_space(10.0f);
+        label_text(page.closing_label);
     }
 }
 

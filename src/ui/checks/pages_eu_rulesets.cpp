@@ -72,31 +72,39 @@ void coordination_page(App& app, const CoordinationPageTexts& pt, std::size_t& c
     }
     const double in_a = breaker_a;
     const std::optional<double> iz = method_c_iz(row.min_csa_mm2);
-    const std::optional<double> ib = number_field("Design current IB", app.shared_breaker_text, "A");
+    const std::optional<double> ib_typed = number_field("Design current IB", app.shared_breaker_text, "A");
     vertical_space(8.0f);
 
-    const CoordinationOutcome outcome = coordination_check(row, in_a, pt.iz_reason);
+    // Without a design current above 0 there is no IB <= In <= Iz to judge.
+    const double ib = ib_typed.value_or(0.0);
     const std::string in_text = fmt_num(in_a, 0);
     const std::string csa_text = fmt_num(row.min_csa_mm2, 1);
     std::string headline;
     CardVerdict verdict;
-    if (outcome.passed) {
-        headline =
-            fill_positional("IB {} A <= In {} A <= Iz {} A", {num_or_unknown(ib, 1), in_text, num_or_unknown(iz, 1)});
-        verdict = {Verdict::Pass, fill_positional(pt.pass_verdict, {in_text, csa_text, num_or_unknown(iz, 1)})};
+    std::vector<CardLine> lines;
+    if (!(ib > 0.0)) {
+        headline = "Awaiting design current IB";
+        verdict = {Verdict::Info, "Enter the design current IB (a number above 0 A) to check IB <= In <= Iz."};
     } else {
-        headline = str(pt.fail_headline);
-        verdict = {Verdict::Fail, fill_positional(pt.fail_verdict, {in_text, csa_text, outcome.reason})};
+        const CoordinationOutcome outcome = design_current_check(pt, row, ib, in_a);
+        if (outcome.passed) {
+            headline = fill_positional("IB {} A <= In {} A <= Iz {} A",
+                                       {fmt_num(ib, 1), in_text, num_or_unknown(iz, 1)});
+            verdict = {Verdict::Pass, fill_positional(pt.pass_verdict, {in_text, csa_text, num_or_unknown(iz, 1)})};
+        } else {
+            headline = str(pt.fail_headline);
+            verdict = {Verdict::Fail, fill_positional(pt.fail_verdict, {in_text, csa_text, outcome.reason})};
+        }
+        const bool ib_within = ib <= in_a;
+        lines.push_back({fill_positional("IB <= In: {}",
+                                         {ib_within ? "design current within the breaker rating"
+                                                    : "design current EXCEEDS the breaker rating — oversize the circuit"}),
+                         ib_within});
     }
-    const bool ib_within = !ib || *ib <= in_a;
-    std::vector<CardLine> lines = {
-        {fill_positional("IB <= In: {}",
-                         {ib_within ? "design current within the breaker rating"
-                                    : "design current EXCEEDS the breaker rating — oversize the circuit"}),
-         ib_within},
-        {fill_positional(pt.iz_line, {in_text, num_or_unknown(iz, 1)}), outcome.passed},
-        {str(pt.short_circuit_line), true},
-    };
+    // Each line is marked by its own test, so a failure elsewhere never shows a
+    // line that holds as not met.
+    lines.push_back({fill_positional(pt.iz_line, {in_text, num_or_unknown(iz, 1)}), !iz || in_a <= *iz});
+    lines.push_back({str(pt.short_circuit_line), true});
     result_card("Overload coordination", app.theme, headline, verdict, std::move(lines), str(pt.coordination_citation));
 
     vertical_space(14.0f);
@@ -105,17 +113,18 @@ void coordination_page(App& app, const CoordinationPageTexts& pt, std::size_t& c
     // Judged on the stored choice: a new type shows from the next frame.
     const std::string_view fitted = rcd_type;
     const CardVerdict rcd_verdict =
-        rcd_type_covers(fitted, row.rcd_type)
+        rcd_type_meets(fitted, row)
             ? CardVerdict{Verdict::Pass,
                           fill_positional("Type {} RCD matches the requirement for \"{}\".", {fitted, row.label})}
-            : CardVerdict{Verdict::Fail,
-                          fill_positional(
-                              "This circuit requires a type {} RCD (pulsating d.c. load) — type {} is not sufficient.",
-                              {row.rcd_type, fitted})};
+            : CardVerdict{Verdict::Fail, fill_positional("This circuit requires {} — type {} is not sufficient.",
+                                                         {rcd_requirement_text(row), fitted})};
     const std::string rcd_preview = fill_positional("RCD type {}", {rcd_type});
     const std::string rcd_id = "##" + str(pt.rcd_id);
     if (ImGui::BeginCombo(rcd_id.c_str(), rcd_preview.c_str())) {
         rcd_type_combo_items(rcd_type);
+        // The charging-point alternative to type B, which the RCD lines name.
+        const std::string rdc_dd = "Type " + str(RCD_TYPE_A_RDC_DD);
+        if (ImGui::Selectable(rdc_dd.c_str(), rcd_type == RCD_TYPE_A_RDC_DD)) rcd_type = RCD_TYPE_A_RDC_DD;
         ImGui::EndCombo();
     }
     result_card("RCD result", app.theme, fill_positional("{} mA RCD", {fmt_num(30, 0)}), rcd_verdict,
@@ -145,11 +154,11 @@ void coordination_page(App& app, const CoordinationPageTexts& pt, std::size_t& c
 
     vertical_space(14.0f);
     std::vector<CardLine> section_lines;
-    const double minimums_mm2[] = {1.5, 2.5};
     for (std::size_t i = 0; i < pt.section_lines.size(); ++i) {
-        section_lines.push_back(
-            {i < 2 ? fill_positional(pt.section_lines[i], {fmt_num(minimums_mm2[i], 1)}) : str(pt.section_lines[i]),
-             true});
+        section_lines.push_back({i < pt.section_minimums_mm2.size()
+                                     ? fill_positional(pt.section_lines[i], {fmt_num(pt.section_minimums_mm2[i], 1)})
+                                     : str(pt.section_lines[i]),
+                                 true});
     }
     result_card(pt.sections_title, app.theme, std::nullopt,
                 CardVerdict{Verdict::Info, "Fixed installation minimums in dwellings."}, std::move(section_lines),
@@ -192,7 +201,7 @@ void page_nfc_dwelling(App& app, Ui& ui) {
 
     const NfcCircuitRule& row = NFC_771F[std::min<std::size_t>(app.nfc_choice, NFC_771F.size() - 1)];
     index_combo("nfc_circuit", str(row.label), row_labels(NFC_771F), app.nfc_choice, app.nfc_choice);
-    const std::optional<double> rating = number_field("Device rating", app.shared_breaker_text, "A");
+    const std::optional<double> rating = number_field("Circuit-breaker rating", app.shared_breaker_text, "A");
     label_text(fill_positional("Conductor section (Tableau 771F): {} mm²", {fmt_num(row.csa_mm2, 1)}));
     vertical_space(10.0f);
 
@@ -203,8 +212,9 @@ void page_nfc_dwelling(App& app, Ui& ui) {
     if (!rating || *rating <= 0.0) {
         circuit_verdict = {Verdict::Info, "Enter the protective-device rating to check the circuit."};
     } else {
+        // The sentence quotes the rating in full: 16.5 A is not "16 A" over a 16 A maximum.
         const std::string s = fill_positional("{} A device on {} mm² for \"{}\".",
-                                              {fmt_num(*rating, 0), fmt_num(row.csa_mm2, 1), row.label});
+                                              {fmt_shortest(*rating), fmt_num(row.csa_mm2, 1), row.label});
         if (*rating > row.max_breaker_a) {
             circuit_verdict = {Verdict::Fail,
                                fill_positional("{} Exceeds the {} A breaker maximum — use {} mm² or a smaller device.",
@@ -226,10 +236,12 @@ void page_nfc_dwelling(App& app, Ui& ui) {
     vertical_space(14.0f);
     heading("30 mA differential devices (Tableau 771E)");
     vertical_space(4.0f);
-    const std::optional<double> area = number_field("Dwelling area", app.nfc_area_text, "m²");
+    // A floor area of 0 or less is no dwelling: it would pick the smallest row.
+    const double area_m2 = number_field("Dwelling area", app.nfc_area_text, "m²").value_or(0.0);
+    const bool has_area = area_m2 > 0.0;
     std::string diff_headline = "Enter the floor area";
-    if (area) {
-        const NfcDifferentialRow& d = nfc_771e_row(*area);
+    if (has_area) {
+        const NfcDifferentialRow& d = nfc_771e_row(area_m2);
         diff_headline =
             fill_positional("{} × {} A type AC + 1 × {} A type A",
                             {std::to_string(d.ac_count), fmt_num(d.ac_rating_a, 0), fmt_num(d.a_rating_a, 0)});
@@ -248,13 +260,19 @@ void page_nfc_dwelling(App& app, Ui& ui) {
     std::uint8_t protection = app.nfc_heating_protection;
     heating_protection_row(protection, ui);
     app.nfc_heating_protection = protection;
-    const double v = number_field("Voltage", app.voltage_text, "V").value_or(230.0);
+    // An empty voltage field is the 230 V column, as its hint shows; any other
+    // text that is no voltage above 0 gives no power limit.
+    constexpr double default_v = 230.0;
+    const std::optional<double> typed_v = number_field("Voltage", app.voltage_text, "V", fmt_num(default_v, 0));
+    const double v = trim_unicode(app.voltage_text).empty() ? default_v : typed_v.value_or(0.0);
     std::string heat_headline = "—";
     std::string heat_info = "Device rating not tabulated (771B: 10/20/25/32 A; 771C: 10/16/20/25 A).";
-    if (const auto limit_w = nfc_heating_limit_w(protection, app.shared_breaker_text, v)) {
+    if (!(v > 0.0)) {
+        heat_info = "Enter the voltage as a number above 0 V (an empty field is the 230 V column).";
+    } else if (const auto limit_w = rating ? nfc_heating_limit_w(protection, *rating, v) : std::nullopt) {
         heat_headline = fill_positional("Max {} W", {fmt_num(*limit_w, 0)});
         heat_info = fill_positional("Section from Tableau 771F applies; {} V column, {} A device.",
-                                    {fmt_num(v, 0), app.shared_breaker_text});
+                                    {fmt_num(v, 0), fmt_shortest(*rating)});
     }
     result_card("Heating result", app.theme, heat_headline, CardVerdict{Verdict::Info, heat_info},
                 {{"Each heating circuit must not exceed the tabulated maximum power (771.314.2.5)", true}},
@@ -262,11 +280,13 @@ void page_nfc_dwelling(App& app, Ui& ui) {
 
     vertical_space(14.0f);
     const std::string lighting_suffix =
-        area && *area > 35.0 ? fill_positional("; at least {} lighting circuits above 35 m²", {"2"}) : std::string();
+        has_area && area_m2 > 35.0 ? fill_positional("; at least {} lighting circuits above 35 m²", {"2"}) : std::string();
     result_card(
         "Dwelling minimums", app.theme, std::nullopt,
         CardVerdict{Verdict::Info, "Minimum points d'utilisation required by 771.314.2."},
-        {{fill_positional("Sockets per 16 A circuit: max {} on 1.5 mm², {} on 2.5 mm² (771.314.2.1)", {"5", "8"}),
+        {{fill_positional("16 A socket-outlets per circuit: max {} on 1.5 mm² (16 A breaker), {} on 2.5 mm² (20 A "
+                          "breaker) (771.314.2.1 as amended by A5)",
+                          {"8", "12"}),
           true},
          {fill_positional("Specialised circuits: at least {} (cooker + washer, dishwasher, dryer/oven/freezer) "
                           "(771.314.2.2)",
@@ -287,7 +307,9 @@ void page_rebt_check(App& app, Ui&) {
     const RebtCircuitRule& row = REBT_TABLA1[std::min<std::size_t>(app.rebt_circuit_idx, REBT_TABLA1.size() - 1)];
     index_combo("rebt_circuit", str(row.label), row_labels(REBT_TABLA1), app.rebt_circuit_idx, app.rebt_circuit_idx);
     const std::optional<double> in = number_field("Breaker rating", app.shared_breaker_text, "A");
-    const std::optional<double> points = number_field("Points of utilisation on the circuit", app.points_text, "");
+    number_field("Points of utilisation on the circuit", app.points_text, "");
+    // A count is whole and not negative: "-1" or "2.5" points is no count.
+    const std::optional<std::uint32_t> points = parse_whole_count(app.points_text);
     vertical_space(10.0f);
 
     const bool rated = in && *in > 0.0;
@@ -304,8 +326,13 @@ void page_rebt_check(App& app, Ui&) {
         verdict = {Verdict::Fail,
                    fill_positional("{} A exceeds the Tabla 1 rating {} A for this circuit — lower the breaker or "
                                    "re-spec the circuit.",
-                                   {fmt_num(*in, 0), fmt_num(row.max_breaker_a, 0)})};
-    } else if (rated && points && whole_count_u32(*points) > row.max_points) {
+                                   {fmt_shortest(*in), fmt_num(row.max_breaker_a, 0)})};
+    } else if (rated && !points) {
+        headline = "Awaiting point count";
+        verdict = {Verdict::Info, trim_unicode(app.points_text).empty()
+                                      ? "Enter the number of points of utilisation."
+                                      : "Enter the points of utilisation as a whole number (0 or more)."};
+    } else if (rated && *points > row.max_points) {
         headline = "Fail — too many points";
         verdict = {Verdict::Fail,
                    fill_positional("More than {} points of utilisation: add another circuit of this type "
@@ -315,9 +342,6 @@ void page_rebt_check(App& app, Ui&) {
         headline = fill_positional("Pass — {} A on {} mm²", {fmt_num(*in, 0), fmt_num(row.min_csa_mm2, 1)});
         verdict = {Verdict::Pass, fill_positional("Within Tabla 1: breaker <= {} A, points <= {}.",
                                                   {fmt_num(row.max_breaker_a, 0), std::to_string(row.max_points)})};
-    } else if (in && !points) {
-        headline = "Awaiting point count";
-        verdict = {Verdict::Info, "Enter the number of points of utilisation."};
     } else {
         headline = "Awaiting breaker rating";
         verdict = {Verdict::Info, "Enter the breaker rating to check the circuit."};
@@ -328,21 +352,24 @@ void page_rebt_check(App& app, Ui&) {
     vertical_space(14.0f);
     heading("Room minimums (Tabla 2)");
     vertical_space(4.0f);
-    const std::optional<double> area = number_field("Habitable room area", app.area_text, "m²");
-    const std::optional<double> length = number_field("Corridor length", app.length_text, "m");
+    // A room or corridor of 0 or less is no size to count points for.
+    const double area_m2 = number_field("Habitable room area", app.area_text, "m²").value_or(0.0);
+    const double length_m = number_field("Corridor length", app.length_text, "m").value_or(0.0);
+    const bool has_area = area_m2 > 0.0;
+    const bool has_length = length_m > 0.0;
     std::vector<CardLine> room_lines;
     std::string room_headline = "Enter room area / corridor length";
-    if (area) {
-        const std::string sockets = std::to_string(rebt_room_sockets(*area));
-        const std::string lights = std::to_string(rebt_room_light_points(*area));
+    if (has_area) {
+        const std::string sockets = std::to_string(rebt_room_sockets(area_m2));
+        const std::string lights = std::to_string(rebt_room_light_points(area_m2));
         room_lines.push_back({fill_positional("Minimum 16 A sockets: {} (at least 3, +1 per 6 m²)", {sockets}), true});
         room_lines.push_back({fill_positional("Light points: {} (1 up to 10 m², 2 above)", {lights}), true});
         room_headline = fill_positional("{} sockets, {} light points", {sockets, lights});
     }
-    if (length) {
-        const std::string corridor = std::to_string(rebt_corridor_sockets(*length));
+    if (has_length) {
+        const std::string corridor = std::to_string(rebt_corridor_sockets(length_m));
         room_lines.push_back({fill_positional("Corridor sockets: {} (1 up to 5 m, 2 above)", {corridor}), true});
-        if (!area) room_headline = fill_positional("Corridor: {} sockets", {corridor});
+        if (!has_area) room_headline = fill_positional("Corridor: {} sockets", {corridor});
     }
     room_lines.push_back(
         {"Kitchen worktop (C5): at least 2 sockets above the counter, outside 0.5 m of sink/hob", true});
@@ -400,10 +427,11 @@ void page_pue_check(App& app, Ui&) {
                          {csa, fmt_num(row.max_breaker_a, 0)}),
          true}};
     if (rated) {
-        // Drawn in the fail colour (and so not recorded) on rows without the duty.
+        // A statement of the row's duty, not a test: "false" on a row without
+        // the duty is no unmet rule beside a passing verdict.
         lines.push_back({fill_positional("УЗО <= {} mA required: {} (7.1.79 — socket group lines)",
                                          {fmt_num(PUE_RCD_MA, 0), row.rcd_required ? "true" : "false"}),
-                         row.rcd_required != 0});
+                         true});
     }
     std::string headline;
     CardVerdict verdict;
@@ -415,7 +443,7 @@ void page_pue_check(App& app, Ui&) {
         verdict = {Verdict::Fail,
                    fill_positional("{} A exceeds the typical {} A coordination for {} mm² — increase the "
                                    "section or lower the breaker.",
-                                   {fmt_num(*in, 0), fmt_num(row.max_breaker_a, 0), csa})};
+                                   {fmt_shortest(*in), fmt_num(row.max_breaker_a, 0), csa})};
     } else if (row.rcd_required && !app.pue_rcd_fitted) {
         headline = "Fail — УЗО missing";
         verdict = {Verdict::Fail, fill_positional("Socket group lines need an УЗО with rated residual current not more "

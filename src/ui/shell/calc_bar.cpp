@@ -322,7 +322,15 @@ std::optional<CalcDoc> picked_saved_calc(const WidgetStore& memory, std::string_
     return slot.second;
 }
 
+namespace {
+thread_local std::optional<CalcDoc> bar_document;
+}  // namespace
+
+const std::optional<CalcDoc>& last_bar_document() { return bar_document; }
+void forget_bar_document() { bar_document.reset(); }
+
 void draw_calc_doc_bar(Ui& ui, const CalcDoc& doc, std::string_view language) {
+    bar_document = doc;
     WidgetStore& memory = ui.memory;
     const std::string open_id = calc_state_id(CALC_OPEN_ID, doc.calc_key);
     const std::string preview_id = calc_state_id(CALC_PREVIEW_ID, doc.calc_key);

@@ -36,13 +36,14 @@ std::optional<CalcDoc> draw_central_panel(App& app, Ui& ui) {
     ImGui::BeginChild("##page_scroll", ImVec2(0.0f, height), false,
                       ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_AlwaysVerticalScrollbar |
                           ImGuiWindowFlags_AlwaysHorizontalScrollbar);
+    forget_bar_document();
     dispatch_page(app, ui);
     ImGui::Dummy(ImVec2(64.0f, 0.0f));
     ImGui::EndChild();
     vertical_space(6.0f);
 
     // The protective-conductor page draws its own document and bar.
-    if (app.page == Page::earth_cond) return std::nullopt;
+    if (app.page == Page::earth_cond) return last_bar_document();
     const std::vector<CardRecord> cards = page_cards();
     if (cards.empty()) return std::nullopt;
 

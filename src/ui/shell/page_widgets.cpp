@@ -62,7 +62,7 @@ void draw_cable_card(const CableCard& card, std::string_view theme) {
     if (card.verdict) verdict = CardVerdict{to_verdict(card.verdict->first), card.verdict->second};
     std::vector<CardLine> lines;
     lines.reserve(card.lines.size());
-    for (const auto& l : card.lines) lines.push_back({l.text, l.ok});
+    for (const auto& l : card.lines) lines.push_back({l.text, l.ok, l.recorded});
     result_card(card.title, theme, card.headline, verdict, std::move(lines), card.note);
 }
 
@@ -112,12 +112,12 @@ void tracked_text_field(Ui& ui, std::string_view id, std::string_view hint, floa
     ui.memory.set_flag(editing_key(id), ImGui::IsItemActive());
 }
 
-std::optional<double> rebuilt_number_field(Ui& ui, std::string_view id, double stored, std::string_view hint,
-                                           float width) {
+RebuiltEdit rebuilt_number_edit(Ui& ui, std::string_view id, double stored, std::string_view hint, float width,
+                                const std::function<std::string(double)>& format) {
     const std::string text_id = std::string(id) + "#text";
     // While the user edits, the text stays exactly as typed; only an idle
     // field is rebuilt from the stored number.
-    std::string text = fmt_shortest(stored);
+    std::string text = format(stored);
     if (field_being_edited(ui, id)) {
         if (auto typed = ui.memory.text(text_id)) text = *typed;
     }
@@ -127,8 +127,13 @@ std::optional<double> rebuilt_number_field(Ui& ui, std::string_view id, double s
     const bool changed = ImGui::InputTextWithHint(label.c_str(), hint_s.c_str(), &text);
     ui.memory.set_flag(editing_key(id), ImGui::IsItemActive());
     ui.memory.set_text(text_id, text);
-    if (!changed) return std::nullopt;
-    return parse_point_number(text);
+    if (!changed) return {};
+    return {true, parse_point_number(text)};
+}
+
+std::optional<double> rebuilt_number_field(Ui& ui, std::string_view id, double stored, std::string_view hint,
+                                           float width) {
+    return rebuilt_number_edit(ui, id, stored, hint, width, [](double v) { return fmt_shortest(v); }).value;
 }
 
 void begin_framed_group(float margin_x, float margin_y) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,6 +41,15 @@ bool memory_text_invalid(const Ui& ui, std::string_view id);
 // intermediate "0." is not replaced). Gives the parsed text when it changed.
 std::optional<double> rebuilt_number_field(Ui& ui, std::string_view id, double stored, std::string_view hint,
                                            float width);
+// The same, showing the stored number as `format` writes it, and telling
+// whether the text changed this frame (a changed text that does not parse
+// gives no value).
+struct RebuiltEdit {
+    bool changed = false;
+    std::optional<double> value;
+};
+RebuiltEdit rebuilt_number_edit(Ui& ui, std::string_view id, double stored, std::string_view hint, float width,
+                                const std::function<std::string(double)>& format);
 // True while the text field under `id` was being edited in the last frame.
 bool field_being_edited(const Ui& ui, std::string_view id);
 // Draws an id text field and remembers whether the user is editing it.

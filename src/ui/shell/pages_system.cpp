@@ -25,6 +25,7 @@
 #include "core/text.hpp"
 #include "core/themes.hpp"
 #include "ui/shell/appearance.hpp"
+#include "ui/shell/folder_browser.hpp"
 #include "ui/shell/page_functions.hpp"
 #include "ui/shell/textures.hpp"
 #include "ui/shell/widgets.hpp"
@@ -238,7 +239,25 @@ void footer_section(App& app) {
     weak_label("Changing this takes effect on the next launch of the application.");
 }
 
-void calc_folder_section(Ui& ui) {
+FolderBrowser calc_folder_browser(const App& app, Ui& ui) {
+    return {PREFS_BROWSE,
+            PREFS_BROWSE_PATH,
+            t(app, "s178.prefs_browse_title", "Choose the calculations folder"),
+            PREFS_BROWSE_WINDOW,
+            t(app, "s178.prefs_use_folder", "Use this folder"),
+            t(app, "s178.prefs_use_folder_hover", "Save every calculation under this folder"),
+            [&app](const fs::path& shown) {
+                return fill_positional(t(app, "s178.prefs_will_save", "Calculations will be saved in: {}"),
+                                       {resolve_calc_dir(shown.string()).string()});
+            },
+            t(app, "s178.prefs_no_subfolders",
+              "No sub-folders here. Pick this folder and the app creates one per calculator."),
+            [&ui] {
+                if (const auto error = ui.memory.text(PREFS_CALC_DIR_ERROR)) error_note(*error, true);
+            }};
+}
+
+void calc_folder_section(const App& app, Ui& ui) {
     label_row("Folder:");
     // While the box is being edited its text lives in widget memory; the
     // setting changes only when the edit is committed (Enter or leaving the
@@ -261,8 +280,8 @@ void calc_folder_section(Ui& ui) {
 
     ImGui::SameLine();
     if (ImGui::Button("Browse...")) {
-        ui.memory.set_text(PREFS_BROWSE_PATH, resolve_calc_dir(calc_dir_get()).string());
-        ui.memory.set_flag(PREFS_BROWSE, true);
+        ui.memory.remove(PREFS_CALC_DIR_ERROR);
+        open_folder_browser(ui, calc_folder_browser(app, ui), resolve_calc_dir(calc_dir_get()));
     }
     hover_text("Pick the calculations folder in the app, no typing");
     ImGui::SameLine();
@@ -279,86 +298,18 @@ void calc_folder_section(Ui& ui) {
     weak_label("Each calculator saves into its own sub-folder.");
 }
 
-void folder_browser(App& app, Ui& ui) {
-    if (!ui.memory.flag(PREFS_BROWSE).value_or(false)) return;
-    const std::string shown = ui.memory.text(PREFS_BROWSE_PATH).value_or(resolve_calc_dir(calc_dir_get()).string());
-    bool open = true;
-    std::optional<std::string> target;
-    std::optional<std::string> chosen;
-    bool cancel = false;
-
-    const std::string title = t(app, "s178.prefs_browse_title", "Choose the calculations folder") + PREFS_BROWSE_WINDOW;
-    ImGui::SetNextWindowSize(ImVec2(600.0f, 0.0f), ImGuiCond_FirstUseEver);
-    if (ImGui::Begin(title.c_str(), &open, ImGuiWindowFlags_NoCollapse)) {
-        // One button per place to start from, wrapping at the right edge.
-        const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
-        std::optional<float> last_right;
-        for (const fs::path& root : platform::list_drives()) {
-            const std::string label = root.string();
-            const float w = ImGui::CalcTextSize(label.c_str()).x + ImGui::GetStyle().FramePadding.x * 2.0f;
-            if (last_right && *last_right + ImGui::GetStyle().ItemSpacing.x + w <= right) ImGui::SameLine();
-            if (ImGui::Button(label.c_str())) target = label;
-            last_right = ImGui::GetItemRectMax().x;
-        }
-        ImGui::Spacing();
-        ImGui::Separator();
-        ImGui::Spacing();
-        strong_label(fill_positional(t(app, "s178.prefs_folder", "Folder: {}"), {shown}));
-
-        if (ImGui::Button(t(app, "s178.prefs_up", "Up").c_str())) {
-            if (auto parent = platform::parent_folder(fs::path(shown))) target = parent->string();
-        }
-        hover_text(t(app, "s178.prefs_up_hover", "Go to the parent folder"));
-        ImGui::SameLine();
-        std::error_code ec;
-        const bool exists = !shown.empty() && fs::is_directory(fs::path(shown), ec);
-        ImGui::BeginDisabled(!exists);
-        if (ImGui::Button(t(app, "s178.prefs_use_folder", "Use this folder").c_str())) chosen = shown;
-        ImGui::EndDisabled();
-        if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
-            ImGui::SetTooltip("%s", t(app, "s178.prefs_use_folder_hover", "Save every calculation under this folder").c_str());
-        }
-        ImGui::SameLine();
-        if (ImGui::Button(t(app, "s178.prefs_cancel", "Cancel").c_str())) cancel = true;
-        weak_label(fill_positional(t(app, "s178.prefs_will_save", "Calculations will be saved in: {}"),
-                                   {resolve_calc_dir(shown).string()}));
-        if (const auto error = ui.memory.text(PREFS_CALC_DIR_ERROR)) error_note(*error, true);
-        ImGui::Spacing();
-        ImGui::Separator();
-        ImGui::Spacing();
-
-        const auto subfolders = platform::list_subfolders(fs::path(shown), name_less);
-        if (subfolders.empty()) {
-            weak_label(t(app, "s178.prefs_no_subfolders",
-                         "No sub-folders here. Pick this folder and the app creates one per calculator."));
-        }
-        const float row_h = ImGui::GetTextLineHeightWithSpacing();
-        const float list_h = std::clamp(row_h * static_cast<float>(subfolders.size()) + 8.0f, 64.0f, 320.0f);
-        ImGui::BeginChild(PREFS_BROWSE_LIST, ImVec2(0.0f, list_h));
-        for (const auto& entry : subfolders) {
-            if (ImGui::Selectable(("\U0001F4C1 " + entry.name).c_str())) target = entry.path.string();
-        }
-        ImGui::EndChild();
-    }
-    ImGui::End();
-
-    if (cancel) open = false;
-    if (target) {
-        ui.memory.set_text(PREFS_BROWSE_PATH, *target);
-        ui.memory.remove(PREFS_CALC_DIR_ERROR);
-    } else if (chosen) {
-        // A folder whose name the settings file cannot hold is refused; the
-        // browser stays open on it with the reason.
-        const CalcDirSetting setting = calc_dir_from_folder(fs::path(*chosen));
+void folder_browser_section(App& app, Ui& ui) {
+    if (auto chosen = folder_browser(app, ui, calc_folder_browser(app, ui))) {
+        // A folder whose name the settings file cannot hold is refused: the
+        // browser opens again on it, with the reason.
+        const CalcDirSetting setting = calc_dir_from_folder(*chosen);
         if (setting.error.empty()) {
             calc_dir_set(setting.value);
             ui.memory.remove(PREFS_CALC_DIR_ERROR);
-            ui.memory.set_flag(PREFS_BROWSE, false);
         } else {
             ui.memory.set_text(PREFS_CALC_DIR_ERROR, setting.error);
+            open_folder_browser(ui, calc_folder_browser(app, ui), *chosen);
         }
-    } else if (!open) {
-        ui.memory.set_flag(PREFS_BROWSE, false);
     }
 }
 
@@ -378,8 +329,8 @@ void page_preferences(App& app, Ui& ui) {
     section(app, "Region & language", [&] { region_section(app, ui, language); });
     section(app, "Appearance", [&] { appearance_section(app, language); });
     section(app, "Footer network read-out", [&] { footer_section(app); });
-    section(app, tr_or("prefs.calc_dir", "Calculations folder", language), [&] { calc_folder_section(ui); });
-    folder_browser(app, ui);
+    section(app, tr_or("prefs.calc_dir", "Calculations folder", language), [&] { calc_folder_section(app, ui); });
+    folder_browser_section(app, ui);
     section(app, "Usage telemetry", [&] { telemetry_section(app); });
     label_text("These preferences are saved to disk automatically and restored on the next launch.");
 }

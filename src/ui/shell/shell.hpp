@@ -35,6 +35,10 @@ void draw_about_window(App& app);
 void draw_warranty_window(App& app);
 void draw_feedback_window(App& app);
 void draw_calc_doc_bar(Ui& ui, const CalcDoc& doc, std::string_view language);
+// The document the last bar drawn was for (a page that draws its own bar
+// hands it to the central panel this way), and forgetting it.
+const std::optional<CalcDoc>& last_bar_document();
+void forget_bar_document();
 
 // The frame's Ui handle for the App.
 inline Ui make_ui(App& app) { return Ui{app.widget_memory, app.theme}; }

@@ -48,6 +48,12 @@ void weak_label(std::string_view text) {
     ImGui::PopStyleColor();
 }
 
+void small_weak_label(std::string_view text) {
+    ImGui::PushFont(font_for(TextStyle::Small));
+    weak_label(text);
+    ImGui::PopFont();
+}
+
 void colored_label(std::string_view text, Rgb colour) {
     ImGui::PushStyleColor(ImGuiCol_Text, to_vec4(colour));
     wrapped(text);
@@ -125,6 +131,7 @@ void result_card(std::string_view title, std::string_view theme, std::optional<s
     CardRecord rec;
     rec.title = std::string(title);
     for (const auto& l : lines) {
+        if (!l.recorded) continue;
         if (l.ok) rec.lines.push_back(l.text);
         rec.shown_lines.push_back(CardLineRecord{l.text, l.ok});
     }
@@ -174,7 +181,10 @@ void result_card(std::string_view title, std::string_view theme, std::optional<s
         }
         vertical_space(6.0f);
     }
-    for (const auto& l : lines) label(l.text, 14.0f, to_u32(l.ok ? pal.pass : pal.fail));
+    for (const auto& l : lines) {
+        const ImU32 colour = !l.recorded ? ImGui::GetColorU32(ImGuiCol_Text) : to_u32(l.ok ? pal.pass : pal.fail);
+        label(l.text, 14.0f, colour);
+    }
     ImGui::PopTextWrapPos();
     ImGui::EndGroup();
 
@@ -202,7 +212,8 @@ void record_input(std::string_view label, std::string_view value, std::string_vi
     upsert_input(l, std::move(recorded));
 }
 
-std::optional<double> number_field(std::string_view label, std::string& text, std::string_view unit) {
+std::optional<double> number_field(std::string_view label, std::string& text, std::string_view unit,
+                                   std::string_view hint) {
     const auto value = parse_num(text);
     record_input(label, text, unit);
 
@@ -216,7 +227,8 @@ std::optional<double> number_field(std::string_view label, std::string& text, st
     ImGui::PopClipRect();
     ImGui::SetCursorScreenPos(ImVec2(row.x + 120.0f, row.y + (cell_h - ImGui::GetFrameHeight()) * 0.5f));
     ImGui::SetNextItemWidth(70.0f);
-    ImGui::InputText("##value", &text);
+    // The hint, like every visible text, goes through display_text.
+    ImGui::InputTextWithHint("##value", std::string(display_text(hint)).c_str(), &text);
     ImGui::SetCursorScreenPos(ImVec2(row.x + 210.0f, row.y + (cell_h - text_h) * 0.5f));
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     text_range(unit);

@@ -21,6 +21,9 @@ enum class Verdict { Pass, Fail, Info };
 struct CardLine {
     std::string text;
     bool ok = true;  // drawn in the pass colour and recorded; else the fail colour
+    // false: an information line in the text colour, neither met nor unmet,
+    // left out of the record.
+    bool recorded = true;
 };
 
 using CardVerdict = std::pair<Verdict, std::string>;
@@ -34,8 +37,10 @@ void result_card(std::string_view title, std::string_view theme, std::optional<s
                  std::optional<CardVerdict> verdict, std::vector<CardLine> lines, std::optional<std::string> note);
 
 // A labelled number field over caller-owned text; the number parsed from the
-// text as it was at the start of the call.
-std::optional<double> number_field(std::string_view label, std::string& text, std::string_view unit);
+// text as it was at the start of the call. The hint shows in an empty field
+// (what an empty field stands for).
+std::optional<double> number_field(std::string_view label, std::string& text, std::string_view unit,
+                                   std::string_view hint = {});
 
 // Records an input for the page's document: "—" for an empty value, the unit
 // appended after a space when given.
@@ -65,6 +70,8 @@ void rcd_type_combo_items(std::string_view& selected);
 // Text helpers for pages.
 void label_text(std::string_view text);
 void weak_label(std::string_view text);
+// Weak text in the small style (notes and citations under a page's parts).
+void small_weak_label(std::string_view text);
 void colored_label(std::string_view text, Rgb colour);
 void strong_label(std::string_view text);
 void vertical_space(float points);

@@ -1,0 +1,72 @@
+// The flag circuit checks: Puerto Rico (the Código Eléctrico de Puerto Rico,
+// cited from NEC 2023) and Taiwan (用戶用電設備裝置規則). Each tests one
+// dwelling branch against a rule table with the common branch verdict and
+// follows it with reference cards cited article by article. Everything here
+// is computed without the GUI; ui/checks/pages_flag_checks.cpp draws it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checks/branch_check.hpp"
+#include "core/cable_card.hpp"
+#include "core/standards.hpp"
+
+namespace kova {
+
+// ---- Puerto Rico ----
+
+struct PuertoRicoBranchRule {
+    std::string_view label;
+    std::string_view clauses;  // the NEC 2023 clauses that decide the row's protection
+    double awg = 0.0;          // typical copper size, AWG number
+    double max_breaker_a = 0.0;
+    bool gfci_required = false;
+    bool afci_required = false;
+};
+extern const std::array<PuertoRicoBranchRule, 5> PR_CIRCUITS;
+
+// One row of NEC 2023 Table 250.66 (copper): largest service-entrance
+// conductor, grounding electrode conductor, source.
+struct GecRow {
+    std::string_view service;
+    std::string_view gec;
+    std::string_view source;
+};
+extern const std::array<GecRow, 7> GEC_TABLE_250_66;
+
+struct ConductorColourRow {
+    std::string_view role;
+    std::string_view colours;
+    std::string_view source;
+    bool practice = false;  // Puerto Rico: marked PRACTICE; Taiwan: the line's met flag
+};
+extern const std::array<ConductorColourRow, 4> PR_COLOURS;
+extern const std::array<ArticleSummaryRow, 14> PR_ARTICLES;
+
+// Rating above the maximum, then GFCI, then AFCI.
+RuleOutcome pr_branch_verdict(const PuertoRicoBranchRule& row, double rating_a, bool gfci, bool afci);
+
+// The "Branch result" card; `ambient` is the looked-up ambient remark.
+CableCard pr_branch_card(const PuertoRicoBranchRule& row, std::optional<double> rating, bool gfci, bool afci,
+                         std::string_view ambient);
+// The eight reference cards; only "Supply & system" depends on the standard.
+std::vector<CableCard> pr_reference_cards(Standard selected, std::string_view instrument_headline);
+
+// ---- Taiwan ----
+
+extern const std::array<BranchRule, 4> TW_CIRCUITS;
+extern const std::array<ConductorColourRow, 3> TW_COLOURS;
+extern const std::array<ArticleSummaryRow, 16> TW_ARTICLES;
+
+// Rating above the maximum, then the 30 mA RCD.
+RuleOutcome tw_branch_verdict(const BranchRule& row, double rating_a, bool rcd);
+
+CableCard tw_branch_card(const BranchRule& row, std::optional<double> rating, bool rcd);
+// The seven reference cards.
+std::vector<CableCard> tw_reference_cards(std::string_view instrument_headline);
+
+}  // namespace kova

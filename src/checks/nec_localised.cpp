@@ -1,0 +1,103 @@
+#include "checks/nec_localised.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "cables/nec_ampacity.hpp"
+#include "core/number_text.hpp"
+#include "core/text.hpp"
+
+namespace kova {
+namespace {
+
+std::string_view yes_no(bool b) { return b ? "yes" : "no"; }
+
+// The position of an AWG size in the cable tables (14, 12, 10, 8, 6, 4, 3, 2, 1).
+std::optional<std::size_t> awg_position(double awg) {
+    constexpr double SIZES[] = {14, 12, 10, 8, 6, 4, 3, 2, 1};
+    for (std::size_t i = 0; i < std::size(SIZES); ++i) {
+        if (awg == SIZES[i]) return i;
+    }
+    return std::nullopt;
+}
+
+// The echo of a field: its number at 0 decimals, whatever its sign, or "—".
+std::string echo(std::optional<double> v) { return v ? fmt_num(*v, 0) : "—"; }
+
+}  // namespace
+
+std::optional<double> nec_conductor_limit_a(double awg) {
+    const std::optional<std::size_t> i = awg_position(awg);
+    if (!i) return std::nullopt;
+    // 240.4(D) caps 14, 12 and 10 AWG copper below their tabulated ampacity;
+    // larger sizes take the 75 °C column the terminations are rated for.
+    if (const std::optional<double> cap = nec_small_conductor_cap(*i)) return cap;
+    return NEC_310_16_CU_75[*i];
+}
+
+RuleOutcome nec_protection_match(const NecLocalisedPage& page, bool gfci, bool afci) {
+    // One row that asks for the page's devices and no rating limit.
+    const BranchRule row{"", 0.0, std::numeric_limits<double>::infinity(),
+                         1,  0,   static_cast<std::uint8_t>(page.rule == NecProtectionRule::GfciThenAfci)};
+    return branch_verdict(page.protection, row,
+                          BranchInputs{.rating_a = 1.0, .rcd_fitted = gfci, .second_fitted = afci});
+}
+
+CableCard nec_branch_card(const NecLocalisedPage& page, std::optional<double> breaker, std::optional<double> awg,
+                          bool gfci, bool afci) {
+    CableCard card;
+    card.title = "Branch result";
+    card.note = std::string(page.citation);
+    const std::string breaker_text = echo(breaker);
+    const std::string conductor_text = echo(awg);
+    const bool both = gfci && afci;
+
+    card.lines.push_back({fill_positional(page.branch_line, {breaker_text, conductor_text}), true});
+    const std::string_view note = page.record_only
+                                      ? (both ? page.record_only->note_both_ticked : page.record_only->note_otherwise)
+                                      : std::string_view{};
+    card.lines.push_back({fill_positional(page.inputs_line, {yes_no(gfci), yes_no(afci), note}),
+                          page.inputs_met == InputsLineMet::FirstBox ? gfci : both});
+    for (const PageText& l : page.further_lines) card.lines.push_back({render(l), l.met});
+
+    const bool rated = breaker && *breaker > 0.0;
+    if (page.record_only) {
+        // No national clause exists: the branch is recorded, never passed or failed.
+        card.headline = rated ? fill_positional(page.record_only->headline, {breaker_text}) : "Awaiting breaker rating";
+        card.verdict = {CardOutcome::Info, std::string(page.record_only->verdict)};
+        return card;
+    }
+    if (!rated) {
+        card.headline = "Awaiting breaker rating";
+        card.verdict = {CardOutcome::Info, std::string(page.prompt)};
+        return card;
+    }
+
+    // The conductor, where it is a size the tables hold, limits the rating
+    // before the protection rule is read; an empty or unknown size leaves
+    // the check to the protection alone.
+    const std::optional<std::size_t> size = awg ? awg_position(*awg) : std::nullopt;
+    const std::optional<double> limit = awg ? nec_conductor_limit_a(*awg) : std::nullopt;
+    BranchVerdictRules rules = page.protection;
+    rules.over_max = size && nec_small_conductor_cap(*size) ? page.small_conductor_limit : page.ampacity_limit;
+    const BranchRule row{"",
+                         awg.value_or(0.0),
+                         limit.value_or(std::numeric_limits<double>::infinity()),
+                         1,
+                         0,
+                         static_cast<std::uint8_t>(page.rule == NecProtectionRule::GfciThenAfci)};
+    const RuleOutcome o =
+        branch_verdict(rules, row, BranchInputs{.rating_a = *breaker, .rcd_fitted = gfci, .second_fitted = afci});
+    if (o.passed) {
+        card.headline = fill_positional("Pass — {} A on {} AWG Cu", {breaker_text, conductor_text});
+        card.verdict = {CardOutcome::Pass, std::string(page.pass_line)};
+    } else {
+        const bool over_limit = limit && *breaker > *limit;
+        card.headline = std::string(over_limit && !page.conductor_fail_headline.empty() ? page.conductor_fail_headline
+                                                                                        : page.fail_headline);
+        card.verdict = {CardOutcome::Fail, o.message};
+    }
+    return card;
+}
+
+}  // namespace kova

@@ -1,0 +1,212 @@
+#include "demand/load_rows.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/cable_text.hpp"
+#include "core/number_text.hpp"
+#include "core/text.hpp"
+
+namespace kova {
+
+std::vector<std::string_view> row_fields(const LoadList& list) {
+    std::vector<std::string_view> out(COMMON_ROW_FIELDS.begin(), COMMON_ROW_FIELDS.end());
+    if (list.schedule) out.insert(out.end(), SCHEDULE_ROW_FIELDS.begin(), SCHEDULE_ROW_FIELDS.end());
+    return out;
+}
+
+std::string row_id(const LoadList& list, std::string_view field, std::size_t row) {
+    return std::string(list.prefix) + std::string(field) + "_" + std::to_string(row);
+}
+
+std::string rows_id(const LoadList& list) { return std::string(list.prefix) + "rows"; }
+
+LoadRow new_load_row(std::string circuit, std::string description, double qty, double w_each, double diversity,
+                     std::uint8_t phase) {
+    return {std::move(circuit), std::move(description), qty, w_each, 1.0, diversity, phase, 0.0};
+}
+
+double effective_pf(double pf) { return pf >= 0.01 && pf < 1 ? pf : 1.0; }
+
+double row_connected_va(double qty, double w_each, double pf) {
+    return std::max(w_each, 0.0) * std::max(qty, 0.0) / effective_pf(pf);
+}
+
+double row_demand_va(double qty, double w_each, double pf, double diversity) {
+    const double d = std::isnan(diversity) ? 0.0 : std::clamp(diversity, 0.0, 1.0);
+    return d * row_connected_va(qty, w_each, pf);
+}
+
+namespace {
+
+void add_to_phase(LoadTotals& t, std::uint8_t phase, double connected, double demand) {
+    switch (phase) {
+        case 0: t.connected_l1 += connected; t.demand_l1 += demand; break;
+        case 1: t.connected_l2 += connected; t.demand_l2 += demand; break;
+        case 2: t.connected_l3 += connected; t.demand_l3 += demand; break;
+        default:
+            t.connected_l1 += connected / 3; t.connected_l2 += connected / 3; t.connected_l3 += connected / 3;
+            t.demand_l1 += demand / 3; t.demand_l2 += demand / 3; t.demand_l3 += demand / 3;
+            break;
+    }
+    t.total_connected += connected;
+    t.total_demand += demand;
+}
+
+}  // namespace
+
+BalanceClass balance_class(double pct) {
+    if (pct <= 10) return BalanceClass::Balanced;
+    if (pct <= 20) return BalanceClass::Marginal;
+    return BalanceClass::Unbalanced;  // above 20, or not a number
+}
+
+CensusTotals load_census_totals(const std::vector<CensusRow>& rows) {
+    CensusTotals t;
+    for (const CensusRow& r : rows) {
+        add_to_phase(t, r.phase, row_connected_va(r.qty, r.w_each, r.pf),
+                     row_demand_va(r.qty, r.w_each, r.pf, r.diversity));
+    }
+    const double mean = (t.demand_l1 + t.demand_l2 + t.demand_l3) / 3;
+    if (mean > 0) {
+        const double dev = std::max({std::fabs(t.demand_l1 - mean), std::fabs(t.demand_l2 - mean),
+                                     std::fabs(t.demand_l3 - mean)});
+        t.imbalance_pct = dev / mean * 100;
+    }
+    t.balance = balance_class(t.imbalance_pct);
+    return t;
+}
+
+LoadTotals load_schedule_totals(const std::vector<LoadRow>& rows) {
+    LoadTotals t;
+    for (const LoadRow& r : rows) {
+        add_to_phase(t, r.phase, row_connected_va(r.qty, r.w_each, r.pf),
+                     row_demand_va(r.qty, r.w_each, r.pf, r.diversity));
+    }
+    return t;
+}
+
+std::string va_text(double va) {
+    if (std::fabs(va) >= 1000) return fixed_text(va / 1000, 1) + " kVA";
+    return fixed_text(va, 1) + " VA";
+}
+
+std::size_t row_count(const WidgetStore& memory, const LoadList& list) {
+    return static_cast<std::size_t>(memory.index(rows_id(list)).value_or(3));
+}
+
+std::optional<double> row_number(std::string_view text) {
+    const auto v = parse_point_number(text);  // trimmed, point only, finite
+    if (!v || *v < 0) return std::nullopt;
+    return *v == 0 ? 0.0 : *v;  // negative zero counts as zero
+}
+
+namespace {
+
+struct RowCommon {
+    std::string description;
+    double qty, w_each, diversity, pf;
+    std::uint8_t phase;
+};
+
+std::optional<RowCommon> read_common(const WidgetStore& m, const LoadList& list, std::size_t i) {
+    const auto qty = row_number(m.text(row_id(list, "qty", i)).value_or(""));
+    if (!qty) return std::nullopt;
+    const auto w = row_number(m.text(row_id(list, "w", i)).value_or(""));
+    if (!w) return std::nullopt;
+    RowCommon r;
+    r.description = m.text(row_id(list, "desc", i)).value_or("");
+    r.qty = *qty;
+    r.w_each = *w;
+    r.diversity = m.number(row_id(list, "div", i)).value_or(1.0);
+    r.pf = m.number(row_id(list, "pf", i)).value_or(1.0);
+    const bool three = m.flag(row_id(list, "3ph", i)).value_or(false);
+    r.phase = three ? THREE_PHASE
+                    : static_cast<std::uint8_t>(std::min<std::uint64_t>(m.index(row_id(list, "phase", i)).value_or(0), 2));
+    return r;
+}
+
+enum class Kind { Text, Number, Flag, Index };
+Kind field_kind(std::string_view f) {
+    if (f == "div" || f == "pf" || f == "breaker") return Kind::Number;
+    if (f == "3ph") return Kind::Flag;
+    if (f == "phase") return Kind::Index;
+    return Kind::Text;
+}
+
+void forget_field(WidgetStore& m, const std::string& id) {
+    m.remove(id);
+    m.remove_prefix(id + "#");  // what an editing text field keeps beside the value
+}
+
+}  // namespace
+
+std::vector<CensusRow> census_rows(const WidgetStore& memory) {
+    std::vector<CensusRow> out;
+    const std::size_t n = row_count(memory, CENSUS_LIST);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (auto r = read_common(memory, CENSUS_LIST, i)) {
+            out.push_back({std::move(r->description), r->qty, r->w_each, r->diversity, r->pf, r->phase});
+        }
+    }
+    return out;
+}
+
+std::vector<LoadRow> schedule_rows(const WidgetStore& memory) {
+    std::vector<LoadRow> out;
+    const std::size_t n = row_count(memory, SCHEDULE_LIST);
+    for (std::size_t i = 0; i < n; ++i) {
+        auto r = read_common(memory, SCHEDULE_LIST, i);
+        if (!r) continue;
+        LoadRow row = new_load_row(memory.text(row_id(SCHEDULE_LIST, "circuit", i)).value_or(""),
+                                   std::move(r->description), r->qty, r->w_each, r->diversity, r->phase);
+        row.pf = r->pf;
+        row.breaker_a = memory.number(row_id(SCHEDULE_LIST, "breaker", i)).value_or(0.0);
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+void add_row(WidgetStore& memory, const LoadList& list) { memory.set_index(rows_id(list), row_count(memory, list) + 1); }
+
+void clear_rows(WidgetStore& memory, const LoadList& list) {
+    memory.remove(rows_id(list));
+    for (std::string_view f : row_fields(list)) memory.remove_prefix(std::string(list.prefix) + std::string(f) + "_");
+}
+
+void remove_row(WidgetStore& memory, const LoadList& list, std::size_t r, std::size_t n) {
+    if (n <= 1 || r >= n) return;
+    for (std::size_t k = r + 1; k < n; ++k) {
+        for (std::string_view f : row_fields(list)) {
+            const std::string from = row_id(list, f, k);
+            const std::string to = row_id(list, f, k - 1);
+            forget_field(memory, to);
+            switch (field_kind(f)) {
+                case Kind::Text: if (auto v = memory.text(from)) memory.set_text(to, *v); break;
+                case Kind::Number: if (auto v = memory.number(from)) memory.set_number(to, *v); break;
+                case Kind::Flag: if (auto v = memory.flag(from)) memory.set_flag(to, *v); break;
+                case Kind::Index: if (auto v = memory.index(from)) memory.set_index(to, *v); break;
+            }
+        }
+    }
+    for (std::string_view f : row_fields(list)) forget_field(memory, row_id(list, f, n - 1));
+    memory.set_index(rows_id(list), n - 1);
+}
+
+void set_row_diversity(WidgetStore& memory, const LoadList& list, std::size_t row, std::optional<double> typed) {
+    if (!typed || !std::isfinite(*typed) || *typed < 0) return;
+    memory.set_number(row_id(list, "div", row), std::min(*typed, 1.0));
+}
+
+void set_row_pf(WidgetStore& memory, const LoadList& list, std::size_t row, std::optional<double> typed) {
+    if (!typed || !std::isfinite(*typed) || *typed < 0) return;
+    const double pf = std::min(*typed, 1.0);
+    if (pf >= 0.01) memory.set_number(row_id(list, "pf", row), pf);
+}
+
+void set_schedule_breaker(WidgetStore& memory, std::size_t row, std::optional<double> typed) {
+    const bool ok = typed && std::isfinite(*typed) && *typed >= 0;
+    memory.set_number(row_id(SCHEDULE_LIST, "breaker", row), ok ? *typed : 0.0);
+}
+
+}  // namespace kova

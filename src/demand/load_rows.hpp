@@ -1,0 +1,100 @@
+// The editable load lists of the census and the load schedule: one row store
+// in widget memory (ids of a list prefix, a field name and the row index),
+// the valid rows built from it every frame, their VA and per-phase sums.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/widget_store.hpp"
+
+namespace kova {
+
+// The two lists: the census keeps its fields under "lc_", the schedule under "ls_".
+struct LoadList {
+    std::string_view prefix;
+    bool schedule;  // the schedule rows also carry a circuit name and a breaker rating
+};
+inline constexpr LoadList CENSUS_LIST{"lc_", false};
+inline constexpr LoadList SCHEDULE_LIST{"ls_", true};
+
+// Field names of one row; the id is prefix + name + "_" + row index.
+inline constexpr std::array<std::string_view, 7> COMMON_ROW_FIELDS = {"desc", "qty", "w", "div", "pf", "3ph", "phase"};
+inline constexpr std::array<std::string_view, 2> SCHEDULE_ROW_FIELDS = {"circuit", "breaker"};
+std::vector<std::string_view> row_fields(const LoadList& list);
+std::string row_id(const LoadList& list, std::string_view field, std::size_t row);
+std::string rows_id(const LoadList& list);  // "lc_rows", "ls_rows"
+
+inline constexpr std::uint8_t THREE_PHASE = 3;  // phase value of a row spread over L1, L2 and L3
+
+struct CensusRow {
+    std::string description;
+    double qty;
+    double w_each;
+    double diversity;
+    double pf;
+    std::uint8_t phase;
+};
+
+struct LoadRow {
+    std::string circuit;
+    std::string description;
+    double qty;
+    double w_each;
+    double pf;
+    double diversity;
+    std::uint8_t phase;
+    double breaker_a;
+};
+
+struct LoadTotals {
+    double connected_l1 = 0, connected_l2 = 0, connected_l3 = 0;
+    double demand_l1 = 0, demand_l2 = 0, demand_l3 = 0;
+    double total_connected = 0, total_demand = 0;
+};
+
+enum class BalanceClass : std::uint8_t { Balanced, Marginal, Unbalanced };
+
+struct CensusTotals : LoadTotals {
+    double imbalance_pct = 0;
+    BalanceClass balance = BalanceClass::Balanced;
+};
+
+LoadRow new_load_row(std::string circuit, std::string description, double qty, double w_each, double diversity,
+                     std::uint8_t phase);
+
+double effective_pf(double pf);
+double row_connected_va(double qty, double w_each, double pf);
+double row_demand_va(double qty, double w_each, double pf, double diversity);
+
+CensusTotals load_census_totals(const std::vector<CensusRow>& rows);
+LoadTotals load_schedule_totals(const std::vector<LoadRow>& rows);
+BalanceClass balance_class(double imbalance_pct);
+
+// "1.5 kVA" from 1000 VA on, "750.0 VA" below.
+std::string va_text(double va);
+
+// ---- the row store ----
+std::size_t row_count(const WidgetStore& memory, const LoadList& list);
+// A quantity or wattage text that counts: a finite, not negative number with a point.
+std::optional<double> row_number(std::string_view text);
+std::vector<CensusRow> census_rows(const WidgetStore& memory);
+std::vector<LoadRow> schedule_rows(const WidgetStore& memory);
+
+void add_row(WidgetStore& memory, const LoadList& list);
+// Forgets every row field, however many rows there were, and the row count.
+void clear_rows(WidgetStore& memory, const LoadList& list);
+// Removes row `r` of `n`: every later row moves up one place with all its
+// fields (a field the later row never stored is forgotten, not kept), the old
+// last row is forgotten. The last remaining row cannot be removed.
+void remove_row(WidgetStore& memory, const LoadList& list, std::size_t r, std::size_t n);
+
+// Edits of the number cells; a refused edit changes nothing.
+void set_row_diversity(WidgetStore& memory, const LoadList& list, std::size_t row, std::optional<double> typed);
+void set_row_pf(WidgetStore& memory, const LoadList& list, std::size_t row, std::optional<double> typed);
+void set_schedule_breaker(WidgetStore& memory, std::size_t row, std::optional<double> typed);
+
+}  // namespace kova

@@ -1,0 +1,74 @@
+#include "demand/load_schedule_csv.hpp"
+
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "core/cable_text.hpp"
+#include "core/number_text.hpp"
+#include "core/text.hpp"
+#include "documents/calc_folder.hpp"
+#include "documents/export_text.hpp"
+#include "platform/platform.hpp"
+
+namespace kova {
+
+namespace fs = std::filesystem;
+
+std::string csv_number(double x) {
+    const double r = std::round(x);  // halves away from zero
+    if (std::fabs(x - r) < 1e-9) {
+        if (r >= 9.2233720368547758e18) return std::to_string(std::numeric_limits<std::int64_t>::max());
+        if (r <= -9.2233720368547758e18) return std::to_string(std::numeric_limits<std::int64_t>::min());
+        return std::to_string(static_cast<std::int64_t>(r));
+    }
+    return fmt_shortest(x);
+}
+
+std::string build_load_schedule_csv(const std::vector<LoadRow>& rows) {
+    static constexpr std::string_view PHASES[] = {"L1", "L2", "L3", "L1-L2-L3"};
+    std::string out(LOAD_SCHEDULE_CSV_HEADER);
+    out += '\n';
+    for (const LoadRow& r : rows) {
+        out += csv_escape(r.circuit) + ',' + csv_escape(r.description) + ',' + csv_number(r.qty) + ',' +
+               csv_number(r.w_each) + ',' + fixed_text(r.pf, 2) + ',' + fixed_text(r.diversity, 2) + ',' +
+               std::string(PHASES[std::min<std::uint8_t>(r.phase, 3)]) + ',' +
+               fixed_text(row_connected_va(r.qty, r.w_each, r.pf), 1) + ',' +
+               fixed_text(row_demand_va(r.qty, r.w_each, r.pf, r.diversity), 1) + ',' + csv_number(r.breaker_a) + '\n';
+    }
+    const LoadTotals t = load_schedule_totals(rows);
+    auto f1 = [](double v) { return fixed_text(v, 1); };
+    out += ",,Connected VA per phase,," + f1(t.connected_l1) + ',' + f1(t.connected_l2) + ',' + f1(t.connected_l3) + '\n';
+    out += ",,Demand VA per phase,," + f1(t.demand_l1) + ',' + f1(t.demand_l2) + ',' + f1(t.demand_l3) + '\n';
+    out += ",Total connected VA,," + f1(t.total_connected) + '\n';
+    out += ",Total demand VA,," + f1(t.total_demand) + '\n';
+    return out;
+}
+
+std::optional<fs::path> csv_home_folder() {
+    for (const char* name : {"HOME", "USERPROFILE"}) {
+        if (auto v = platform::env_var(name); v && !trim_unicode(*v).empty()) return fs::path(*v);
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> csv_start_folder() {
+    const auto home = csv_home_folder();
+    if (!home) return std::nullopt;
+    std::error_code ec;
+    if (fs::is_directory(*home / "Downloads", ec)) return *home / "Downloads";
+    return home;
+}
+
+std::string csv_file_name(std::string_view typed) {
+    std::string name = sanitize_file_name(typed, LOAD_SCHEDULE_FILE_NAME);
+    if (!ascii_lower(name).ends_with(".csv")) name += ".csv";
+    return name;
+}
+
+std::string save_load_schedule_csv(const fs::path& file, std::string_view csv) {
+    if (auto error = platform::write_file_atomic(file, csv)) return "Could not save CSV: " + *error;
+    return "Saved to " + file.string();
+}
+
+}  // namespace kova

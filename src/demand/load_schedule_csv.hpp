@@ -1,0 +1,36 @@
+// The load schedule as a CSV text a spreadsheet opens safely, and where the
+// file goes.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "demand/load_rows.hpp"
+
+namespace kova {
+
+inline constexpr std::string_view LOAD_SCHEDULE_CSV_HEADER =
+    "Circuit,Description,Qty,W each,Power factor,Diversity,Phase,Connected VA,Demand VA,Breaker A";
+inline constexpr std::string_view LOAD_SCHEDULE_FILE_NAME = "load_schedule.csv";
+
+// A whole number without a point when within 1e-9 of one, else the shortest text.
+std::string csv_number(double x);
+// Header, one line per valid row, four summary lines; LF after every line.
+std::string build_load_schedule_csv(const std::vector<LoadRow>& rows);
+
+// The user's home folder for the save: HOME, else USERPROFILE; a variable
+// that is set but empty counts as unset.
+std::optional<std::filesystem::path> csv_home_folder();
+// Where the folder choice starts: the home's Downloads folder, else the home.
+std::optional<std::filesystem::path> csv_start_folder();
+// The file name typed for the save, kept inside the chosen folder (a bare
+// name; the default when nothing usable is left; ".csv" added when missing).
+std::string csv_file_name(std::string_view typed);
+// Writes the text (atomically) and gives the status line: "Saved to …" or
+// "Could not save CSV: …".
+std::string save_load_schedule_csv(const std::filesystem::path& file, std::string_view csv);
+
+}  // namespace kova

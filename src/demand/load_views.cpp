@@ -1,0 +1,47 @@
+#include "demand/load_views.hpp"
+
+#include "core/cable_text.hpp"
+
+namespace kova {
+namespace {
+
+std::string per_phase(const std::string& label, double l1, double l2, double l3) {
+    return label + ": L1 " + va_text(l1) + " \u00b7 L2 " + va_text(l2) + " \u00b7 L3 " + va_text(l3);
+}
+
+// Lines 1 to 3, shared by both cards; `key` is "lc." or "ls.".
+std::vector<CableCardLine> totals_lines(const LoadTotals& s, const std::string& key, const Translator& t) {
+    return {
+        {per_phase(t(key + "connected", "Connected"), s.connected_l1, s.connected_l2, s.connected_l3), true},
+        {per_phase(t(key + "demand", "Demand"), s.demand_l1, s.demand_l2, s.demand_l3), true},
+        {t(key + "total_connected", "Total connected:") + " " + va_text(s.total_connected), true},
+    };
+}
+
+}  // namespace
+
+CableCard census_card(const std::vector<CensusRow>& rows, const Translator& t) {
+    const CensusTotals s = load_census_totals(rows);
+    CableCard card;
+    card.title = t("s178.lc_card_title", "Connected load totals");
+    card.headline = t("lc.total_demand", "Total demand:") + " " + va_text(s.total_demand);
+    switch (s.balance) {
+        case BalanceClass::Balanced: card.verdict = {CardOutcome::Pass, t("lc.v_balanced", "Balanced")}; break;
+        case BalanceClass::Marginal: card.verdict = {CardOutcome::Info, t("lc.v_marginal", "Marginal")}; break;
+        case BalanceClass::Unbalanced: card.verdict = {CardOutcome::Fail, t("lc.v_unbalanced", "Unbalanced")}; break;
+    }
+    card.lines = totals_lines(s, "lc.", t);
+    card.lines.push_back({t("lc.imbalance", "Phase imbalance") + ": " + fixed_text(s.imbalance_pct, 1) + " %", true});
+    return card;
+}
+
+CableCard schedule_card(const std::vector<LoadRow>& rows, const Translator& t) {
+    const LoadTotals s = load_schedule_totals(rows);
+    CableCard card;
+    card.title = t("ls.totals", "Totals (VA)");
+    card.headline = t("ls.total_demand", "Total demand:") + " " + va_text(s.total_demand);
+    card.lines = totals_lines(s, "ls.", t);
+    return card;
+}
+
+}  // namespace kova

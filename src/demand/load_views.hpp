@@ -1,0 +1,15 @@
+// The result cards of the census and the load schedule, without the GUI.
+#pragma once
+
+#include <vector>
+
+#include "core/cable_card.hpp"
+#include "core/i18n.hpp"
+#include "demand/load_rows.hpp"
+
+namespace kova {
+
+CableCard census_card(const std::vector<CensusRow>& rows, const Translator& t);
+CableCard schedule_card(const std::vector<LoadRow>& rows, const Translator& t);
+
+}  // namespace kova

@@ -1,0 +1,316 @@
+#include "earthing/continuity.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "core/cable_text.hpp"
+#include "core/i18n.hpp"
+#include "core/number_text.hpp"
+#include "core/protection.hpp"
+#include "core/text.hpp"
+#include "earthing/conductor_resistance.hpp"
+
+namespace kova {
+
+const std::array<double, 14> CONTINUITY_CSA = {1, 1.5, 2.5, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150};
+const std::array<double, 12> RATINGS_6_125 = {6, 10, 16, 20, 25, 32, 40, 50, 63, 80, 100, 125};
+
+namespace {
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::vector<std::string_view> tokens(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && is_space(text[i])) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !is_space(text[i])) ++i;
+        if (i > start) out.push_back(text.substr(start, i - start));
+    }
+    return out;
+}
+
+std::string_view first_chars(std::string_view text, std::size_t count) {
+    std::size_t pos = 0;
+    for (std::size_t n = 0; n < count && pos < text.size(); ++n) utf8_next(text, pos);
+    return text.substr(0, pos);
+}
+
+constexpr std::string_view CONTINUITY_TITLE = "Disconnection check (max Zs)";
+
+}  // namespace
+
+std::string_view profile_earthing_name(ProfileEarthing e) {
+    switch (e) {
+        case ProfileEarthing::Men: return "MEN (TN-C-S equivalent)";
+        case ProfileEarthing::Tn: return "TN";
+        case ProfileEarthing::Tt: return "TT";
+        case ProfileEarthing::It: break;
+    }
+    return "IT";
+}
+
+EarthingReading profile_earthing(std::string_view text) {
+    if (text.starts_with("MEN")) return {ProfileEarthing::Men, false};
+    if (text.find("multiple earthed neutral") != std::string_view::npos) return {ProfileEarthing::Men, false};
+    if (text.starts_with("IT")) return {ProfileEarthing::It, false};
+    // Only the opening words name the arrangement in use; later ones list the
+    // alternatives that also exist.
+    const std::string_view head = first_chars(text, 28);
+    const bool tn = head.find("TN") != std::string_view::npos;
+    const bool tt = head.find("TT") != std::string_view::npos;
+    if (tn) return {ProfileEarthing::Tn, tt};
+    if (tt) return {ProfileEarthing::Tt, false};
+    return {ProfileEarthing::Tn, true};
+}
+
+std::optional<std::uint16_t> profile_rcd_ma(std::string_view text) {
+    const std::vector<std::string_view> words = tokens(text);
+    std::optional<std::uint16_t> best;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string_view w = words[i];
+        if (w.size() != 2 || (w[0] != 'm' && w[0] != 'M') || (w[1] != 'a' && w[1] != 'A')) continue;
+        const std::string_view before = words[i - 1];
+        std::size_t start = before.size();
+        while (start > 0 && before[start - 1] >= '0' && before[start - 1] <= '9') --start;
+        const std::string_view digits = before.substr(start);
+        if (digits.empty()) continue;
+        std::uint16_t value = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (ec != std::errc() || end != digits.data() + digits.size()) continue;
+        if (!best || value < *best) best = value;
+    }
+    return best;
+}
+
+std::string standard_basis_line(const CountryProfile& profile, std::string_view language) {
+    const EarthingReading reading = profile_earthing(profile.earthing);
+    const auto rcd = profile_rcd_ma(profile.rcd);
+    std::string s = "Standard basis: " + std::string(profile.standard) + " \u2014 " +
+                    localized_country_name(profile.name, language) + " \u00b7 U0 " + std::to_string(profile.phase_v) +
+                    " V / " + std::to_string(profile.frequency_hz) + " Hz \u00b7 earthing " +
+                    std::string(profile_earthing_name(reading.earthing));
+    const std::string rcd_fallback = "RCD rating (" + std::to_string(30) + " mA assumed)";
+    if (reading.tn_assumed) {
+        s += " \u00b7 IEC 60364 fallback for earthing system (TN basis used)";
+        if (!rcd) s += " and " + rcd_fallback;
+    } else if (rcd) {
+        s += " \u00b7 " + std::to_string(*rcd) + " mA RCD rule";
+    } else {
+        s += " \u00b7 IEC 60364 fallback for " + rcd_fallback;
+    }
+    return s;
+}
+
+DisconnectionLimit disconnection_limit(const CountryProfile& profile, double in_a, std::size_t curve) {
+    DisconnectionLimit d;
+    const EarthingReading reading = profile_earthing(profile.earthing);
+    const auto rcd = profile_rcd_ma(profile.rcd);
+    d.rcd_ma = rcd.value_or(30);
+    d.rcd_assumed = !rcd;
+    d.tn_assumed = reading.tn_assumed;
+    d.earthing = reading.earthing;
+    d.u0 = profile.phase_v;
+    d.frequency = profile.frequency_hz;
+    d.in_a = in_a;
+    d.curve = std::min<std::size_t>(curve, 2);
+    const double m = MCB_MAGNETIC_MULTIPLE[d.curve];
+    // A zero U0 or rating removes that limit instead of dividing by zero.
+    std::optional<double> w;
+    std::optional<double> r;
+    if (d.u0 != 0 && in_a > 0.0) w = (d.u0 * 0.95) / (m * in_a);
+    if (d.rcd_ma != 0) r = 50.0 / (d.rcd_ma / 1000.0);
+    auto take = [&](std::optional<double> value, LimitBasis basis) {
+        d.basis = basis;
+        if (value) {
+            d.has_limit = true;
+            d.zs_max = *value;
+        }
+    };
+    switch (d.earthing) {
+        case ProfileEarthing::Tt: take(r, LimitBasis::Rcd); break;
+        case ProfileEarthing::It: d.basis = LimitBasis::None; break;
+        case ProfileEarthing::Men:
+        case ProfileEarthing::Tn:
+            if (w && r) {
+                if (*w <= *r) {
+                    take(w, LimitBasis::Cmin);
+                } else {
+                    take(r, LimitBasis::Rcd);
+                }
+            } else if (w) {
+                take(w, LimitBasis::Cmin);
+            } else {
+                take(r, LimitBasis::Rcd);
+            }
+            break;
+    }
+    return d;
+}
+
+std::string limit_basis_line(const DisconnectionLimit& d) {
+    if (d.basis == LimitBasis::Rcd) {
+        return fixed_text(d.zs_max, 0) + " \u03a9 = 50 V touch voltage / " + std::to_string(d.rcd_ma) + " mA RCD";
+    }
+    return fixed_text(d.zs_max, 2) + " \u03a9 = Cmin 0.95 \u00d7 U0 " + std::to_string(d.u0) + " V / (" +
+           fmt_shortest(MCB_MAGNETIC_MULTIPLE[d.curve]) + " \u00d7 " + fmt_shortest(d.in_a) + " A), " +
+           std::string(1, "BCD"[d.curve]) + " curve magnetic trip";
+}
+
+CableCard disconnection_card(const DisconnectionLimit& d, std::optional<double> zs, std::string_view country_shown,
+                             const CountryProfile& profile) {
+    CableCard card;
+    card.title = std::string(CONTINUITY_TITLE);
+    const std::string earthing(profile_earthing_name(d.earthing));
+    const std::string u0 = std::to_string(d.u0);
+    if (!d.has_limit) {
+        card.headline = "No tabulated Zs limit";
+        card.verdict = {CardOutcome::Info, earthing +
+                                               " system: no tabulated Zs limit \u2014 disconnection is governed by "
+                                               "insulation monitoring, not by loop impedance (IEC 60364-4-41 411.6)."};
+    } else {
+        card.headline = d.basis == LimitBasis::Rcd ? "Zs max " + fixed_text(d.zs_max, 0) + " \u03a9 (RCD)"
+                                                   : "Zs max " + fixed_text(d.zs_max, 2) + " \u03a9";
+        if (!zs) {
+            card.verdict = {CardOutcome::Info,
+                            "Enter Ze and a circuit length to compare the predicted Zs against this limit."};
+        } else if (d.zs_max >= *zs) {
+            card.verdict = {CardOutcome::Pass, "OK \u2014 Zs " + fixed_text(*zs, 2) + " \u03a9 is within the " +
+                                                   fixed_text(d.zs_max, 2) + " \u03a9 maximum at U0 " + u0 + " V (" +
+                                                   earthing + " earthing)."};
+        } else {
+            card.verdict = {CardOutcome::Fail, "FAIL \u2014 Zs " + fixed_text(*zs, 2) + " \u03a9 exceeds the " +
+                                                   fixed_text(d.zs_max, 2) + " \u03a9 maximum at U0 " + u0 + " V (" +
+                                                   earthing + " earthing): shorten the run, enlarge the CPC, or fit a " +
+                                                   std::to_string(d.rcd_ma) + " mA RCD."};
+        }
+    }
+    card.lines.push_back({"Supply basis: U0 " + u0 + " V / " + std::to_string(d.frequency) + " Hz from " +
+                              std::string(profile.standard),
+                          true});
+    if (d.has_limit) card.lines.push_back({limit_basis_line(d), true});
+    if (zs) card.lines.push_back({"Predicted Zs = Ze + R1+R2 = " + fixed_text(*zs, 3) + " \u03a9", true});
+    card.lines.push_back({"RCD rule: " + std::string(profile.rcd), true});
+    if (d.tn_assumed || d.rcd_assumed) {
+        card.lines.push_back({std::string(country_shown) + ": the country row does not state " +
+                                  (d.tn_assumed ? "one earthing system" : "an RCD rating") +
+                                  " \u2014 IEC 60364 value applied.",
+                              false});
+    }
+    card.note =
+        "IEC 60364-4-41 411.4 / 411.5.3 \u00b7 Zs_max = Cmin \u00b7 U0 / (m \u00b7 In), Cmin 0.95 (IEC 60909) \u00b7 TT "
+        "judged on 50 V / I\u0394n";
+    return card;
+}
+
+std::optional<double> continuity_reading(std::string_view text) {
+    const auto v = parse_point_number(text);
+    if (!v || *v < 0.0) return std::nullopt;
+    return v;
+}
+
+std::optional<double> continuity_length(std::string_view text) {
+    const auto v = parse_point_number(text);
+    if (!v) return std::nullopt;
+    const float single = static_cast<float>(*v);
+    if (!std::isfinite(single)) return std::nullopt;
+    return static_cast<double>(single);
+}
+
+CableCard ring_card(std::string_view language, std::optional<double> r1, std::optional<double> rn,
+                    std::optional<double> r2) {
+    auto t = [&](std::string_view key, std::string_view en) { return tr_or(key, en, language); };
+    CableCard card;
+    card.title = t("continuity.ring_card", "Ring final result");
+    card.note =
+        "IET Guidance Note 3 ring final circuit cross-connection test: r1+r2 at any socket = (r1 loop + r2 loop) / 4; "
+        "rn \u00f7 r1 should be \u2248 1 (\u00b110%).";
+    const std::string neutral =
+        t("continuity.ring_neutral", "Enter the measured r1 and r2 loop readings to compute r1+r2.");
+    if (!r1) {
+        card.verdict = {CardOutcome::Info, neutral};
+        return card;
+    }
+    const bool has_sum = r2 && (*r1 > 0.0 || *r2 > 0.0);
+    const double sum = has_sum ? (*r1 + *r2) * 0.25 : 0.0;
+    // Line and neutral of a ring have one cross-section, so their end-to-end
+    // loops read alike: rn ÷ r1 near 1 (a 10 % step passes).
+    const bool has_ratio = rn && *r1 > 0.0;
+    const double ratio = has_ratio ? *rn / *r1 : 0.0;
+    const bool ratio_ok = has_ratio && std::fabs(ratio - 1.0) <= 0.1 + 1e-9;
+    const CableCardLine ratio_line{
+        t("continuity.ratio", "Consistency ratio rn \u00f7 r1") + ": " + fixed_text(ratio, 3), ratio_ok};
+    if (!has_sum) {
+        card.verdict = {CardOutcome::Info, neutral};
+        if (has_ratio) card.lines.push_back(ratio_line);
+        return card;
+    }
+    const std::string r = fixed_text(sum, 3);
+    card.headline = r + " \u03a9";
+    if (has_ratio && ratio_ok) {
+        card.verdict = {CardOutcome::Pass,
+                        fill_placeholders(t("continuity.ring_pass", "r1+r2 = {r} \u03a9 at each socket \u2014 "
+                                                                    "cross-connection consistent with a healthy ring."),
+                                          {{"r", r}})};
+    } else {
+        card.verdict = {CardOutcome::Fail,
+                        fill_placeholders(t("continuity.ring_fail",
+                                            "r1+r2 = {r} \u03a9, but the rn \u00f7 r1 consistency check FAILED \u2014 "
+                                            "re-check the ring interconnections (broken conductor or spur suspected)."),
+                                          {{"r", r}})};
+    }
+    card.lines.push_back({"r1+r2 = (r1 + r2) / 4 = " + fixed_text(sum, 4) + " \u03a9", true});
+    if (has_ratio) card.lines.push_back(ratio_line);
+    return card;
+}
+
+RadialResult radial_card(std::string_view language, std::size_t line_idx, std::size_t cpc_idx, bool xlpe,
+                         std::optional<double> length, std::optional<double> ze) {
+    auto t = [&](std::string_view key, std::string_view en) { return tr_or(key, en, language); };
+    RadialResult out;
+    CableCard& card = out.card;
+    card.title = t("continuity.radial_card", "Radial R1+R2 result");
+    card.note =
+        "IEC 60228 Class 2 max conductor resistance at 20 \u00b0C; temperature correction 1 + 0.004\u00b7(T\u221220) "
+        "(IET Guidance Note 3).";
+    const double line = CONTINUITY_CSA[std::min<std::size_t>(line_idx, 13)];
+    const double cpc = CONTINUITY_CSA[std::min<std::size_t>(cpc_idx, 13)];
+    const Insulation ins = xlpe ? Insulation::XLPE : Insulation::PVC;
+    if (!length || !(*length > 0.0)) {
+        card.verdict = {CardOutcome::Info,
+                        t("continuity.radial_neutral", "Enter a circuit length greater than 0 m to compute R1+R2.")};
+        return out;
+    }
+    const double l = *length;
+    const auto r12 = r1_plus_r2(line, cpc, l, ins);
+    const double r_line = cu_resistance_20c(line).value_or(0.0);
+    const double r_cpc = cu_resistance_20c(cpc).value_or(0.0);
+    card.lines.push_back({"R1  20\u00b0C: " + fixed_text(r_line * 0.001 * l, 4) + " \u03a9   \u00b7   R2  20\u00b0C: " +
+                              fixed_text(r_cpc * 0.001 * l, 4) + " \u03a9",
+                          true});
+    if (!r12) {
+        card.verdict = {CardOutcome::Info,
+                        t("continuity.radial_neutral", "Enter a circuit length greater than 0 m to compute R1+R2.")};
+        return out;
+    }
+    const std::string r = fixed_text(*r12, 3);
+    card.headline = r + " \u03a9";
+    card.verdict = {CardOutcome::Pass,
+                    fill_placeholders(t("continuity.radial_pass",
+                                        "R1+R2 (operating temperature) = {r} \u03a9  \u00b7  factor \u00d7{f}"),
+                                      {{"r", r}, {"f", fixed_text(temperature_factor(ins), 2)}})};
+    card.lines.push_back({"R1+R2  20\u00b0C: " + fixed_text((r_line * 0.001 + r_cpc * 0.001) * l, 4) +
+                              " \u03a9  \u00b7  corrected: " + fixed_text(*r12, 4) + " \u03a9",
+                          true});
+    if (ze) {
+        out.predicted_zs = *ze + *r12;
+        card.lines.push_back(
+            {"Zs \u2248 Ze + R1+R2 (corrected) = " + fixed_text(*out.predicted_zs, 3) + " \u03a9", true});
+    }
+    return out;
+}
+
+}  // namespace kova

@@ -1,0 +1,77 @@
+// Circuit continuity: the supply and earthing facts read from the country
+// profile of the selected standard, the maximum Zs they imply for a breaker,
+// and the cards of the radial R1+R2 estimate and the ring final circuit test.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/cable_card.hpp"
+#include "core/country_profiles.hpp"
+
+namespace kova {
+
+enum class ProfileEarthing : std::uint8_t { Men, Tn, Tt, It };
+
+struct EarthingReading {
+    ProfileEarthing earthing = ProfileEarthing::Tn;
+    bool tn_assumed = false;  // the text names no single arrangement; TN was taken
+};
+
+// "MEN (TN-C-S equivalent)", "TN", "TT" or "IT".
+std::string_view profile_earthing_name(ProfileEarthing e);
+EarthingReading profile_earthing(std::string_view earthing_text);
+// The smallest "<digits> mA" rating written in an RCD text; none when no
+// token "mA" (any case) stands on its own after a number.
+std::optional<std::uint16_t> profile_rcd_ma(std::string_view rcd_text);
+std::string standard_basis_line(const CountryProfile& profile, std::string_view language);
+
+enum class LimitBasis : std::uint8_t { Cmin, Rcd, None };
+
+struct DisconnectionLimit {
+    bool has_limit = false;
+    double zs_max = 0.0;  // Ω
+    double in_a = 0.0;
+    std::uint16_t u0 = 0;
+    std::uint16_t rcd_ma = 30;
+    bool tn_assumed = false;
+    bool rcd_assumed = false;
+    std::size_t curve = 0;  // 0 B, 1 C, 2 D
+    LimitBasis basis = LimitBasis::None;
+    ProfileEarthing earthing = ProfileEarthing::Tn;
+    std::uint16_t frequency = 0;
+};
+
+// The maximum Zs for a breaker: its magnetic trip (0.95 x U0 / (m x In)) or
+// 50 V over the RCD rating, by the profile's earthing arrangement.
+DisconnectionLimit disconnection_limit(const CountryProfile& profile, double in_a, std::size_t curve);
+std::string limit_basis_line(const DisconnectionLimit& limit);
+// The "Disconnection check (max Zs)" card; zs is the predicted Zs when known.
+CableCard disconnection_card(const DisconnectionLimit& limit, std::optional<double> zs, std::string_view country_shown,
+                             const CountryProfile& profile);
+
+// Conductor sizes and breaker ratings the continuity page offers.
+extern const std::array<double, 14> CONTINUITY_CSA;
+extern const std::array<double, 12> RATINGS_6_125;
+
+// A measured reading: a number, finite and not negative.
+std::optional<double> continuity_reading(std::string_view text);
+// A route length: a number (read at single precision, as typed lengths are).
+std::optional<double> continuity_length(std::string_view text);
+
+// The ring final circuit cross-connection test from the three end-to-end
+// loop readings (each none when missing or not a valid reading).
+CableCard ring_card(std::string_view language, std::optional<double> r1, std::optional<double> rn,
+                    std::optional<double> r2);
+
+struct RadialResult {
+    CableCard card;
+    std::optional<double> predicted_zs;  // Ze + R1+R2 at operating temperature
+};
+RadialResult radial_card(std::string_view language, std::size_t line_idx, std::size_t cpc_idx, bool xlpe,
+                         std::optional<double> length, std::optional<double> ze);
+
+}  // namespace kova

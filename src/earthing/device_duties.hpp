@@ -1,0 +1,48 @@
+// National device duties: NEC 2023 GFCI/AFCI protection of dwelling
+// locations, and BS 7671 Regulation 421.1.7 AFDDs by building class.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/cable_card.hpp"
+
+namespace kova {
+
+struct NecLocation {
+    std::string_view text;
+    std::uint8_t gfci_item;  // 210.8(A) item, used when GFCI is required
+    std::uint8_t afci_item;  // 210.12(B) item, used when AFCI is required
+    bool gfci_required;
+    bool afci_required;
+};
+extern const std::array<NecLocation, 11> NEC_LOCATIONS;
+
+struct GfciAfciOutcome {
+    bool passed = false;
+    std::string message;
+};
+GfciAfciOutcome evaluate_gfci_afci(const NecLocation& row, bool gfci_fitted, bool afci_fitted);
+CableCard gfci_afci_card(std::size_t location, bool gfci_fitted, bool afci_fitted);
+
+struct NecSubLocation {
+    std::string_view letter;  // "(C)"
+    std::string_view key;     // "cf_c"
+    std::string_view title;   // English
+    std::string_view scope;
+    std::string_view cite;
+};
+extern const std::array<NecSubLocation, 4> NEC_SUB_LOCATIONS;
+extern const std::array<std::string_view, 12> NEC_210_8_D_APPLIANCES;
+
+struct AfddBuildingClass {
+    std::string_view text;
+    std::string_view citation;
+    bool required;
+};
+extern const std::array<AfddBuildingClass, 7> AFDD_BUILDING_CLASSES;
+CableCard afdd_card(std::size_t building_class, bool fitted);
+
+}  // namespace kova

@@ -1,0 +1,95 @@
+// Fault protection by automatic disconnection: the maximum disconnection
+// time of each standard, its rule record (wording, scope, citations, Cmin) and
+// the check of one circuit against them. One table row per Standard says
+// which time rule, rule record and Zs texts the standard follows; the columns
+// group the standards differently on purpose (the Zs predictor's families are
+// not the disconnection groups), so read a column, never infer one from another.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/protection.hpp"
+#include "core/standards.hpp"
+
+namespace kova {
+
+// How a standard words its maximum disconnection times.
+enum class DisconnectionGroup : std::uint8_t {
+    TouchVoltage,  // 25 V prospective touch voltage for at most 5 s on every circuit
+    Single230,     // one 230 V rule (0.4 s / 5 s), no TN/TT columns
+    BandedU0,      // final-circuit times banded by U0, TN and TT columns
+    GenericIec,    // IEC 60364-4-41 Table 41.1
+};
+
+// Which document a rule record comes from.
+enum class RuleSource : std::uint8_t { Bs7671, NfC15100, AsNzs3000, Sans10142, Ghana, Uganda, GenericIec };
+
+// The rule records held; the North American fallback is the generic record
+// with a note of its own.
+enum class RuleRecord : std::uint8_t { Bs7671, NfC15100, AsNzs3000, Sans10142, Ghana, Uganda, GenericIec, NorthAmerica };
+
+// The note the Zs checker shows instead of a number for a standard that
+// prints no maximum Zs.
+enum class ZsTableNote : std::uint8_t { None, Nec, CeCode, Sans };
+
+// The explanatory family of the Zs predictor (subtitle and note sentences).
+enum class ZsFamily : std::uint8_t { Iec, NecFamily, AsNzs, Bs7671Family, Japan, Malaysia };
+
+struct EarthingStandardRow {
+    Standard standard;
+    DisconnectionGroup group;
+    RuleRecord record;
+    ZsTableNote zs_note;
+    ZsFamily predictor_subtitle;
+    ZsFamily predictor_note;
+};
+
+// One row per Standard, in value order.
+extern const std::array<EarthingStandardRow, STANDARD_COUNT> EARTHING_STANDARD_ROWS;
+const EarthingStandardRow& earthing_row(Standard s);
+
+struct DisconnectionRule {
+    std::optional<double> touch_voltage_limit;  // UL in volts, where the rule states one
+    std::string_view document;
+    std::string_view time_rule;
+    std::string_view time_citation;
+    std::string_view applies_to;
+    std::string_view rcd_rule;
+    std::string_view rcd_citation;
+    std::string_view note;  // how the app applies the rule
+    double cmin;            // minimum voltage factor on U0 in the Zs limit
+    RuleSource source;
+};
+
+// Indexed by RuleRecord.
+extern const std::array<DisconnectionRule, 8> DISCONNECTION_RULE_RECORDS;
+// The rule record that governs a standard.
+const DisconnectionRule& disconnection_rule(Standard s);
+
+// "TN", "TT" or "IT".
+std::string_view earthing_name(EarthingSystem e);
+
+// Seconds within which the device must clear an earth fault; none where the
+// standard tabulates no time (every IT system). U0 must be positive.
+std::optional<double> max_disconnection_time(Standard s, EarthingSystem e, bool distribution, double u0);
+
+// The largest loop impedance Zs = U0 x Cmin / Ia; none for IT, for a standard
+// that limits touch voltage instead, and for Ia <= 0.
+std::optional<double> zs_limit(Standard s, EarthingSystem e, bool distribution, double u0, double ia);
+
+struct DisconnectionOutcome {
+    bool passed = false;
+    bool evaluated = true;  // false where the checker has no rule to apply (IT)
+    std::string text;       // one sentence
+};
+
+// Judges one circuit: disconnection time, Zs limit and the 30 mA
+// additional-protection rule for wet areas and concealed cables.
+DisconnectionOutcome evaluate_disconnection(Standard s, EarthingSystem e, bool distribution, double u0, double zs,
+                                            double ia, bool rcd_fitted, bool wet_area, bool concealed_cable);
+
+}  // namespace kova

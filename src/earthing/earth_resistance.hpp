@@ -1,0 +1,33 @@
+// The measured earth electrode resistance Ra of a TT installation against
+// Ra <= 50 V / I∆n for a chosen RCD rating.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/cable_card.hpp"
+
+namespace kova {
+
+// Preset rated residual currents, A (10, 30, 100, 300, 500 mA).
+extern const std::array<double, 5> RCD_PRESETS_A;
+
+struct EarthResistanceInputs {
+    std::size_t system = 0;      // 0 TT, 1 TN
+    std::size_t rcd_choice = 1;  // 0-4 a preset, 5 custom
+    std::string_view custom_idn_text = "30";  // mA
+    std::string_view ra_text;                 // Ω
+};
+
+struct EarthResistanceView {
+    CableCard card;
+    std::array<std::array<std::string, 3>, 5> reference_rows;  // I∆n, 50 V limit, 25 V limit
+};
+
+// The largest preset whose 50 V limit is at least Ra, in mA; none above 5000 Ω or for Ra <= 0.
+std::optional<double> largest_preset_ma(double ra);
+EarthResistanceView earth_resistance_view(const EarthResistanceInputs& in);
+
+}  // namespace kova

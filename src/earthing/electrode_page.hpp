@@ -1,0 +1,62 @@
+// What the earth electrode page shows, computed without the GUI: its
+// choices and fields, the inputs it records, and its cards.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/cable_card.hpp"
+#include "core/standards.hpp"
+#include "earthing/electrode.hpp"
+
+namespace kova {
+
+struct ElectrodePageInputs {
+    std::size_t diameter = 0;  // index into ROD_DIAMETERS
+    std::size_t mode = 0;      // 0 national rule, anything else custom ceiling
+    std::size_t rcd = 1;       // index into RCD_RATINGS
+    // The typed texts as stored; none where nothing was typed.
+    std::optional<std::string> rho, length, spacing, ceiling;
+};
+
+struct ElectrodeField {
+    std::string label;
+    std::string_view id;
+    std::string hint;
+    std::string_view unit;
+    bool invalid = false;  // typed, not blank, and not a number
+};
+
+struct RecordedInput {
+    std::string label, value, unit;
+};
+
+struct ElectrodePageView {
+    std::string title, subtitle;
+    ElectrodeFamily family = ElectrodeFamily::Iec;
+    std::string profile_country;  // the profile's country name (for its flag)
+    std::string country_shown;    // the same in the UI language
+    std::string standard;         // the standard's display name
+    bool advisory = false;        // a family that prints no electrode figure
+
+    std::size_t diameter = 0, mode = 0, rcd = 1;
+    std::string diameter_label, target_label, rcd_label;
+    std::array<std::string, 2> target_options;
+    bool show_rcd = false;
+    std::vector<ElectrodeField> fields;
+    std::optional<std::string> soil_band_line;
+    std::vector<RecordedInput> recorded;
+
+    CableCard card;                   // advisory, awaiting or result
+    std::optional<CableCard> rules;   // after a result, for every family but Iec
+    bool sized = false;               // a result was computed
+    std::string worked, sources;
+    bool show_notes = false;          // Iec only, after a result
+};
+
+ElectrodePageView earth_electrode_view(Standard s, std::string_view language, const ElectrodePageInputs& in);
+
+}  // namespace kova

@@ -1,0 +1,136 @@
+#include "earthing/ip_ik.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/cable_text.hpp"
+#include "core/json_writer.hpp"
+#include "core/number_text.hpp"
+#include "core/text.hpp"
+
+namespace kova {
+
+const std::array<IpEnvironment, 7> IP_ENVIRONMENTS = {{
+    {"Dry, clean indoor (switchboard room)", 2, 0,
+     "Dry indoor \u2014 IP2X minimum (AS/NZS 3000 4.5.2.1, HD 60364-5-51 AA/AB): protects against fingers/solids, no "
+     "water."},
+    {"Indoor, occasional drips (laundry, utility)", 4, 3,
+     "Indoor with dripping water \u2014 IP43 (HD 60364-5-51 AB3): protected against spraying water up to 60\u00b0 from "
+     "vertical."},
+    {"Bathroom zone (zones 1/2)", 4, 4,
+     "Bathroom zone \u2014 IP44 minimum in zones 1/2 (BS 7671 701.512.3, IEC 60364-7-701): splash-proof."},
+    {"Outdoor weather-exposed", 4, 4,
+     "Outdoor weather-protected \u2014 IP44 minimum (NF C 15-100 outdoor equipment; AS/NZS 3000 exposed locations). "
+     "IP55 advisable for driving rain."},
+    {"Wash-down / hose area (food, agri, car wash)", 6, 5,
+     "Wash-down area \u2014 IP65 (IEC 60529: dust-tight + hose jet). NEC: Type 4/4X enclosures (UL 50E)."},
+    {"Dusty industrial", 6, 5,
+     "Dusty industrial \u2014 IP65 minimum (dust-tight per IEC 60529 5.2); NEC Type 12 equivalent for indoor dust."},
+    {"Immersion-prone (sump, well, flooding)", 6, 7,
+     "Immersion-prone \u2014 IP67 (IEC 60529 7.2: 30 min at 1 m). NEC: Type 6 enclosures; check continuous-submersion "
+     "ratings separately."},
+}};
+
+const std::array<IkLocation, 5> IK_LOCATIONS = {{
+    {"Supervised technical room", "Supervised technical room \u2014 IK06 (1 J) typical for enclosed switchboard rooms."},
+    {"Occupied indoor (office, home)",
+     "Occupied indoor \u2014 IK07 (2 J): protected against 2 J impact, standard commercial interiors."},
+    {"Public / corridor / rental",
+     "Public/corridor/rental \u2014 IK08 (5 J): the usual specification for accessible walls in public buildings (EN "
+     "50102 practice)."},
+    {"Vandal-prone / street furniture",
+     "Vandal-prone / street furniture \u2014 IK09 (10 J): meter panels, pedestrian areas."},
+    {"High-vandalism (street cabinet, transport)",
+     "High-vandalism / transport \u2014 IK10 (20 J): maximum EN 62262 rating; used for street cabinets, rail, "
+     "stadiums."},
+}};
+
+const std::array<double, 11> IK_ENERGY_J = {0.0, 0.14, 0.2, 0.35, 0.5, 0.7, 1.0, 2.0, 5.0, 10.0, 20.0};
+
+namespace {
+
+std::string two_digits(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string ip_code_text(const IpEnvironment& e) {
+    return "IP" + std::to_string(e.solids) + std::to_string(e.liquids);
+}
+
+std::optional<int> ik_for_energy(double joules) {
+    if (!(joules >= 0.0)) return std::nullopt;
+    for (std::size_t i = 0; i < IK_ENERGY_J.size(); ++i) {
+        if (IK_ENERGY_J[i] >= joules) return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ik_energy_line(std::optional<double> joules) {
+    if (!joules || *joules < 0.0) return std::nullopt;
+    if (const auto code = ik_for_energy(*joules)) {
+        return "\u2192 IK" + two_digits(*code) + " (smallest code whose test energy covers " + fmt_shortest(*joules) +
+               " J)";
+    }
+    return std::string("Above IK10 (20 J) \u2014 no EN 62262 code covers it.");
+}
+
+std::string installed_ip_text(std::string_view typed) {
+    std::string s(trim_unicode(typed));
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return s;
+}
+
+std::optional<std::pair<int, int>> parse_ip_code(std::string_view text) {
+    if (text.size() < 4 || !text.starts_with("IP")) return std::nullopt;
+    if (!is_digit(text[2]) || !is_digit(text[3])) return std::nullopt;
+    return std::pair<int, int>{text[2] - '0', text[3] - '0'};
+}
+
+std::string quoted_text(std::string_view text) {
+    std::string out;
+    append_json_string(out, text);
+    return out;
+}
+
+IpCheck check_ip_rating(std::string_view installed, std::string_view required) {
+    const auto have = parse_ip_code(installed);
+    const auto need = parse_ip_code(required);
+    if (!have || !need) {
+        // Only the forms the parser accepts are offered as examples.
+        return {false, "Could not parse codes \u2014 use two digits after IP, as in IP44, IP65 or IP67 (specified: " +
+                           quoted_text(installed) + ", minimum: " + quoted_text(required) + ")."};
+    }
+    const std::string in_s(installed);
+    const std::string req_s(required);
+    if (have->first < need->first || have->second < need->second) {
+        return {false, in_s + " does NOT meet the required " + req_s + ": solids digit " + std::to_string(have->first) +
+                           " vs " + std::to_string(need->first) + ", liquids digit " + std::to_string(have->second) +
+                           " vs " + std::to_string(need->second) + "."};
+    }
+    return {true, in_s + " meets or exceeds the required " + req_s + "."};
+}
+
+CableCard ip_check_card(std::string_view installed, std::size_t environment, std::string_view title) {
+    const IpEnvironment& env = IP_ENVIRONMENTS[std::min<std::size_t>(environment, IP_ENVIRONMENTS.size() - 1)];
+    const IpCheck check = check_ip_rating(installed, ip_code_text(env));
+    CableCard c;
+    c.title = std::string(title);
+    c.verdict = {check.met ? CardOutcome::Pass : CardOutcome::Fail, check.message};
+    c.lines.push_back({"An X digit means 'not specified' in IEC 60529 \u2014 it cannot count towards a numeric minimum, "
+                       "so IP6X does not satisfy an IP67 requirement.",
+                       true});
+    c.note =
+        "IEC 60529 (IP), IEC 62262 / EN 50102 (IK), HD 60364-5-51, BS 7671 701/422, NEC 110.28, AS/NZS 3000 4.5.2.1, NF "
+        "C 15-100.";
+    return c;
+}
+
+}  // namespace kova

@@ -1,0 +1,56 @@
+// Enclosure ratings: the minimum IP (IEC 60529) and IK (IEC 62262) codes for
+// an environment, the IK code covering an impact energy, and the check of an
+// installed IP code against a minimum.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/cable_card.hpp"
+
+namespace kova {
+
+struct IpEnvironment {
+    std::string_view option;
+    std::uint8_t solids, liquids;  // the minimum IP code's digits
+    std::string_view note;
+};
+extern const std::array<IpEnvironment, 7> IP_ENVIRONMENTS;
+
+struct IkLocation {
+    std::string_view option;
+    std::string_view note;  // the minimum IK code is the index plus 6
+};
+extern const std::array<IkLocation, 5> IK_LOCATIONS;
+
+// Upper test energy of IK00 … IK10, J.
+extern const std::array<double, 11> IK_ENERGY_J;
+
+// "IP44".
+std::string ip_code_text(const IpEnvironment& e);
+// The smallest IK code whose test energy covers the energy; none above 20 J or below 0.
+std::optional<int> ik_for_energy(double joules);
+// The line under the energy field, none for a missing or negative energy.
+std::optional<std::string> ik_energy_line(std::optional<double> joules);
+
+// An installed code as checked: trimmed, ASCII letters upper-cased.
+std::string installed_ip_text(std::string_view typed);
+// Two digits from "IPnn…" (text already trimmed); none when not a code.
+std::optional<std::pair<int, int>> parse_ip_code(std::string_view text);
+struct IpCheck {
+    bool met = false;
+    std::string message;
+};
+IpCheck check_ip_rating(std::string_view installed, std::string_view required);
+
+// A text in double quotes with backslash, quote and control characters escaped.
+std::string quoted_text(std::string_view text);
+
+// The verification card for an installed code (trimmed, upper-cased) against an environment.
+CableCard ip_check_card(std::string_view installed, std::size_t environment, std::string_view title);
+
+}  // namespace kova

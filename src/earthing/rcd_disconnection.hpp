@@ -1,0 +1,38 @@
+// The RCD & Disconnection check of one circuit: the verdict card built from
+// the standard's disconnection rule, and the rule panel that sets the rule
+// out with its wording, scope, citation and limits.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/cable_card.hpp"
+#include "core/protection.hpp"
+#include "core/standards.hpp"
+
+namespace kova {
+
+struct RcdDisconnectionInputs {
+    EarthingSystem earthing = EarthingSystem::TN;
+    bool distribution = false;
+    double zs = 0.0;  // 0 where a field does not hold a number
+    double ia = 0.0;
+    double u0 = 0.0;
+    bool rcd_fitted = true;
+    bool wet_area = false;
+    bool concealed_cable = false;
+};
+
+struct RcdDisconnectionView {
+    CableCard card;
+    std::string panel_heading;
+    std::optional<std::string> fallback_line;  // for the generic IEC layer
+    std::vector<std::pair<std::string, std::string>> panel_rows;  // label, value
+};
+
+RcdDisconnectionView rcd_disconnection_view(Standard s, std::string_view language, const RcdDisconnectionInputs& in);
+
+}  // namespace kova

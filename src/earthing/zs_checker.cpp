@@ -1,0 +1,175 @@
+#include "earthing/zs_checker.hpp"
+
+#include <cmath>
+#include <span>
+
+#include "core/cable_text.hpp"
+#include "core/number_text.hpp"
+#include "core/protection.hpp"
+#include "earthing/disconnection.hpp"
+
+namespace kova {
+
+const std::array<BreakerZsRow, 13> BS7671_TABLE_41_3_B = {{{3, 14.57}, {6, 7.28}, {10, 4.37}, {16, 2.73},
+                                                          {20, 2.19}, {25, 1.75}, {32, 1.37}, {40, 1.09},
+                                                          {50, 0.87}, {63, 0.69}, {80, 0.55}, {100, 0.44},
+                                                          {125, 0.35}}};
+const std::array<BreakerZsRow, 12> BS7671_TABLE_41_3_C = {{{6, 3.64}, {10, 2.19}, {16, 1.37}, {20, 1.09},
+                                                          {25, 0.87}, {32, 0.68}, {40, 0.55}, {50, 0.44},
+                                                          {63, 0.35}, {80, 0.27}, {100, 0.22}, {125, 0.17}}};
+const std::array<BreakerZsRow, 12> BS7671_TABLE_41_3_D = {{{6, 1.82}, {10, 1.09}, {16, 0.68}, {20, 0.55},
+                                                          {25, 0.44}, {32, 0.34}, {40, 0.27}, {50, 0.22},
+                                                          {63, 0.17}, {80, 0.14}, {100, 0.11}, {125, 0.09}}};
+
+namespace {
+
+constexpr std::string_view NEED_RATING_AND_U0 = "Enter the device rating and the nominal voltage to earth.";
+
+// BS 7671 and the codes that adopt it print Tables 41.3 and 41.5.
+bool prints_bs7671_tables(Standard s) {
+    const RuleSource src = disconnection_rule(s).source;
+    return src == RuleSource::Bs7671 || src == RuleSource::Ghana || src == RuleSource::Uganda;
+}
+
+std::span<const BreakerZsRow> table_41_3(BreakerCurve c) {
+    switch (c) {
+        case BreakerCurve::B: return BS7671_TABLE_41_3_B;
+        case BreakerCurve::C: return BS7671_TABLE_41_3_C;
+        case BreakerCurve::D: break;
+    }
+    return BS7671_TABLE_41_3_D;
+}
+
+}  // namespace
+
+BreakerCurve curve_from_text(std::string_view text) {
+    if (text == "C") return BreakerCurve::C;
+    if (text == "D") return BreakerCurve::D;
+    return BreakerCurve::B;
+}
+
+char curve_letter(BreakerCurve c) { return "BCD"[static_cast<std::size_t>(c)]; }
+
+std::optional<std::string_view> no_zs_table_note(Standard s) {
+    switch (earthing_row(s).zs_note) {
+        case ZsTableNote::Nec:
+            return "NFPA 70 sets no maximum Zs and uses no loop-impedance table. Verify an effective ground-fault "
+                   "current path (250.4(A)(5)) and size the equipment grounding conductor to 250.122; the earth-fault "
+                   "loop impedance is not the compliance test in the NEC.";
+        case ZsTableNote::CeCode:
+            return "The CE Code (CSA C22.1) sets no maximum Zs table. Bond to Rule 10-500/10-600 and verify the bonding "
+                   "conductor per Table 16; loop impedance is checked with the device's time/current curve.";
+        case ZsTableNote::Sans:
+            return "SANS 10142-1 sets no maximum-Zs table. It works to a prospective touch-voltage limit of 25 V (cl. "
+                   "6.7.1.2(c)): verify the loop with the RA \u00d7 I\u0394n \u2264 25 V check for TT, or with the "
+                   "device's own time/current curve for TN.";
+        case ZsTableNote::None: break;
+    }
+    return std::nullopt;
+}
+
+ZsLimit mcb_zs_limit(Standard s, double u0, double in_a, BreakerCurve curve) {
+    if (const auto note = no_zs_table_note(s)) return std::string(*note);
+    if (!(u0 > 0.0) || !(in_a > 0.0)) return std::string(NEED_RATING_AND_U0);
+    const DisconnectionRule& rule = disconnection_rule(s);
+    ZsLimitValue v;
+    v.time_s = max_disconnection_time(s, EarthingSystem::TN, false, u0).value_or(0.4);
+    v.citation = std::string(rule.time_citation);
+    if (prints_bs7671_tables(s) && std::fabs(u0 - 230.0) < 0.5) {
+        for (const BreakerZsRow& row : table_41_3(curve)) {
+            if (std::fabs(row.rating_a - in_a) < 0.001) {
+                v.zs_max = row.zs_max_ohm;
+                // Table 41.3 is the 0.4 s table: a U0 a little above 230 V
+                // that still reads it belongs to its time, not the next band's.
+                v.time_s = 0.4;
+                v.basis = std::string(rule.document) + " Table 41.3 (U0 = 230 V, Cmin = 0.95) \u2014 tabulated value";
+                return v;
+            }
+        }
+    }
+    const double m = MCB_MAGNETIC_MULTIPLE[static_cast<std::size_t>(curve)];
+    const double ia = m * in_a;
+    v.zs_max = u0 * rule.cmin / ia;
+    v.basis = std::string(rule.document) + " \u2014 Zs \u2264 U0 \u00d7 Cmin / Ia with Ia = " + fixed_text(m, 0) +
+              " \u00d7 " + fmt_shortest(in_a) + " A = " + fmt_shortest(ia) + " A, Cmin = " + fixed_text(rule.cmin, 2);
+    return v;
+}
+
+ZsLimit rcd_zs_limit(Standard s, double idn_ma) {
+    if (const auto note = no_zs_table_note(s)) return std::string(*note);
+    if (!(idn_ma > 0.0)) return std::string("Enter the RCD rated residual current in mA.");
+    const DisconnectionRule& rule = disconnection_rule(s);
+    const double idn = idn_ma / 1000.0;
+    ZsLimitValue v;
+    v.time_s = 0.4;
+    v.citation = std::string(rule.rcd_citation);
+    if (prints_bs7671_tables(s)) {
+        v.zs_max = 50.0 / idn;
+        v.basis = std::string(rule.document) + " Table 41.5 \u2014 tabulated value";
+        return v;
+    }
+    const double ul = rule.touch_voltage_limit.value_or(50.0);
+    v.zs_max = ul / idn;
+    v.basis = std::string(rule.document) + " \u2014 Zs \u2264 U_L / I\u0394n = " + fmt_shortest(ul) + " V / " +
+              fixed_text(idn, 3) + " A";
+    return v;
+}
+
+ZsCheckerView zs_checker_view(Standard s, const ZsCheckerInputs& in) {
+    const DisconnectionRule& rule = disconnection_rule(s);
+    ZsCheckerView view;
+    view.subtitle = "Maximum earth-fault loop impedance for " + std::string(rule.document) + " \u2014 applies to " +
+                    std::string(rule.applies_to) +
+                    ". Enter your loop-tester reading and the protective device; the page judges it on this "
+                    "standard's own rule and cites the clause.";
+    view.rule_lines = {"Rule: " + std::string(rule.time_rule), "Zs basis: " + std::string(rule.note),
+                       "Additional protection: " + std::string(rule.rcd_rule),
+                       "Citation: " + std::string(rule.time_citation)};
+
+    ZsLimit limit;
+    if (!in.rating) {
+        limit = std::string("Enter the protective-device rating.");
+    } else if (in.mcb) {
+        // A U0 that is not a number is asked for, never replaced by 230 V
+        // (a standard without a Zs table shows its note whatever U0 reads).
+        if (!in.u0 && !no_zs_table_note(s)) {
+            limit = std::string(NEED_RATING_AND_U0);
+        } else {
+            limit = mcb_zs_limit(s, in.u0.value_or(230.0), *in.rating, curve_from_text(in.curve_text));
+        }
+    } else {
+        limit = rcd_zs_limit(s, *in.rating);
+    }
+
+    CableCard& card = view.card;
+    card.title = "Zs result";
+    if (const auto* message = std::get_if<std::string>(&limit)) {
+        card.headline = "\u2014";
+        card.verdict = {CardOutcome::Info, *message};
+        card.note = std::string(rule.time_citation);
+        card.lines.push_back({*message, !message->empty()});
+        return view;
+    }
+    const ZsLimitValue& v = std::get<ZsLimitValue>(limit);
+    card.headline = "Max Zs " + fixed_text(v.zs_max, 2) + " \u03a9";
+    card.note = v.citation;
+    card.lines.push_back({v.basis, !v.basis.empty()});
+    if (!in.measured || *in.measured < 0.0) {
+        card.verdict = {CardOutcome::Info, "Enter the measured Zs from your loop tester."};
+        return view;
+    }
+    const double zs = *in.measured;
+    const std::string time = fmt_shortest(v.time_s) + " s";
+    if (zs <= v.zs_max) {
+        card.verdict = {CardOutcome::Pass, "Zs " + fixed_text(zs, 2) + " \u03a9 \u2264 " + fixed_text(v.zs_max, 2) +
+                                               " \u03a9 \u2014 the device clears the fault within " + time + "."};
+    } else {
+        card.verdict = {CardOutcome::Fail,
+                        "Zs " + fixed_text(zs, 2) + " \u03a9 exceeds the " + fixed_text(v.zs_max, 2) +
+                            " \u03a9 maximum \u2014 disconnection within " + time +
+                            " is not assured. Reduce the loop (larger cpc / shorter run) or lower the device rating."};
+    }
+    return view;
+}
+
+}  // namespace kova

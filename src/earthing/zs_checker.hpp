@@ -1,0 +1,67 @@
+// The earth-fault loop impedance checker: the largest Zs a standard allows
+// for a circuit-breaker (tabulated or U0 x Cmin / Ia) or an RCD (U_L / IΔn),
+// and the card that judges a loop-tester reading against it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/cable_card.hpp"
+#include "core/standards.hpp"
+
+namespace kova {
+
+enum class BreakerCurve : std::uint8_t { B = 0, C = 1, D = 2 };
+
+// "C" means C, "D" means D, any other text B.
+BreakerCurve curve_from_text(std::string_view text);
+char curve_letter(BreakerCurve c);
+
+struct BreakerZsRow {
+    double rating_a;
+    double zs_max_ohm;
+};
+// BS 7671:2018 Table 41.3: maximum Zs at U0 = 230 V (Cmin 0.95, 0.4 s) for
+// BS EN 60898 breakers of curves B, C and D.
+extern const std::array<BreakerZsRow, 13> BS7671_TABLE_41_3_B;
+extern const std::array<BreakerZsRow, 12> BS7671_TABLE_41_3_C;
+extern const std::array<BreakerZsRow, 12> BS7671_TABLE_41_3_D;
+
+struct ZsLimitValue {
+    double time_s;         // the disconnection time the limit belongs to
+    std::string basis;     // where the number comes from
+    std::string citation;  // the clause the card cites
+    double zs_max;         // Ω
+};
+// A limit, or a message: a note that the standard prints no maximum Zs, or a
+// request for a missing input.
+using ZsLimit = std::variant<std::string, ZsLimitValue>;
+
+// The note shown instead of a number for a standard without a Zs table.
+std::optional<std::string_view> no_zs_table_note(Standard s);
+ZsLimit mcb_zs_limit(Standard s, double u0, double in_a, BreakerCurve curve);
+ZsLimit rcd_zs_limit(Standard s, double idn_ma);
+
+struct ZsCheckerInputs {
+    bool mcb = true;
+    std::string_view curve_text = "B";
+    std::optional<double> u0;        // none when the field does not hold a number
+    std::optional<double> rating;    // A for a breaker, mA for an RCD
+    std::optional<double> measured;  // Ω
+};
+
+struct ZsCheckerView {
+    std::string subtitle;
+    CableCard card;
+    // The standard's rule texts shown under the card; they explain, they are
+    // not results, so the calculation record leaves them out.
+    std::array<std::string, 4> rule_lines;
+};
+
+ZsCheckerView zs_checker_view(Standard s, const ZsCheckerInputs& in);
+
+}  // namespace kova

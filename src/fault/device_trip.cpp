@@ -1,0 +1,290 @@
+#include "fault/device_trip.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/cable_text.hpp"
+#include "core/i18n.hpp"
+#include "core/number_text.hpp"
+
+namespace kova {
+
+// Maximum measured loop impedances at 230 V (0.8 of the tabulated design
+// values), breakers at 0.4 s and gG fuses at 0.4 s and 5 s, from the BS 7671
+// Tables 41.2 to 41.4 as the NICEIC Pocket Guide 18 lists them.
+const std::array<McbZsRow, 12> MCB_ZS_TABLE = {{
+    {6.13, 3.06, 6, 1.53},
+    {3.68, 1.84, 10, 0.92},
+    {2.30, 1.15, 16, 0.57},
+    {1.84, 0.92, 20, 0.46},
+    {1.47, 0.73, 25, 0.36},
+    {1.15, 0.57, 32, 0.29},
+    {0.92, 0.46, 40, 0.23},
+    {0.73, 0.36, 50, 0.18},
+    {0.58, 0.29, 63, 0.14},
+    {0.46, 0.23, 80, 0.11},
+    {0.36, 0.18, 100, 0.08},
+    {0.29, 0.14, 125, 0.07},
+}};
+
+const std::array<GgFuseRow, 12> GG_FUSE_ZS_TABLE = {{
+    {6.81, 6, 10.81},
+    {4.08, 10, 5.93},
+    {2.16, 16, 3.34},
+    {1.41, 20, 2.33},
+    {1.15, 25, 1.84},
+    {0.83, 32, 1.47},
+    {0.65, 40, 1.08},
+    {0.48, 50, 0.83},
+    {0.36, 63, 0.65},
+    {0.24, 80, 0.46},
+    {0.18, 100, 0.33},
+    {0.14, 125, 0.26},
+}};
+
+namespace {
+
+constexpr double TABLE_VOLTAGE = 230.0;
+constexpr double LN_12_5 = 2.5257286443082556;  // ln(5 s / 0.4 s)
+
+struct Band {
+    double lo;
+    double hi;
+};
+constexpr std::array<Band, 3> MCB_BANDS = {{{3, 5}, {5, 10}, {10, 20}}};
+
+bool is_fuse(TripDevice d) { return d == TripDevice::FuseGg; }
+
+// The fuse as a straight line on log-log axes through its 0.4 s and 5 s points.
+struct FuseLine {
+    double i04;
+    double n;
+};
+FuseLine fuse_line(const GgFuseRow& row) {
+    const double i04 = TABLE_VOLTAGE / row.zs_0_4s;
+    const double i5 = TABLE_VOLTAGE / row.zs_5s;
+    return {i04, LN_12_5 / std::log(i04 / i5)};
+}
+
+std::string_view zone_text(TripDevice device, double m) {
+    if (is_fuse(device)) {
+        if (m < 2) return "below ~2\u00d7In \u2014 gG overload region, may take minutes";
+        if (m < 3) return "gG overload region (2\u20133\u00d7In, seconds to ~2.5 min)";
+        return "gG fast/short-circuit region (>3\u00d7In, sub-second to seconds)";
+    }
+    const Band b = MCB_BANDS[static_cast<std::size_t>(device)];
+    if (m < 1.13) return "below 1.13\u00d7In \u2014 may never trip (overload protection gap)";
+    if (m < 1.45) return "thermal zone 1.13\u20131.45\u00d7In (IEC 60898-1 Table 7, \u22651 h / <1 h)";
+    if (m < b.lo) return "thermal\u2013magnetic gap (1.45\u00d7In \u2026 {lo}\u00d7In, seconds\u2013minutes)";
+    if (m < b.hi) return "magnetic instant zone ({lo}\u2013{hi}\u00d7In, operation not yet guaranteed)";
+    return "magnetic instant zone \u2014 guaranteed operation at \u2265{hi}\u00d7In (<0.1 s)";
+}
+
+}  // namespace
+
+std::optional<GgFuseRow> gg_fuse_row(std::uint32_t rating_a) {
+    for (const GgFuseRow& r : GG_FUSE_ZS_TABLE) {
+        if (r.rating_a == rating_a) return r;
+    }
+    return std::nullopt;
+}
+
+std::optional<DeviceTripResult> evaluate_device_trip(TripDevice device, std::uint32_t rating_a, EarthingSystem system,
+                                                     bool distribution, double u0, bool zs_given, double zs,
+                                                     bool ik_given, double ik) {
+    DeviceTripResult r;
+    const std::size_t high_u0 = u0 > 230.0 ? 1 : 0;
+    switch (system) {
+        case EarthingSystem::IT: break;
+        case EarthingSystem::TT: r.target_time = distribution ? 1.0 : FINAL_CIRCUIT_TIMES[1][high_u0]; break;
+        case EarthingSystem::TN: r.target_time = distribution ? 5.0 : FINAL_CIRCUIT_TIMES[0][high_u0]; break;
+    }
+
+    std::optional<FuseLine> fuse;
+    if (is_fuse(device)) {
+        const auto row = gg_fuse_row(rating_a);
+        if (!row) return std::nullopt;
+        fuse = fuse_line(*row);
+        r.ia = r.target_time ? fuse->i04 * std::pow(*r.target_time / 0.4, -1.0 / fuse->n) : fuse->i04;
+    } else {
+        const auto row = std::find_if(MCB_ZS_TABLE.begin(), MCB_ZS_TABLE.end(),
+                                      [&](const McbZsRow& m) { return m.rating_a == rating_a; });
+        if (row == MCB_ZS_TABLE.end()) return std::nullopt;
+        const double zs_table = device == TripDevice::McbC ? row->zs_c : device == TripDevice::McbD ? row->zs_d : row->zs_b;
+        // The instantaneous operating current does not depend on the target time.
+        r.ia = TABLE_VOLTAGE / zs_table;
+    }
+    r.zs_max = u0 / r.ia;
+
+    if (zs_given) {
+        if (!(zs > 0)) return std::nullopt;
+        r.ik = u0 / zs;
+        r.passed = r.ia <= r.ik;
+    } else if (ik_given) {
+        r.ik = ik;
+        r.passed = ik > 0 && r.ia <= ik;
+    } else {
+        return std::nullopt;
+    }
+    r.multiple = r.ik / rating_a;
+    r.zone = zone_text(device, r.multiple);
+    if (fuse && r.ik > 0) r.gg_estimate = 0.4 * std::pow(fuse->i04 / r.ik, fuse->n);
+    return r;
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 4> DEVICE_NAMES = {"MCB type B (IEC 60898-1)", "MCB type C (IEC 60898-1)",
+                                                          "MCB type D (IEC 60898-1)", "gG fuse (IEC 60269 / BS 88)"};
+
+TripDevice chosen_device(std::size_t i) { return i <= 3 ? static_cast<TripDevice>(i) : TripDevice::McbB; }
+
+bool nec_group(Standard s) {
+    switch (s) {
+        case Standard::NEC:
+        case Standard::NOMSEDE:
+        case Standard::PEC:
+        case Standard::ECNECSBIE:
+        case Standard::CNEU2011:
+        case Standard::RETIE2013:
+        case Standard::CECR:
+        case Standard::JS316:
+        case Standard::TT171: return true;
+        default: return false;
+    }
+}
+
+const std::string& active_text(const DeviceTripChoices& c) { return c.mode == 0 ? c.zs_text : c.ik_text; }
+
+}  // namespace
+
+std::string device_trip_subtitle_default(Standard s) {
+    if (nec_group(s)) {
+        return "Verifies that a protective device (MCCB/fuse per NEC) opens on a ground fault within its trip curve: "
+               "measured ground-fault loop impedance Zs \u2264 Zs_max = U0/Ia (equivalently fault current Ik \u2265 "
+               "Ia), with trip zone and estimated clearing time shown.";
+    }
+    return "Verifies that a protective device (MCB B/C/D per IEC 60898-1, or gG fuse per IEC 60269) disconnects an "
+           "earth fault within the IEC 60364-4-41 Table 41.1 time: measured Zs <= Zs_max = U0/Ia (equivalently fault "
+           "current Ik >= Ia), with the curve zone and estimated trip time shown.";
+}
+
+std::string device_trip_sources_default(Standard s) {
+    if (nec_group(s)) {
+        return "Sources: NEC Art 250 (ground-fault current path, 250.4(A)(5)); NEC Table 250.122 EGC sizing \u2014 NEC "
+               "does not tabulate a max measured Zs; BS 7671 Tables 41.2-41.4 (NICEIC Pocket Guide 18) anchors the "
+               "fuse model. Adiabatic k-factor (conductor withstand) is handled by the Adiabatic Check page.";
+    }
+    return "Sources: IEC 60364-4-41 cl. 411.3.2/411.4.4 Table 41.1; IEC 60898-1 Table 7 (B/C/D bands); IEC 60269 (gG); "
+           "BS 7671 Tables 41.2\u201341.4 max measured Zs (NICEIC Pocket Guide 18). Adiabatic k-factor (conductor "
+           "withstand) is handled by the Adiabatic Check page.";
+}
+
+DeviceTripCards device_trip_cards(const DeviceTripChoices& c, std::string_view language) {
+    auto tx = [&](std::string_view key, std::string_view en) { return tr_or(key, en, language); };
+    const TripDevice device = chosen_device(c.device);
+    const std::uint32_t rating = DEVICE_TRIP_RATINGS[c.rating < DEVICE_TRIP_RATINGS.size() ? c.rating : 3];
+    const EarthingSystem system = c.system == 1 ? EarthingSystem::TT : c.system == 2 ? EarthingSystem::IT : EarthingSystem::TN;
+    const double u0 = c.u0 == 1 ? 400.0 : 230.0;
+    const bool zs_mode = c.mode == 0;
+
+    const auto value = parse_point_number(active_text(c));
+    std::optional<DeviceTripResult> r;
+    if (value && *value > 0) {
+        r = evaluate_device_trip(device, rating, system, c.circuit != 0, u0, zs_mode, zs_mode ? *value : 0.0, !zs_mode,
+                                 zs_mode ? 0.0 : *value);
+    }
+    DeviceTripCards out;
+    CableCard& v = out.verdict;
+    v.title = tx("dt.card_verdict", "Device trip & disconnection verdict");
+    if (!r || !std::isfinite(r->ik)) {
+        v.verdict = {CardOutcome::Info, tx("dt.awaiting", "Select the system, circuit, device and rating, then enter Zs "
+                                                          "(or Ik) to verify disconnection.")};
+        v.note = "IEC 60364-4-41 Table 41.1";
+        return out;
+    }
+
+    const bool fuse = is_fuse(device);
+    const Band band = fuse ? Band{0, 0} : MCB_BANDS[static_cast<std::size_t>(device)];
+    const std::string ik = fmt_num(r->ik, 1);
+    const std::string t_text = r->target_time ? fmt_shortest(*r->target_time) + " s" : "";
+    const std::string zs = fmt_num(zs_mode ? *value : u0 / r->ik, 2);
+    const TextPairs pairs = {{"ik", ik},
+                             {"mult", fixed_text(r->multiple, 1)},
+                             {"t", t_text},
+                             {"dev", std::string(DEVICE_NAMES[static_cast<std::size_t>(device)])},
+                             {"zs", zs},
+                             {"zsmax", fmt_num(r->zs_max, 2)},
+                             {"ia", fmt_num(r->ia, 1)}};
+    std::string estimate;
+    if (fuse) {
+        estimate = "\u2248 " + fixed_text(r->gg_estimate.value_or(0.0), 2) + " s";
+    } else {
+        estimate = tx("dt.est_instant", "< 0.1 s \u2014 instantaneous magnetic release");
+        if (r->target_time && *r->target_time < 0.1) {
+            estimate += "\n" + tx("dt.est_caveat",
+                                  "target below the guaranteed instant band \u2014 confirm with manufacturer data");
+        }
+    }
+    if (r->target_time) {
+        v.headline = fill_placeholders(tx("dt.head", "Ik = {ik} A ({mult}\u00d7In) \u2014 trip time {t}"), pairs);
+        if (r->passed) {
+            v.verdict = {CardOutcome::Pass,
+                         fill_placeholders(tx("dt.verdict_pass",
+                                              "PASS \u2014 {dev} clears the fault: Zs {zs} \u03a9 \u2264 Zs_max {zsmax} "
+                                              "\u03a9 (Ik {ik} A \u2265 Ia {ia} A) within the {t} target."),
+                                           pairs)};
+        } else {
+            v.verdict = {CardOutcome::Fail,
+                         fill_placeholders(
+                             tx("dt.verdict_fail",
+                                "FAIL \u2014 {dev}: Zs {zs} \u03a9 > Zs_max {zsmax} \u03a9 (Ik {ik} A < Ia {ia} A): the "
+                                "fault is NOT cleared within the {t} target. Reduce Zs (larger conductors / better "
+                                "earth) or use a faster device (lower In, or RCD per 411.3.3)."),
+                             pairs)};
+        }
+    } else {
+        v.headline = fill_placeholders(tx("dt.head_it", "Ik = {ik} A ({mult}\u00d7In) \u2014 IT: no fixed time"), pairs);
+        v.verdict = {CardOutcome::Info,
+                     tx("dt.it_note", "IT: no fixed time \u2014 first fault is a monitored alarm; the second-fault "
+                                      "disconnection conditions of the earthing system used apply (IEC 60364-4-41 cl. "
+                                      "411.6).")};
+    }
+    v.note = "IEC 60364-4-41 Table 41.1 \u00b7 411.4.4";
+    const std::string zone = fill_placeholders(r->zone, {{"lo", fmt_shortest(band.lo)}, {"hi", fmt_shortest(band.hi)}});
+    v.lines = {
+        {tx("dt.line_ia", "Minimum operating current Ia at target") + ": " + fixed_text(r->ia, 1) + " A (In = " +
+             std::to_string(rating) + " A)",
+         true},
+        {tx("dt.line_zsmax", "Max permissible Zs") + ": " + fixed_text(r->zs_max, 2) + " \u03a9 (= U0/Ia)", r->passed},
+        {tx("dt.line_ik", "Prospective fault current Ik") + ": " + ik + " A", true},
+        {tx("dt.line_mult", "Fault multiple Ik/In") + ": " + fixed_text(r->multiple, 1) + "\u00d7In", true},
+        {tx("dt.line_zone", "Curve zone") + ": " + zone, r->passed},
+        {tx("dt.line_est", "Estimated trip time") + ": " + estimate, r->passed},
+    };
+
+    CableCard z;
+    z.title = tx("dt.card_zones", "Curve zones \u2014 this device");
+    z.note = "IEC 60898-1 Table 7 \u00b7 IEC 60269";
+    if (fuse) {
+        z.lines.push_back(
+            {tx("dt.zone_gG", "gG fuse zones (IEC 60269): thermal overload \u2248 1.13\u20132\u00d7In (minutes), fast "
+                              "region above \u2248 3\u00d7In. The operating current comes from the published "
+                              "time-current curve (BS 7671 max-Zs anchors at 0.4 s and 5 s; log-log model, "
+                              "extrapolated below 0.4 s / above 5 s)."),
+             true});
+    } else {
+        const std::string lo = fmt_shortest(band.lo);
+        const std::string hi = fmt_shortest(band.hi);
+        z.lines.push_back({tx("dt.zone_mcb", "MCB zones") + ": 1.13\u20131.45\u00d7In " +
+                               tx("dt.zone_thermal", "thermal (\u22651 h / <1 h)") + " \u00b7 " + lo + "\u2013" + hi +
+                               "\u00d7In " +
+                               tx("dt.zone_magnetic", "magnetic \u2014 instant < 0.1 s, guaranteed at top of band") +
+                               " (IEC 60898-1 Table 7).",
+                           true});
+    }
+    out.zones = std::move(z);
+    return out;
+}
+
+}  // namespace kova

@@ -1,0 +1,87 @@
+// Whether a circuit-breaker (curve B, C, D) or a gG fuse disconnects an
+// earth fault within the target time of the earthing system, from a measured
+// loop impedance Zs or a prospective fault current Ik.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/cable_card.hpp"
+#include "core/protection.hpp"
+#include "core/standards.hpp"
+
+namespace kova {
+
+enum class TripDevice : std::uint8_t { McbB = 0, McbC = 1, McbD = 2, FuseGg = 3 };
+
+// Target disconnection times of final circuits in seconds, indexed
+// [TN 0, TT 1][U0 above 230 V]: IEC 60364-4-41 Table 41.1, the columns
+// 120 V < U0 ≤ 230 V and 230 V < U0 ≤ 400 V.
+inline constexpr std::array<std::array<double, 2>, 2> FINAL_CIRCUIT_TIMES = {{{0.4, 0.2}, {0.2, 0.07}}};
+
+// Largest measured loop impedance (Ω at 230 V) of a breaker of each curve.
+struct McbZsRow {
+    double zs_b;
+    double zs_c;
+    std::uint32_t rating_a;
+    double zs_d;
+};
+extern const std::array<McbZsRow, 12> MCB_ZS_TABLE;
+
+// Largest measured loop impedance (Ω at 230 V) of a gG fuse for disconnection
+// in 0.4 s and in 5 s: the two points of the fuse model.
+struct GgFuseRow {
+    double zs_0_4s;
+    std::uint32_t rating_a;
+    double zs_5s;
+};
+extern const std::array<GgFuseRow, 12> GG_FUSE_ZS_TABLE;
+
+std::optional<GgFuseRow> gg_fuse_row(std::uint32_t rating_a);
+
+struct DeviceTripResult {
+    std::optional<double> target_time;  // none for IT
+    std::optional<double> gg_estimate;  // fuses only
+    std::string_view zone;              // may hold {lo} and {hi}
+    double ia = 0.0;
+    double zs_max = 0.0;
+    double ik = 0.0;
+    double multiple = 0.0;
+    bool passed = false;
+};
+
+// Exactly one of zs_given and ik_given is meant to be set. None for a rating
+// outside the device's table, a given Zs of 0 or below, or no input.
+std::optional<DeviceTripResult> evaluate_device_trip(TripDevice device, std::uint32_t rating_a, EarthingSystem system,
+                                                     bool distribution, double u0, bool zs_given, double zs,
+                                                     bool ik_given, double ik);
+
+// The Device Trip Check page's choices as stored and its two texts.
+inline constexpr std::array<std::uint32_t, 12> DEVICE_TRIP_RATINGS = {6, 10, 16, 20, 25, 32, 40, 50, 63, 80, 100, 125};
+struct DeviceTripChoices {
+    std::size_t system = 0;   // 0 TN, 1 TT, 2 IT; other reads as TN
+    std::size_t circuit = 0;  // 0 final, other distribution
+    std::size_t device = 0;   // 0 B, 1 C, 2 D, 3 gG; other reads as B
+    std::size_t rating = 3;   // index into DEVICE_TRIP_RATINGS; 12 or more reads as 20 A
+    std::size_t u0 = 0;       // 0 230 V, 1 400 V; other reads as 230 V
+    std::size_t mode = 0;     // 0 measured Zs, other fault current Ik
+    std::string zs_text;
+    std::string ik_text;
+};
+
+// The verdict card (or the awaiting card) and, once there is a result, the zones card.
+struct DeviceTripCards {
+    CableCard verdict;
+    std::optional<CableCard> zones;
+};
+DeviceTripCards device_trip_cards(const DeviceTripChoices& c, std::string_view language);
+
+// Texts that depend on whether the Standard is of the NEC group.
+std::string device_trip_subtitle_default(Standard s);
+std::string device_trip_sources_default(Standard s);
+
+}  // namespace kova

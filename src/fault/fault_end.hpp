@@ -1,0 +1,52 @@
+// Fault level at the far end of a radial run (network feeder, optional
+// transformer, up to three cable segments): the maximum current against the
+// device's breaking capacity and the conductor's withstand, and on a
+// single-phase supply the earth-loop current against the MCB's disconnection.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/cable_card.hpp"
+
+namespace kova {
+
+// A field's text as the page reads it: trimmed, decimal point only (no
+// comma), finite and not below 0; none otherwise.
+std::optional<double> nonnegative_value(std::string_view text);
+
+struct FaultEndSegment {
+    bool aluminium = false;
+    std::optional<double> csa_mm2;
+    std::optional<double> length_m;
+};
+
+// The page's entries, each number already read with nonnegative_value.
+struct FaultEndInputs {
+    bool three_phase = true;
+    std::size_t c_choice = 0;  // 0: 1.05, 1: 1.0, 2: 1.1, 3: 0.95, other: 1.05
+    std::optional<double> source_mva;
+    bool transformer = false;
+    std::optional<double> kva;
+    std::optional<double> uk_pct;
+    std::array<FaultEndSegment, 3> segments;
+    std::optional<double> zs_ohm;  // single-phase only
+    std::optional<double> in_a;
+    std::optional<double> icu_ka;
+    std::size_t curve = 1;  // 0 B, 2 D, other C
+    std::size_t k_choice = 0;
+    std::optional<double> t_s;
+    std::optional<double> installed_mm2;
+};
+
+// Conductor temperatures: the maximum currents take the resistances at 20 °C
+// (IEC 60909-0), the disconnection check at the 70 °C of a loaded PVC cable.
+inline constexpr double MAX_CURRENT_TEMP_C = 20.0;
+inline constexpr double DISCONNECTION_TEMP_C = 70.0;
+
+CableCard fault_end_card(const FaultEndInputs& in, std::string_view language);
+
+}  // namespace kova

@@ -1,0 +1,86 @@
+// IP/IK Enclosure: the minimum IP and IK codes for an environment, the IK
+// code for an impact energy, and the check of an installed IP code.
+#include <algorithm>
+#include <string>
+
+#include <imgui.h>
+
+#include "core/app.hpp"
+#include "core/i18n.hpp"
+#include "earthing/ip_ik.hpp"
+#include "ui/earthing/earthing_widgets.hpp"
+#include "ui/shell/appearance.hpp"
+#include "ui/shell/page_functions.hpp"
+
+namespace kova {
+namespace {
+
+// One selectable label per line; gives the clicked index.
+std::optional<std::size_t> option_lines(std::string_view id, std::size_t count, std::size_t selected,
+                                        std::string_view (*option)(std::size_t)) {
+    std::optional<std::size_t> clicked;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string label = shown(option(i)) + "##" + std::string(id) + std::to_string(i);
+        if (ImGui::Selectable(label.c_str(), i == selected)) clicked = i;
+    }
+    return clicked;
+}
+
+void large_code(std::string_view code) {
+    ImGui::PushFont(font_at(18.0f));
+    cell_text("   " + std::string(code));
+    ImGui::PopFont();
+}
+
+}  // namespace
+
+void page_ip_ik(App& app, Ui& ui) {
+    auto t = [&](std::string_view key, std::string_view en) {
+        return t_for(app.country, app.language, key, en);
+    };
+    // Everything is read before the widgets: a click or an edit shows from the next frame.
+    const std::size_t env = std::min<std::size_t>(memory_index(ui, "ip_env", 0), IP_ENVIRONMENTS.size() - 1);
+    const std::size_t loc = std::min<std::size_t>(memory_index(ui, "ip_loc", 1), IK_LOCATIONS.size() - 1);
+    std::string energy_text = ui.memory.text("ip_energy").value_or("");
+    std::string code_text = ui.memory.text("ip_code").value_or("");
+
+    page_header(tr("page.ip_ik", app_ui_language(app)),
+                "Pick the minimum IP (IEC 60529 ingress) and IK (IEC 62262 impact) ratings to specify for an enclosure "
+                "in a given environment, then verify an installed rating against the minimum. Needed by HD 60364-5-51, "
+                "BS 7671 (701, 422, 559), NEC 110.28, AS/NZS 3000 4.5.2.1 and NF C 15-100.",
+                app.theme);
+    label_text(t("ip.env", "Installation environment:"));
+    if (auto c = option_lines("ip_env", IP_ENVIRONMENTS.size(), env,
+                              [](std::size_t i) { return IP_ENVIRONMENTS[i].option; })) {
+        ui.memory.set_index("ip_env", *c);
+    }
+    vertical_space(6.0f);
+    label_text(t("ip.min_ip", "Minimum IP to specify:"));
+    large_code(ip_code_text(IP_ENVIRONMENTS[env]));
+    label_text(IP_ENVIRONMENTS[env].note);
+    vertical_space(12.0f);
+    label_text(t("ip.location", "Mechanical-impact location:"));
+    if (auto c = option_lines("ip_loc", IK_LOCATIONS.size(), loc, [](std::size_t i) { return IK_LOCATIONS[i].option; })) {
+        ui.memory.set_index("ip_loc", *c);
+    }
+    vertical_space(6.0f);
+    label_text(t("ip.min_ik", "Minimum IK to specify:"));
+    large_code(loc + 6 < 10 ? "IK0" + std::to_string(loc + 6) : "IK" + std::to_string(loc + 6));
+    label_text(IK_LOCATIONS[loc].note);
+    vertical_space(12.0f);
+    strong_label(t("ip.custom", "Custom impact energy (IEC 62262)"));
+    vertical_space(4.0f);
+    const auto energy = number_field("Required impact energy", energy_text, "J");
+    if (const auto line = ik_energy_line(energy)) label_text(*line);
+    vertical_space(14.0f);
+    strong_label(t("ip.verify", "Verify an installed rating"));
+    vertical_space(4.0f);
+    const std::string installed = installed_ip_text(code_text);
+    number_field("Installed IP code", code_text, "IP44");
+    if (!installed.empty()) draw_cable_card(ip_check_card(installed, env, t("ip.verdict", "Rating check")), app.theme);
+
+    ui.memory.set_text("ip_energy", energy_text);
+    ui.memory.set_text("ip_code", code_text);
+}
+
+}  // namespace kova

@@ -1,0 +1,69 @@
+// Insulation Resistance: a reading judged against IEC 60364-6 Table 6.1, with
+// the test voltage suggested for the circuit's rated voltage.
+#include <array>
+#include <string>
+
+#include <imgui.h>
+
+#include "core/app.hpp"
+#include "core/i18n.hpp"
+#include "earthing/insulation.hpp"
+#include "ui/earthing/earthing_widgets.hpp"
+#include "ui/shell/page_functions.hpp"
+
+namespace kova {
+
+void page_ir_calc(App& app, Ui& ui) {
+    auto t = [&](std::string_view key, std::string_view en) { return kova::t(app, key, en); };
+    // The texts as stored before this frame's fields: an edit counts from the next frame.
+    IrInputs in;
+    in.test_idx = memory_index(ui, "ir_test", 0);
+    in.rated_text = ui.memory.text("ir_rated").value_or("");
+    in.measured_text = ui.memory.text("ir_meas").value_or("");
+    in.rated_last_text = ui.memory.text("ir_rated_last").value_or("");
+    const IrView v = insulation_view(in, app_ui_language(app));
+    if (v.store_test_idx) ui.memory.set_index("ir_test", *v.store_test_idx);
+    ui.memory.set_text("ir_rated_last", v.rated_last_text);
+
+    page_header(t("page.ir_calc", "Insulation Resistance (Megger)"),
+                "Insulation-resistance acceptance for a circuit or motor winding: pick the circuit's rated voltage and "
+                "the DC test voltage (auto-suggested per IEC 60364-6 Table 6.1), then enter the measured IR. The page "
+                "judges PASS / CAUTION / FAIL against the standard's minimum, and shows the minimum-acceptable vs "
+                "recommended (1 M\u03a9 per IEC, 1 M\u03a9 per kV winding rule) distinction.",
+                app.theme);
+    vertical_space(6.0f);
+    label_text(t("ir.test_v", "Test voltage:"));
+    const std::array<std::string_view, 4> options = {"100 V DC", "250 V DC", "500 V DC", "1000 V DC"};
+    if (auto c = wrapped_selectables(std::span<const std::string_view>(options), std::min<std::size_t>(in.test_idx, 3),
+                                     "ir_test_row")) {
+        ui.memory.set_index("ir_test", *c);
+    }
+    const std::string error = t("ir.err_number", "Enter a number");
+    if (begin_input_grid("ir_inputs", 8.0f, 6.0f)) {
+        grid_label_cell(t("ir.rated", "Circuit rated voltage (V)"));
+        grid_value_cell();
+        id_text_field(ui, "ir_rated", "e.g. 400", 120.0f);
+        if (v.rated_invalid) {
+            ImGui::SameLine();
+            error_note(error, true);
+        }
+        grid_label_cell(t("ir.meas", "Measured IR (M\u03a9)"));
+        grid_value_cell();
+        id_text_field(ui, "ir_meas", "e.g. 2.5", 120.0f);
+        if (v.measured_invalid) {
+            ImGui::SameLine();
+            error_note(error, true);
+        }
+        end_input_grid();
+    }
+    vertical_space(10.0f);
+    draw_cable_card(v.card, app.theme);
+    vertical_space(6.0f);
+    small_weak(t("ir.note",
+                 "Test at the suggested DC voltage: too low a test voltage can overstate a weak winding, too high can "
+                 "punch through sound insulation. Disconnect electronic loads and surge arresters first, and discharge "
+                 "the circuit after testing \u2014 a healthy circuit should hold its reading. Temperature roughly halves "
+                 "IR for every 10 \u00b0C rise, so compare readings at similar temperatures."));
+}
+
+}  // namespace kova

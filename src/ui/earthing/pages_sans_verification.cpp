@@ -1,0 +1,40 @@
+// SANS Verification Tests: measured results of the SANS 10142-1 Section 8.6
+// tests against their clause limits.
+#include "core/app.hpp"
+#include "core/settings.hpp"
+#include "earthing/sans_verification.hpp"
+#include "ui/earthing/earthing_widgets.hpp"
+#include "ui/shell/page_functions.hpp"
+
+namespace kova {
+
+void page_sans_verification(App& app, Ui&) {
+    page_header("SANS Verification Tests",
+                "Acceptance limits for the Section 8.6 tests of SANS 10142-1:2024 (Ed 3.02). Enter the measured values "
+                "from your instrument; the tool passes or fails each against the clause limit.",
+                app.theme);
+    SansReadings r;
+    r.rating = number_field("Protective device", app.shared_breaker_text, "A");
+    r.ecc = number_field("Earth continuity path", app.length_text, "\u03a9");
+    vertical_space(4.0f);
+    r.bonding = number_field("Bonding resistance", app.sans_bonding_text, "\u03a9");
+    set_saved_field(app.fields, "sans_bonding", app.sans_bonding_text);
+    r.insulation = number_field("Insulation resistance", app.sans_insulation_text, "M\u03a9");
+    set_saved_field(app.fields, "sans_insulation", app.sans_insulation_text);
+    r.neutral_v = number_field("Neutral-earth voltage", app.sans_neutral_v_text, "V");
+    set_saved_field(app.fields, "sans_neutral_v", app.sans_neutral_v_text);
+    vertical_space(10.0f);
+    draw_cable_card(sans_verification_card(r), app.theme);
+    vertical_space(6.0f);
+    accent_heading("Accent check: limits applied per clause", app.theme);
+    vertical_space(14.0f);
+    strong_label("Earth-leakage trip test");
+    vertical_space(4.0f);
+    const auto idn = number_field("Rated I\u0394n", app.sans_el_idn_text, "mA");
+    set_saved_field(app.fields, "sans_el_idn", app.sans_el_idn_text);
+    const auto trip = number_field("Measured trip current", app.sans_el_trip_text, "mA");
+    set_saved_field(app.fields, "sans_el_trip", app.sans_el_trip_text);
+    draw_cable_card(sans_trip_card(idn, trip), app.theme);
+}
+
+}  // namespace kova

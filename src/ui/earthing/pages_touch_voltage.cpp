@@ -1,0 +1,87 @@
+// Touch Voltage & Disconnection: a TN-system shock-hazard quick check.
+#include <array>
+#include <string>
+
+#include <imgui.h>
+
+#include "core/app.hpp"
+#include "core/i18n.hpp"
+#include "earthing/touch_voltage.hpp"
+#include "ui/earthing/earthing_widgets.hpp"
+#include "ui/shell/page_functions.hpp"
+
+namespace kova {
+namespace {
+
+struct NumberInput {
+    std::string_view id;
+    std::string_view key, label;
+    float width;
+    std::string_view hint_key, hint;
+    double initial;
+};
+
+constexpr std::array<NumberInput, 4> INPUTS = {{
+    {"tv_uo", "tv.uo", "Nominal Uo (V)", 80.0f, "tv.uo_hint", "L\u2013E voltage (230 typical)", 230.0},
+    {"tv_zline", "tv.z_line", "Z line (\u03a9)", 80.0f, "tv.zline_hint", "Phase conductor loop impedance", 0.35},
+    {"tv_zpe", "tv.z_pe", "Z PE (\u03a9)", 80.0f, "tv.zpe_hint", "Protective conductor impedance", 0.15},
+    {"tv_i2t", "tv.i2t", "Device I\u00b2t (A\u00b2s)", 90.0f, "tv.i2t_hint", "Energy let-through of the protective device",
+     30000.0},
+}};
+
+}  // namespace
+
+void page_touch_voltage(App& app, Ui& ui) {
+    auto t = [&](std::string_view key, std::string_view en) { return kova::t(app, key, en); };
+    const std::string title = t("page.touch_voltage", "Touch Voltage & Disconnection");
+    page_header(title,
+                "TN-system shock-hazard quick check: touch voltage on the exposed conductive part (Uo \u00d7 Zpe/Zs) "
+                "against the 50 V / 25 V conventional limits, plus disconnection time from the device I\u00b2t against "
+                "0.4 s (final) / 5 s (distribution).",
+                app.theme);
+    vertical_space(6.0f);
+    std::array<double, 4> values{};
+    if (begin_input_grid("tv_inputs", 8.0f, 4.0f)) {
+        for (std::size_t i = 0; i < INPUTS.size(); ++i) {
+            const NumberInput& in = INPUTS[i];
+            double value = ui.memory.number(in.id).value_or(in.initial);
+            grid_label_cell(t(in.key, in.label));
+            grid_value_cell();
+            // Only zero or a positive finite number replaces the stored value;
+            // anything else leaves it, and the field shows it again when idle.
+            if (auto typed = rebuilt_number_field(ui, in.id, value, "", in.width); typed && *typed >= 0.0) value = *typed;
+            ui.memory.set_number(in.id, value);
+            ImGui::SameLine();
+            weak_cell(t(in.hint_key, in.hint));
+            values[i] = value;
+        }
+        end_input_grid();
+    }
+    TouchVoltageInputs tv{values[0], values[1], values[2], values[3]};
+    tv.final_circuit = memory_checkbox(ui, "tv_final", t("tv.final", "Final circuit (\u2264 63 A)"), false);
+    tv.special_location = memory_checkbox(ui, "tv_special", t("tv.special", "Special location (25 V limit)"), false);
+    vertical_space(8.0f);
+    draw_cable_card(touch_voltage_card(tv, title, app_ui_language(app)), app.theme);
+    vertical_space(8.0f);
+    separator_space(6.0f);
+    if (collapsible(t("tv.notes", "Per-standard notes"), false)) {
+        for (std::string_view note :
+             {"IEC 60364-4-41 cl. 411.3.2 / Table 41.1: 0.4 s final circuits \u2264 63 A, 5 s distribution, Uo = 230 V; "
+              "touch-voltage conventional limit 50 V AC (cl. 411.5.3).",
+              "BS 7671 Table 41.1 mirrors the IEC times; Part 7 (bathrooms, agricultural/construction sites) applies "
+              "the reduced 25 V limit.",
+              "AS/NZS 3000 cl. 1.5.4 / Table 2.4: 0.4 s final subcircuits, 5 s distribution subcircuits at 230 V; "
+              "disconnection verified via Zs against Table 8.1 loop limits.",
+              "NEC: no explicit touch-voltage rule \u2014 clearing is via EGC impedance (250.122), GFCI (210.8) and "
+              "equipment-bonding practice; use this check as a design aid, not a code citation."}) {
+            label_text(note);
+        }
+    }
+    vertical_space(4.0f);
+    weak_label(t("tv.hint",
+                 "Ut = Uo \u00d7 Z_PE \u00f7 (Z_line + Z_PE); If = Uo \u00f7 Zs; t = I\u00b2t \u00f7 If\u00b2. The I\u00b2t "
+                 "bound is conservative \u2014 the device's magnetic trip usually clears faster; confirm against the "
+                 "manufacturer curve."));
+}
+
+}  // namespace kova

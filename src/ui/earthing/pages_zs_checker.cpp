@@ -1,0 +1,49 @@
+// Zs Earth Fault Loop Impedance: a loop-tester reading judged against the
+// maximum Zs the selected standard allows for the protective device.
+#include <array>
+#include <string>
+
+#include "core/app.hpp"
+#include "core/number_text.hpp"
+#include "earthing/zs_checker.hpp"
+#include "ui/earthing/earthing_widgets.hpp"
+#include "ui/shell/page_functions.hpp"
+
+namespace kova {
+
+void page_zs_checker(App& app, Ui&) {
+    // The texts as they stand before this frame's edits: an edit counts from the next frame.
+    ZsCheckerInputs in;
+    in.mcb = app.zs_flag;
+    in.curve_text = app.zs_text;
+    in.u0 = parse_num(app.zs_u0_text);
+    in.rating = parse_num(app.shared_breaker_text);
+    in.measured = parse_num(app.length_text);
+    const ZsCheckerView view = zs_checker_view(app.standard, in);
+    const std::string curve_text = app.zs_text;
+
+    page_header("Zs Earth Fault Loop Impedance", view.subtitle, app.theme);
+    const std::array<std::string, 2> devices = {"MCB (Table 41.3)", "RCD (Table 41.5)"};
+    if (auto c = choice_row("", devices, app.zs_flag ? 0 : 1, "zs_device")) app.zs_flag = *c == 0;
+    vertical_space(6.0f);
+    number_field("Nominal voltage to earth U0", app.zs_u0_text, "V");
+    vertical_space(4.0f);
+    if (in.mcb) {
+        const std::array<std::string, 3> curves = {"B", "C", "D"};
+        std::size_t current = 3;  // none selected unless the text names a curve
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            if (curve_text == curves[i]) current = i;
+        }
+        if (auto c = choice_row("Characteristic", curves, current, "zs_curve")) app.zs_text = curves[*c];
+        number_field("MCB rating", app.shared_breaker_text, "A");
+    } else {
+        number_field("RCD rated residual current", app.shared_breaker_text, "mA");
+    }
+    number_field("Measured Zs", app.length_text, "\u03a9");
+    vertical_space(10.0f);
+    draw_cable_card(view.card, app.theme);
+    vertical_space(6.0f);
+    framed_rows("", app.theme, {view.rule_lines.begin(), view.rule_lines.end()});
+}
+
+}  // namespace kova

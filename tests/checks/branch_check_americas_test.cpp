@@ -1,0 +1,873 @@
+// The Americas branch-check pages (Chile to Panama) driven through the
+// headless harness: what the user sees in the cards and inputs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <stdexcept>
+#include <string>
+
+#include "checks/data/branch_pages_americas.hpp"
+#include "checks/ecuador_branch.hpp"
+#include "checks/receptacle_layout.hpp"
+#include "core/countries.hpp"
+#include "core/number_text.hpp"
+#include "core/text.hpp"
+#include "support/harness.hpp"
+#include "ui/checks/branch_check_page.hpp"
+
+namespace kova {
+namespace {
+
+const BranchCheckPage& page_data(Page page) {
+    for (const BranchCheckPage* p : americas_branch_pages()) {
+        if (p->page == page) return *p;
+    }
+    throw std::logic_error("not an Americas branch-check page");
+}
+
+// The rating as the page reads it: the shared text, or Panama's own field.
+void set_rating(App& app, const BranchCheckPage& p, const std::string& text) {
+    if (p.rating_memory_id.empty()) {
+        app.shared_breaker_text = text;
+    } else {
+        app.widget_memory.set_text(p.rating_memory_id, text);
+    }
+}
+
+void set_row(App& app, const BranchCheckPage& p, std::size_t row) {
+    if (p.circuit.field) {
+        app.*p.circuit.field = row;
+    } else {
+        app.widget_memory.set_index(p.circuit.memory_id, row);
+    }
+}
+
+void set_box(App& app, const FlagSlot& slot, bool ticked) {
+    if (slot.field) {
+        app.*slot.field = ticked;
+    } else if (!slot.memory_id.empty()) {
+        app.widget_memory.set_flag(slot.memory_id, ticked);
+    }
+}
+
+// The "Branch result" card of one frame (the first card on every page).
+struct Shown {
+    std::string headline, verdict;
+    std::vector<std::string> lines;
+};
+Shown branch_result(App& app, Page page) {
+    const PageRun run = run_page(app, page, 1);
+    if (run.page_cards.empty()) return {};
+    const CardRecord& c = run.page_cards[0];
+    return {c.headline.value_or(""), c.verdict_line.value_or(""), c.lines};
+}
+
+// A non-finite number written as a word anywhere on the cards.
+bool shows_non_number(const PageRun& run) {
+    static const std::regex word(R"((^|[^A-Za-z])(nan|inf|NaN|Inf)([^A-Za-z]|$))");
+    auto bad = [](const std::string& s) { return std::regex_search(s, word); };
+    for (const CardRecord& c : run.page_cards) {
+        if (bad(c.headline.value_or("")) || bad(c.verdict_line.value_or(""))) return true;
+        for (const auto& l : c.shown_lines) {
+            if (bad(l.text)) return true;
+        }
+    }
+    return false;
+}
+
+// ---- every page: first visit, the row maximum, the boxes, bad input ----------
+
+struct FirstVisit {
+    Page page;
+    const char* headline;
+    const char* verdict;  // the whole verdict line, or its opening where it is long
+    std::size_t cards;
+    std::vector<const char*> inputs;
+};
+
+TEST(AmericasBranchPages, FirstVisit) {
+    const FirstVisit cases[] = {
+        {Page::cl_check, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (RIC 2021).", 2, {"Breaker rating"}},
+        {Page::co_check,
+         "Fail — RETIE rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Colombia branch row (PRACTICE value — RETIE numeral 10.1 requires "
+         "a design protecting conductors at their ampacity, NTC 2050 modelled) — upsize the conductor or lower the "
+         "breaker",
+         2,
+         {"Breaker rating"}},
+        {Page::pe_check,
+         "Fail — CNE-U rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Peru branch row",
+         2,
+         {"Breaker rating"}},
+        {Page::uy_check,
+         "Fail — UTE RBT / Enlace Norma rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Uruguay branch row",
+         2,
+         {"Breaker rating"}},
+        {Page::aea_check, "Pass — 16 A on 2.5 mm²", "✔  Branch rules satisfied (AEA 90364).", 2, {"Breaker rating"}},
+        {Page::py_check,
+         "Fail — Paraguay NP 2 028 96 rule not met",
+         "✖  16 A exceeds the 10 A maximum for this Paraguay branch — upsize the conductor or lower the breaker (NM "
+         "60898)",
+         2,
+         {"Breaker rating"}},
+        {Page::cr_check,
+         "Fail — CECR rule not met",
+         "✖  16 A exceeds the 15 A maximum for this Costa Rica branch row",
+         2,
+         {"Breaker rating"}},
+        {Page::jm_check,
+         "Fail — JS 316 rule not met",
+         "✖  16 A exceeds the 15 A maximum for this Jamaica branch row",
+         2,
+         {"Breaker rating"}},
+        {Page::tt_check,
+         "Pass — 16 A on 2.5 mm²",
+         "✔  Branch rules satisfied (TTS 171: Part 1:2015 / T&TEC practice).",
+         2,
+         {"Breaker rating"}},
+        {Page::nom_check,
+         "Pass — 16 A on 3.31 mm²",
+         "✔  Branch rules satisfied (NOM-001-SEDE).",
+         2,
+         {"Breaker rating"}},
+        {Page::pec_check, "Pass — 16 A on 3.5 mm²", "✔  Branch rules satisfied (PEC 2017).", 2, {"Breaker rating"}},
+        {Page::ec_check,
+         "Fail — NEC-SB-IE rule not met",
+         "✖  16 A exceeds the 15 A maximum for this Ecuador circuit class (NEC-SB-IE \"Circuitos\": lighting 15 A, "
+         "socket-outlets 20 A, specials per Tabla 5)",
+         2,
+         {"Breaker rating (interruptor termomagnético)", "Puntos / salidas on this circuit"}},
+        {Page::cec_check,
+         "Fail — CE Code rule not met",
+         "✖  16 A exceeds the 15 A maximum for this CEC branch — upsize the conductor or lower the breaker",
+         3,
+         {"Breaker rating"}},
+        // 3.31 mm² on the socket row: a 20 A row needs 12 AWG copper.
+        {Page::ve_check, "Pass — 16 A on 3.31 mm²", "✔  Branch rules satisfied (COVENIN 200).", 6, {"Breaker rating"}},
+        {Page::pa_check,
+         "Awaiting breaker rating",
+         "○  Enter the breaker rating to check the branch.",
+         2,
+         {"Earth fault loop impedance Zs (0 = unknown)"}},
+    };
+    ASSERT_EQ(std::size(cases), americas_branch_pages().size());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(page_key(c.page)));
+        auto app = fresh_app();
+        const PageRun run = run_page(*app, c.page, 1);
+        ASSERT_EQ(run.page_cards.size(), c.cards);
+        const CardRecord& result = run.page_cards[0];
+        EXPECT_EQ(result.title, "Branch result");
+        EXPECT_EQ(result.headline, c.headline);
+        EXPECT_TRUE(result.verdict_line->starts_with(c.verdict)) << *result.verdict_line;
+        ASSERT_EQ(run.page_inputs.size(), c.inputs.size());
+        for (std::size_t i = 0; i < c.inputs.size(); ++i) EXPECT_EQ(run.page_inputs[i].label, c.inputs[i]);
+
+        // The calculation document carries the same inputs and every card.
+        ASSERT_TRUE(run.doc);
+        ASSERT_EQ(run.doc->inputs.size(), c.inputs.size());
+        for (std::size_t i = 0; i < c.inputs.size(); ++i) EXPECT_EQ(run.doc->inputs[i].first, c.inputs[i]);
+        for (const CardRecord& card : run.page_cards) {
+            EXPECT_NE(std::find(run.doc->rows.begin(), run.doc->rows.end(), DocRow{card.title, *card.headline}),
+                      run.doc->rows.end())
+                << card.title;
+        }
+    }
+}
+
+// The first row of each page with its boxes ticked: the maximum passes, a
+// half-ampere more (typed with a decimal comma) fails with the rating quoted.
+TEST(AmericasBranchPages, RatingAtAndJustAboveTheRowMaximum) {
+    struct Case {
+        Page page;
+        const char* at_max;
+        const char* above;  // the opening of the verdict line at maximum + 0.5
+    } cases[] = {
+        {Page::cl_check, "Pass — 16 A on 2.5 mm²", "16.5 A exceeds the 16 A maximum for this RIC dwelling circuit"},
+        {Page::co_check, "Pass — 10 A on 1.5 mm²", "10.5 A exceeds the 10 A maximum for this Colombia branch row"},
+        {Page::pe_check, "Pass — 10 A on 1.5 mm²", "10.5 A exceeds the 10 A maximum for this Peru branch row"},
+        {Page::uy_check, "Pass — 10 A on 1.5 mm²", "10.5 A exceeds the 10 A maximum for this Uruguay branch row"},
+        {Page::aea_check, "Pass — 16 A on 2.5 mm²", "16.5 A exceeds the 16 A circuit rating"},
+        {Page::py_check, "Pass — 10 A on 1.5 mm²", "10.5 A exceeds the 10 A maximum for this Paraguay branch"},
+        {Page::cr_check, "Pass — 15 A on 1.5 mm²", "15.5 A exceeds the 15 A maximum for this Costa Rica branch row"},
+        {Page::jm_check, "Pass — 15 A on 1.5 mm²", "15.5 A exceeds the 15 A maximum for this Jamaica branch row"},
+        {Page::tt_check, "Pass — 20 A on 2.5 mm²", "20.5 A exceeds the 20 A maximum for this T&T branch row"},
+        {Page::nom_check, "Pass — 20 A on 3.31 mm²", "20.5 A exceeds the 20 A branch rating (240-4(d)"},
+        {Page::pec_check, "Pass — 20 A on 3.5 mm²", "20.5 A exceeds the 20 A branch rating (2.40.1.4(D)"},
+        {Page::ec_check, "Pass — 15 A on 2.5 mm²", "15.5 A exceeds the 15 A maximum for this Ecuador circuit class"},
+        {Page::cec_check, "Pass — 15 A on No. 14 AWG", "15.5 A exceeds the 15 A maximum for this CEC branch"},
+        {Page::ve_check, "Pass — 20 A on 3.31 mm²", "20.5 A exceeds the 20 A branch rating"},
+        {Page::pa_check, "Pass — 15 A on 1.5 mm²", "15.5 A exceeds the 15 A maximum for this Panama branch row"},
+    };
+    ASSERT_EQ(std::size(cases), americas_branch_pages().size());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(page_key(c.page)));
+        const BranchCheckPage& p = page_data(c.page);
+        auto app = fresh_app();
+        set_box(*app, p.rcd, true);
+        set_box(*app, p.second, true);
+        const std::string max =
+            fmt_num(clamped_row(p.rules, p.circuit.field ? (*app).*p.circuit.field : 0).max_breaker_a, 0);
+
+        set_rating(*app, p, max);
+        Shown s = branch_result(*app, c.page);
+        EXPECT_EQ(s.headline, c.at_max);
+        EXPECT_TRUE(s.verdict.starts_with("✔  ")) << s.verdict;
+
+        set_rating(*app, p, max + ",5");
+        s = branch_result(*app, c.page);
+        EXPECT_TRUE(s.headline.starts_with("Fail — ")) << s.headline;
+        EXPECT_TRUE(s.verdict.starts_with(std::string("✖  ") + c.above)) << s.verdict;
+
+        // Over the maximum the rating sentence wins over a missing device.
+        set_box(*app, p.rcd, false);
+        set_box(*app, p.second, false);
+        EXPECT_EQ(branch_result(*app, c.page).verdict, s.verdict);
+    }
+}
+
+// Every row at its maximum with the first box off: rows that require the
+// device fail with the device sentence, the others pass.
+TEST(AmericasBranchPages, FirstBoxOffOnEveryRow) {
+    for (const BranchCheckPage* p : americas_branch_pages()) {
+        if (p->rcd_box.empty()) continue;  // Ecuador has no box
+        for (std::size_t i = 0; i < p->rules.size(); ++i) {
+            const BranchRule& row = p->rules[i];
+            SCOPED_TRACE(std::string(page_key(p->page)) + " row " + std::to_string(i));
+            auto app = fresh_app();
+            set_row(*app, *p, i);
+            set_box(*app, p->rcd, false);
+            set_box(*app, p->second, true);
+            set_rating(*app, *p, fmt_num(row.max_breaker_a, 0));
+            const Shown s = branch_result(*app, p->page);
+            if (row.rcd_required && !row.rcd_advised) {
+                EXPECT_TRUE(s.headline.starts_with("Fail — ")) << s.headline;
+                EXPECT_EQ(s.verdict, "✖  " + fill_positional(p->verdict.rcd, {"30"}));
+            } else {
+                EXPECT_TRUE(s.headline.starts_with("Pass — ")) << s.headline;
+            }
+        }
+    }
+}
+
+TEST(AmericasBranchPages, RatingsThatAreNoRatingAwait) {
+    const std::string long_text(10000, '7');
+    for (const BranchCheckPage* p : americas_branch_pages()) {
+        for (const std::string& text : {std::string(), std::string("abc"), std::string("-1"), std::string("0"),
+                                        std::string("1e400"), std::string("nan"), std::string("inf"), long_text}) {
+            SCOPED_TRACE(std::string(page_key(p->page)) + " \"" + text.substr(0, 12) + "\"");
+            auto app = fresh_app();
+            set_rating(*app, *p, text);
+            const PageRun run = run_page(*app, p->page, 1);
+            ASSERT_FALSE(run.page_cards.empty());
+            EXPECT_EQ(run.page_cards[0].headline, "Awaiting breaker rating");
+            EXPECT_EQ(run.page_cards[0].verdict_line, "○  Enter the breaker rating to check the branch.");
+            EXPECT_FALSE(shows_non_number(run));
+        }
+    }
+}
+
+TEST(AmericasBranchPages, RatingIsSharedExceptOnPanama) {
+    auto app = fresh_app();
+    app->shared_breaker_text = "13";
+    for (const BranchCheckPage* p : americas_branch_pages()) {
+        const PageRun run = run_page(*app, p->page, 1);
+        if (p->page == Page::pa_check) {
+            EXPECT_EQ(run.page_cards[0].headline, "Awaiting breaker rating");
+            EXPECT_FALSE(run.input("Breaker rating"));
+        } else {
+            EXPECT_EQ(run.input(p->rating_label), "13 A") << page_key(p->page);
+        }
+    }
+    // Panama's own rating reaches no other page.
+    app->widget_memory.set_text("pa_breaker_s", "15");
+    run_page(*app, Page::pa_check, 1);
+    EXPECT_EQ(app->shared_breaker_text, "13");
+}
+
+// ---- page by page -------------------------------------------------------------
+
+TEST(AmericasBranchPages, Chile) {
+    auto app = fresh_app();
+    Shown s = branch_result(*app, Page::cl_check);
+    ASSERT_EQ(s.lines.size(), 2u);
+    EXPECT_EQ(s.lines[0], "Branch: 2.5 mm² Cu typical, breaker max 16 A");
+    EXPECT_EQ(s.lines[1],
+              "RCD sensitivity: 30 mA on ALL dwelling circuits (RIC 10 5.2.c); max 3 circuits per RCD (5.1.3.7)");
+
+    app->shared_breaker_text = "16.5";
+    EXPECT_EQ(branch_result(*app, Page::cl_check).verdict,
+              "✖  16.5 A exceeds the 16 A maximum for this RIC dwelling circuit — upsize the conductor or lower the "
+              "breaker");
+
+    // Bathroom with the box off: the RCD rule decides, not the wet-location rule.
+    app->shared_breaker_text = "16";
+    app->cl_circuit_idx = 5;
+    app->cl_rcd_fitted = false;
+    EXPECT_EQ(branch_result(*app, Page::cl_check).verdict,
+              "✖  RIC 10 5.2.c requires an RCD ≤ 30 mA on ALL dwelling circuits (max 3 circuits per RCD, 5.1.3.7)");
+
+    // Feeder: the one row without the RCD; the section's trailing zero goes.
+    app->cl_circuit_idx = 7;
+    for (const char* r : {"10", "40"}) {
+        app->shared_breaker_text = r;
+        EXPECT_EQ(branch_result(*app, Page::cl_check).headline, std::string("Pass — ") + r + " A on 10 mm²");
+    }
+    app->cl_circuit_idx = 42;  // beyond the table: the last row
+    EXPECT_EQ(branch_result(*app, Page::cl_check).lines[0], "Branch: 10 mm² Cu typical, breaker max 40 A");
+}
+
+TEST(AmericasBranchPages, RowsWithoutTheDeviceAndArgentinaLine) {
+    auto app = fresh_app();
+    struct Case {
+        Page page;
+        std::size_t App::*row;
+        std::size_t index;
+        const char* rating;
+        const char* headline;
+    } cases[] = {
+        {Page::co_check, &App::co_circuit_idx, 5, "32", "Pass — 32 A on 6 mm²"},
+        {Page::pe_check, &App::pe_circuit_idx, 5, "32", "Pass — 32 A on 6 mm²"},
+        {Page::aea_check, &App::aea_circuit_idx, 5, "25", "Pass — 25 A on 4 mm²"},
+        {Page::cr_check, &App::cr_circuit_idx, 1, "20", "Pass — 20 A on 2.5 mm²"},
+        {Page::cr_check, &App::cr_circuit_idx, 6, "40", "Pass — 40 A on 10 mm²"},
+        {Page::tt_check, &App::tt_circuit_idx, 3, "20", "Pass — 20 A on 2.5 mm²"},
+        {Page::nom_check, &App::nom_circuit_idx, 0, "15", "Pass — 15 A on 2.08 mm²"},
+    };
+    app->co_rcd_fitted = app->pe_rcd_fitted = app->aea_rcd_fitted = false;
+    app->cr_gfci_fitted = app->tt_gfci_fitted = app->nom_gfci_fitted = false;
+    for (const auto& c : cases) {
+        (*app).*c.row = c.index;
+        app->shared_breaker_text = c.rating;
+        EXPECT_EQ(branch_result(*app, c.page).headline, c.headline) << page_key(c.page);
+    }
+    app->widget_memory.set_index("py_circuit_idx", 6);
+    app->shared_breaker_text = "20";
+    EXPECT_EQ(branch_result(*app, Page::py_check).headline, "Pass — 20 A on 2.5 mm²");
+
+    // A wet row with the box ticked passes with the plain pass sentence.
+    app->co_circuit_idx = 4;
+    app->co_rcd_fitted = true;
+    app->shared_breaker_text = "30";
+    EXPECT_EQ(branch_result(*app, Page::co_check).verdict,
+              "✔  Branch rules satisfied (RETIE Anexo General, Res. 9 0708 de 2013, Colombia).");
+
+    app->aea_circuit_idx = 1;
+    EXPECT_EQ(branch_result(*app, Page::aea_check).lines[0], "Branch: 2.5 mm² Cu, breaker 16 A");
+    app->co_circuit_idx = 2;
+    app->shared_breaker_text = "20.5";
+    const Shown co = branch_result(*app, Page::co_check);
+    EXPECT_EQ(co.lines[0], "Branch: min 2.5 mm² Cu, breaker max 20 A");
+    EXPECT_EQ(co.verdict,
+              "✖  20.5 A exceeds the 20 A maximum for this Colombia branch row (PRACTICE value — RETIE numeral 10.1 "
+              "requires a design protecting conductors at their ampacity, NTC 2050 modelled) — upsize the conductor or "
+              "lower the breaker");
+}
+
+TEST(AmericasBranchPages, UruguayAndParaguayKeepTheirStateInWidgetMemory) {
+    auto app = fresh_app();
+    run_page(*app, Page::uy_check, 1);
+    EXPECT_EQ(app->widget_memory.flag("uy_rcd_fitted"), false);  // stored on first read
+    app->widget_memory.set_flag("uy_rcd_fitted", true);
+    app->widget_memory.set_index("uy_circuit_idx", 1);
+    run_page(*app, Page::cl_check, 1);  // another page between
+    EXPECT_EQ(branch_result(*app, Page::uy_check).headline, "Pass — 16 A on 2.5 mm²");
+    // A new run starts unticked again.
+    auto restarted = fresh_app();
+    restarted->widget_memory.set_index("uy_circuit_idx", 1);
+    EXPECT_EQ(branch_result(*restarted, Page::uy_check).headline, "Fail — UTE RBT / Enlace Norma rule not met");
+
+    const Shown uy = branch_result(*app, Page::uy_check);
+    ASSERT_EQ(uy.lines.size(), 3u);
+    EXPECT_EQ(uy.lines[1],
+              "Voltage drop (VERIFIED — RBT Cap. II Anexo item 8): ≤ 3 % for lighting circuits, ≤ 5 % for other uses, "
+              "origin → any point of utilisation");
+
+    const PageRun py = run_page(*app, Page::py_check, 1);
+    EXPECT_TRUE(py.page_cards[0].lines[1].ends_with(
+        "Supply 220 V single-phase (L-N) / 380 V three-phase (L-L), 50 Hz (declared nominal — NOT 230/400). RCD "
+        "threshold: 30 mA."));
+    EXPECT_EQ(branch_page_title(*app, PY_CHECK_PAGE), "Paraguay Check (NP 2 028 96:2013, INTN)");
+    EXPECT_EQ(run_page(*app, Page::aea_check, 1).page_cards[1].headline,
+              "220 / 380 V, 50 Hz (770.4.1; 230/400 V tolerance band)");
+}
+
+TEST(AmericasBranchPages, TrinidadKitchenRowAdvisesTheGfci) {
+    auto app = fresh_app();
+    app->tt_gfci_fitted = false;
+    app->shared_breaker_text = "20";
+    app->tt_circuit_idx = 1;  // "GFCI protection recommended practice"
+    Shown s = branch_result(*app, Page::tt_check);
+    EXPECT_EQ(s.headline, "Pass — 20 A on 2.5 mm²");
+    EXPECT_EQ(s.verdict,
+              "○  No GFCI ticked: this row gives the Class A GFCI as recommended practice (TTS 171 pt. 1 / T&TEC), "
+              "not as a requirement — fitting one is recommended");
+    // Laundry and water-heater rows require it.
+    for (std::size_t row : {2u, 5u}) {
+        app->tt_circuit_idx = row;
+        EXPECT_TRUE(branch_result(*app, Page::tt_check)
+                        .verdict.starts_with("✖  Residual-current protection per TTS 171 pt. 1 practice"))
+            << row;
+    }
+    app->tt_gfci_fitted = true;
+    app->tt_circuit_idx = 1;
+    EXPECT_EQ(branch_result(*app, Page::tt_check).verdict,
+              "✔  Branch rules satisfied (TTS 171: Part 1:2015 / T&TEC practice).");
+}
+
+TEST(AmericasBranchPages, MexicoLineOneNamesTheAwgEquivalent) {
+    auto app = fresh_app();
+    EXPECT_EQ(branch_result(*app, Page::nom_check).lines[0], "Branch: 3.31 mm² Cu (12 AWG equivalent), breaker 20 A");
+    app->nom_circuit_idx = 0;
+    EXPECT_EQ(branch_result(*app, Page::nom_check).lines[0], "Branch: 2.08 mm² Cu (14 AWG equivalent), breaker 15 A");
+    app->nom_circuit_idx = 5;
+    app->nom_gfci_fitted = false;
+    app->shared_breaker_text = "40";
+    const Shown s = branch_result(*app, Page::nom_check);
+    EXPECT_EQ(s.lines[0], "Branch: 8.37 mm² Cu (8+ AWG equivalent), breaker 40 A");
+    EXPECT_EQ(s.lines[1], "GFCI: Clase A, 6 mA class device, on dwelling 15/20 A 120 V receptacles per 210-8");
+    EXPECT_EQ(s.headline, "Pass — 40 A on 8.37 mm²");
+    EXPECT_EQ(run_page(*app, Page::nom_check, 1).page_cards[1].headline,
+              "120–127 V to neutral / 220–240 V line-to-line, 60 Hz (CFE)");
+}
+
+TEST(AmericasBranchPages, PhilippinesBedroomAfci) {
+    const std::string bedroom =
+        "Bedroom branch: AFCI protection REQUIRED per 2.10.1.12(b)-type rule (PEC 2009) — all 115/230 V single-phase "
+        "15/20 A branch circuits supplying outlets in dwelling unit bedrooms: listed arc-fault circuit interrupter, "
+        "combination type";
+    const std::string other = "Non-bedroom branch: 2.10.1.12(b) bedroom AFCI does not apply to this circuit type";
+    const std::string afci =
+        "✖  AFCI required per 2.10.1.12(b)-type rule (PEC 2009) — all 115/230 V single-phase 15/20 A branch circuits "
+        "supplying outlets in dwelling unit bedrooms must have a listed arc-fault circuit interrupter, combination "
+        "type";
+    auto app = fresh_app();
+    app->shared_breaker_text = "";  // the line follows the row even while awaiting
+    for (std::size_t row = 0; row < PEC_CHECK_PAGE.rules.size(); ++row) {
+        app->pec_circuit_idx = row;
+        const Shown s = branch_result(*app, Page::pec_check);
+        ASSERT_EQ(s.lines.size(), 5u);
+        EXPECT_EQ(s.lines[2], row <= 1 ? bedroom : other) << row;
+    }
+    app->pec_circuit_idx = 0;
+    app->shared_breaker_text = "15";
+    EXPECT_EQ(branch_result(*app, Page::pec_check).lines[0], "Branch: 2 mm² Cu, breaker 15 A");
+    app->pec_afci_fitted = false;
+    for (bool gfci : {true, false}) {
+        app->pec_gfci_fitted = gfci;
+        EXPECT_EQ(branch_result(*app, Page::pec_check).verdict, afci) << gfci;
+    }
+    app->pec_circuit_idx = 1;  // socket branch, both boxes off: the GFCI rule first
+    EXPECT_TRUE(branch_result(*app, Page::pec_check).verdict.starts_with("✖  GFCI required per 2.10.1.8(a)(1)-(8)"));
+}
+
+TEST(AmericasBranchPages, EcuadorPointsAndCable) {
+    auto app = fresh_app();
+    struct Case {
+        std::size_t row;
+        const char* rating;
+        const char* points;
+        const char* headline;
+        const char* verdict;
+    } cases[] = {
+        {0, "15", "15", "Pass — 15 A on 2.5 mm²",
+         "✔  Branch rules satisfied (NEC-SB-IE Circuitos / Conductor sizing)."},
+        {0, "15", "16", "Fail — NEC-SB-IE rule not met",
+         "✖  16 puntos de alumbrado (lighting points) on one circuit exceeds the maximum of 15 permitted by NEC-SB-IE "
+         "(Circuits)"},
+        {1, "20", "10,5", "Fail — NEC-SB-IE rule not met",
+         "✖  10.5 salidas polarizadas (socket-outlets) on one circuit exceeds the maximum of 10 permitted by NEC-SB-IE "
+         "(Circuits)"},
+        {1, "20", "10", "Pass — 20 A on 4 mm²", nullptr},
+        {1, "20", "", "Pass — 20 A on 4 mm²", nullptr},        // an empty field counts no points
+        {2, "40", "500", "Pass — 40 A on 8.37 mm²", nullptr},  // specials have no limit
+        // Too many points and too high a rating: the maximum decides.
+        {0, "16", "99", "Fail — NEC-SB-IE rule not met",
+         "✖  16 A exceeds the 15 A maximum for this Ecuador circuit class"},
+        // A points text that is no count of 0 or more keeps the page waiting for one.
+        {0, "15", "-1", "Awaiting the points count",
+         "○  Enter the number of points / salidas on this circuit (0 or more) to check the branch."},
+        {0, "15", "abc", "Awaiting the points count", nullptr},
+        {0, "15", "1e400", "Awaiting the points count", nullptr},
+        {0, "15", "nan", "Awaiting the points count", nullptr},
+        // The points play no part while the rating is missing.
+        {0, "", "-1", "Awaiting breaker rating", "○  Enter the breaker rating to check the branch."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " / " + c.rating + " / " + c.points);
+        app->ec_circuit_idx = c.row;
+        app->shared_breaker_text = c.rating;
+        app->ec_points_text = c.points;
+        const PageRun run = run_page(*app, Page::ec_check, 1);
+        EXPECT_EQ(run.page_cards[0].headline, c.headline);
+        if (c.verdict) {
+            EXPECT_TRUE(run.page_cards[0].verdict_line->starts_with(c.verdict)) << *run.page_cards[0].verdict_line;
+        }
+        EXPECT_EQ(run.input("Puntos / salidas on this circuit"), *c.points ? std::string(c.points) + " n" : "—");
+    }
+
+    app->ec_circuit_idx = 1;
+    const PageRun run = run_page(*app, Page::ec_check, 1);
+    EXPECT_EQ(
+        run.page_cards[0].lines,
+        (std::vector<std::string>{"Branch: 4 mm² Cu, device max 20 A, cable 25 A (NEC 310-16 75 °C)",
+                                  "Conductors at 125 % of the device current — a 20 A device needs 25 A of copper",
+                                  "Max 15 lighting puntos / 10 tomacorrientes per circuit"}));
+    const CardRecord& supply = run.page_cards[1];
+    EXPECT_EQ(supply.title, "Supply & distinctive rules");
+    EXPECT_EQ(supply.headline, "House specials 220/240 V, 60 Hz (Tabla 5; normalised by NTE INEN 3098)");
+    EXPECT_EQ(supply.verdict_line,
+              "○  Earthing TN-C-S (ECT, NEC-SB-IE sec 8.3) — rod 16 mm × 1.8 m minimum; GEC 8.37 mm² (No. 8 AWG) up to "
+              "a No. 2 AWG feed (Tabla 250.122).");
+    ASSERT_EQ(supply.shown_lines.size(), 8u);
+    EXPECT_EQ(supply.lines.size(), 7u);  // the standard-basis line is drawn but not recorded
+    EXPECT_FALSE(supply.shown_lines[7].met);
+    EXPECT_TRUE(supply.shown_lines[7].text.starts_with("Standard basis: NEC-SB-IE"));
+    EXPECT_EQ(
+        supply.lines[3],
+        "Demand factors (Tabla 1 / Tabla 4): lighting 0.70, sockets 0.50, specials 0.80 at the high dwelling band");
+    EXPECT_EQ(supply.lines[5],
+              "Cooker circuit: 8 AWG phase + 10 AWG earth, NEMA 10-50R, one dedicated circuit per special load (1.25 × "
+              "breaker rule)");
+}
+
+TEST(EcuadorBranchVerdict, InAgainstIzAndStrictComparisons) {
+    // No row of the table has its maximum above the ampacity, so In ≤ Iz is
+    // shown on a row that has.
+    const EcuadorBranchRule weak{"test", "special", 2.5, 30, 20, 0};
+    EXPECT_EQ(ec_branch_verdict(weak, 25, 0).message,
+              "Conductor capacity: 2.5 mm² carries 20 A but the device is 25 A — In ≤ Iz (NEC-SB-IE \"Conductor "
+              "sizing\"; Tabla 310-16 NEC)");
+    EXPECT_TRUE(ec_branch_verdict(weak, 20, 0).passed);
+    for (const EcuadorBranchRule& r : ecuador_branch_rules()) {
+        EXPECT_LE(r.max_breaker_a, r.cable_ampacity_a) << r.label;
+        EXPECT_TRUE(ec_branch_verdict(r, r.max_breaker_a, r.max_points).passed) << r.label;
+    }
+}
+
+TEST(AmericasBranchPages, CanadaBranch) {
+    auto app = fresh_app();
+    const std::string afci = "✖  C22.1:24 Rule 26-658: EACH branch circuit supplying 125 V receptacles rated <= 20 A";
+    const std::string gfci = "✖  C22.1:24 Rule 26-704: (1) receptacles within 1.5 m of wash basins";
+    app->shared_breaker_text = "15";
+    app->cec_afci_fitted = false;
+    EXPECT_TRUE(branch_result(*app, Page::cec_check).verdict.starts_with(afci));
+    app->cec_afci_fitted = true;
+    EXPECT_EQ(branch_result(*app, Page::cec_check).headline, "Pass — 15 A on No. 14 AWG");
+
+    app->cec_gfci_fitted = app->cec_afci_fitted = false;
+    app->cec_circuit_idx = 0;
+    EXPECT_EQ(branch_result(*app, Page::cec_check).headline, "Pass — 15 A on No. 14 AWG");
+    app->cec_circuit_idx = 2;
+    app->shared_breaker_text = "20";
+    EXPECT_TRUE(branch_result(*app, Page::cec_check).verdict.starts_with(gfci));
+    app->cec_gfci_fitted = true;
+    EXPECT_TRUE(branch_result(*app, Page::cec_check).verdict.starts_with(afci));
+
+    app->cec_circuit_idx = 6;
+    app->shared_breaker_text = "40";
+    const Shown range = branch_result(*app, Page::cec_check);
+    EXPECT_EQ(range.lines[0], "Branch: min No. 8 AWG Cu, breaker max 40 A");
+    EXPECT_EQ(range.headline, "Pass — 40 A on No. 8 AWG");
+}
+
+// ---- Canada's receptacle layout -------------------------------------------------
+
+ReceptacleCard layout(std::size_t room, ReceptacleInputs in) {
+    return cec_receptacle_layout(ReceptacleFamily::CeCode, Standard::CECODE, room, in);
+}
+
+TEST(ReceptacleLayout, FinishedWallCount) {
+    struct Case {
+        double wall;
+        const char* headline;
+        const char* wall_line_count;  // "= n receptacle(s)" in the wall line
+    } cases[] = {
+        {3.6, "1 receptacle on the finished wall", "= 1 receptacle "},
+        {3.61, "2 receptacles on the finished wall", "= 2 receptacles "},
+        {10, "3 receptacles on the finished wall", "= 3 receptacles "},
+        {0.9, "1 receptacle on the finished wall", "= 1 receptacle "},
+        {0.8995, "1 receptacle on the finished wall", "= 1 receptacle "},  // rounds to 900 mm
+        {0.8994, "No receptacle required — run under 900 mm", "= 0 receptacles "},
+        {500, "139 receptacles on the finished wall", "= 139 receptacles "},
+        {-0.0, "No receptacle required — run under 900 mm", "= 0 receptacles "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wall);
+        const ReceptacleCard card = layout(0, {.wall_m = c.wall});
+        EXPECT_EQ(card.headline, c.headline);
+        ASSERT_EQ(card.lines.size(), 2u);
+        EXPECT_NE(card.lines[1].text.find(c.wall_line_count), std::string::npos) << card.lines[1].text;
+    }
+    EXPECT_EQ(layout(0, {.wall_m = 10}).lines[1].text,
+              "Finished wall 10 m → ceil(10 / 3.6) = 3 receptacles (first within 1.8 m of one end, last within 1.8 m "
+              "of the other — handbook Steps 2-5)");
+    EXPECT_EQ(layout(0, {.wall_m = 0.8994}).verdict->second,
+              "Rule 26-712(c): a wall space under 900 mm wide is not usable wall space.");
+    for (std::optional<double> wall :
+         {std::optional<double>(), std::optional<double>(500.01), std::optional<double>(-1)}) {
+        const ReceptacleCard card = layout(1, {.wall_m = wall, .counter_m = 2.4});
+        EXPECT_EQ(card.headline, "Awaiting the wall run");
+        EXPECT_EQ(card.verdict->second, "Enter the finished wall run (floor line) in metres.");
+        ASSERT_EQ(card.lines.size(), 2u);  // the rule quote and the counter line only
+        EXPECT_TRUE(card.lines[1].text.starts_with("Kitchen counter wall line 2.40 m") ||
+                    card.lines[1].text.starts_with("Kitchen counter wall line 2.4 m"));
+    }
+}
+
+TEST(ReceptacleLayout, PlannedCount) {
+    struct Case {
+        std::optional<double> planned;
+        CardOutcome verdict;
+        const char* text;
+    } cases[] = {
+        {2, CardOutcome::Pass, "2 required, 2 planned — this wall satisfies Rule 26-712(a)."},
+        {1, CardOutcome::Fail,
+         "2 required, 1 planned — add 1 more: no point on the wall may be more than 1.8 m from a receptacle."},
+        {1.5, CardOutcome::Pass, "2 required, 2 planned — this wall satisfies Rule 26-712(a)."},
+        {-3, CardOutcome::Fail,
+         "2 required, 0 planned — add 2 more: no point on the wall may be more than 1.8 m from a receptacle."},
+        {1e12, CardOutcome::Pass, "2 required, 4294967295 planned — this wall satisfies Rule 26-712(a)."},
+        {std::nullopt, CardOutcome::Info, "2 required — enter the planned count to check the plan."},
+    };
+    for (const auto& c : cases) {
+        const ReceptacleCard card = layout(2, {.wall_m = 5, .planned = c.planned});
+        EXPECT_EQ(card.headline, "2 receptacles on the finished wall");
+        EXPECT_EQ(card.verdict->first, c.verdict);
+        EXPECT_EQ(card.verdict->second, c.text);
+    }
+}
+
+TEST(ReceptacleLayout, CounterIslandAndHeightLines) {
+    struct Case {
+        ReceptacleInputs in;
+        const char* line;
+        bool met;
+    } cases[] = {
+        {{.counter_m = 2.4},
+         "Kitchen counter wall line 2.4 m → ceil(2.4 / 1.8) = 2 receptacles (Rule 26-712(d): no point along the wall "
+         "line more than 900 mm from one). Sinks, built-in equipment and isolated work surfaces under 0.3 m are "
+         "excluded by the rule — deduct them from the run you enter.",
+         true},
+        {{.counter_m = 1.8}, "Kitchen counter wall line 1.8 m → ceil(1.8 / 1.8) = 1 receptacle (", true},
+        {{.counter_m = 0}, "Counter run 0 m — no counter receptacle required.", true},
+        {{.counter_m = 600}, "Counter run 600 m refused — the calculator accepts 0 to 500 m.", false},
+        {{.island_long_m = 0.6, .island_short_m = 0.3},
+         "Island counter 0.6 × 0.3 m → receptacle required (Rule 26-712(d): a fixed island of 600 mm long or more AND "
+         "300 mm short or more needs at least one 15 A split or 5-20R receptacle)",
+         true},
+        {{.island_long_m = 0.6, .island_short_m = 0.29}, "Island counter 0.6 × 0.29 m → no receptacle required", true},
+        {{.island_long_m = 0.3, .island_short_m = 0.6}, "Island counter 0.3 × 0.6 m → no receptacle required", true},
+        {{.height_m = 1.7},
+         "Mounting height 1.7 m is at or below 1.7 m — counts toward the required number (Table 26-3 Note 1).",
+         true},
+        {{.height_m = 1.71},
+         "Mounting height 1.71 m is above 1.7 m — must NOT be counted toward the required number (Table 26-3 Note 1).",
+         false},
+        {{.height_m = -2}, "Mounting height -2 m refused.", false},
+    };
+    for (const auto& c : cases) {
+        // Kitchen: exempt from the wall rule, the counter rule still applies.
+        const ReceptacleCard card = layout(4, c.in);
+        EXPECT_EQ(card.headline, "No finished-wall receptacles required");
+        ASSERT_EQ(card.lines.size(), 3u);
+        EXPECT_EQ(card.lines[1].text,
+                  "Room: Kitchen (no finished-wall rule; counter rule) — walls exempt from the finished-wall rule "
+                  "(footnote *: kitchens, bathrooms, hallways, laundry rooms, water closet rooms, utility rooms, "
+                  "closets).");
+        EXPECT_TRUE(card.lines[2].text.starts_with(c.line)) << card.lines[2].text;
+        EXPECT_EQ(card.lines[2].ok, c.met) << c.line;
+    }
+    // An island with one side missing draws no line.
+    EXPECT_EQ(layout(0, {.island_long_m = 2}).lines.size(), 1u);
+}
+
+TEST(ReceptacleLayout, OtherStandardsGetAnAdvisory) {
+    const ReceptacleInputs in{.wall_m = 5, .planned = 1};
+    ReceptacleCard nec = cec_receptacle_layout(receptacle_family(Standard::NEC), Standard::NEC, 0, in);
+    EXPECT_EQ(nec.headline, "Advisory — no receptacle count");
+    EXPECT_EQ(nec.verdict->second, "NEC (United States) is not sized to CE Code Rule 26-712");
+    ASSERT_EQ(nec.lines.size(), 2u);
+    EXPECT_TRUE(nec.lines[0].text.starts_with("Advisory — this app holds no NEC wall-space text"));
+    EXPECT_EQ(nec.lines[1].text,
+              "Standard on this page: NEC (United States). The CE Code spacings are printed for Canada only — never "
+              "borrowed for another country's code.");
+    const ReceptacleCard iec = cec_receptacle_layout(receptacle_family(Standard::IEC), Standard::IEC, 0, in);
+    EXPECT_TRUE(iec.lines[0].text.starts_with("Advisory — no receptacle-spacing clause for this code is held"));
+    // The Bahamas code is a CSA C22.1 adoption: never called a NEC code.
+    EXPECT_EQ(receptacle_family(Standard::BAHCEC), ReceptacleFamily::Other);
+    for (Standard s : {Standard::NOMSEDE, Standard::PEC, Standard::RIEPA, Standard::KYNEC}) {
+        EXPECT_EQ(receptacle_family(s), ReceptacleFamily::NecDerived);
+    }
+    EXPECT_EQ(receptacle_family(Standard::CECODE), ReceptacleFamily::CeCode);
+}
+
+TEST(AmericasBranchPages, CanadaReceptacleCardOnThePage) {
+    auto app = fresh_app();
+    set_standard(*app, Standard::CECODE);
+    app->widget_memory.set_text("cec_rec_wall", "5");
+    app->widget_memory.set_text("cec_rec_planned", "1");
+    app->widget_memory.set_text("cec_rec_counter", "2,4");
+    app->widget_memory.set_text("cec_rec_h", "1.71");
+    PageRun run = run_page(*app, Page::cec_check, 1);
+    const CardRecord* card = run.card("Receptacle layout — Rule 26-712");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->headline, "2 receptacles on the finished wall");
+    EXPECT_EQ(card->verdict_line,
+              "✖  2 required, 1 planned — add 1 more: no point on the wall may be more than 1.8 m from a receptacle.");
+    EXPECT_EQ(card->note,
+              "CE Code Handbook C22.1HB-15 (2015), Section 26 — Table 26-3 and Rule 26-712 Items (a)/(c)/(d)");
+    ASSERT_EQ(card->shown_lines.size(), 4u);
+    EXPECT_TRUE(card->shown_lines[2].text.starts_with("Kitchen counter wall line 2.4 m → ceil(2.4 / 1.8) = 2"));
+    EXPECT_FALSE(card->shown_lines[3].met);  // the 1.71 m height
+    EXPECT_EQ(card->lines.size(), 3u);
+    EXPECT_EQ(run.page_inputs.size(), 1u);  // the receptacle inputs are not document inputs
+    ASSERT_TRUE(run.doc);
+    EXPECT_NE(std::find(run.doc->rows.begin(), run.doc->rows.end(),
+                        DocRow{"Receptacle layout — Rule 26-712", "2 receptacles on the finished wall"}),
+              run.doc->rows.end());
+
+    app->widget_memory.set_index("cec_rec_room", 99);  // clamped to the closet
+    EXPECT_EQ(
+        run_page(*app, Page::cec_check, 1).card("Receptacle layout — Rule 26-712")->verdict_line,
+        "○  Closet (exempt — footnote *) is exempt from the finished-wall requirement (Rule 26-712, footnote *).");
+
+    set_standard(*app, Standard::NEC);
+    run = run_page(*app, Page::cec_check, 1);
+    EXPECT_EQ(run.card("Receptacle layout — Rule 26-712")->verdict_line,
+              "○  NEC (United States) is not sized to CE Code Rule 26-712");
+}
+
+// ---- Venezuela and Panama ---------------------------------------------------------
+
+TEST(AmericasBranchPages, Venezuela) {
+    auto app = fresh_app();
+    app->shared_breaker_text = "20.5";
+    EXPECT_EQ(branch_result(*app, Page::ve_check).verdict,
+              "✖  20.5 A exceeds the 20 A branch rating — upsize the conductor or lower the breaker");
+    app->shared_breaker_text = "16";
+    app->ve_circuit_idx = 0;
+    app->ve_gfci_fitted = false;
+    EXPECT_EQ(branch_result(*app, Page::ve_check).headline, "Fail — COVENIN 200 rule not met");
+    app->ve_circuit_idx = 2;
+    const Shown kitchen = branch_result(*app, Page::ve_check);
+    EXPECT_EQ(kitchen.lines[0], "Branch: 3.31 mm² Cu typical, breaker 20 A (practice)");
+    EXPECT_EQ(kitchen.verdict,
+              "✖  5 mA ground-fault protection required on socket, kitchen and bathroom circuits (COVENIN 200 art. "
+              "210-8, NEC-derived)");
+    app->ve_circuit_idx = 3;
+    app->ve_gfci_fitted = true;
+    app->shared_breaker_text = "20";
+    EXPECT_EQ(branch_result(*app, Page::ve_check).headline, "Pass — 20 A on 3.31 mm²");
+
+    const PageRun run = run_page(*app, Page::ve_check, 1);
+    ASSERT_EQ(run.page_cards.size(), 6u);
+    EXPECT_EQ(run.page_cards[1].headline, "120/240 V single-phase / 120/208 V three-phase, 60 Hz (CORPOELEC network)");
+    EXPECT_EQ(run.page_cards[4].lines.front(),
+              "Installation code — COVENIN 200:2004, by Reglamento sobre Prevención de Incendios art. 36: The Código "
+              "Eléctrico Nacional is mandatory for every electrical works.");
+    const CardRecord& gaps = run.page_cards[5];
+    EXPECT_EQ(gaps.title, "Labelled gaps & sources");
+    ASSERT_EQ(gaps.shown_lines.size(), 8u);
+    for (std::size_t i = 1; i <= 4; ++i) EXPECT_FALSE(gaps.shown_lines[i].met) << i;
+    EXPECT_EQ(gaps.shown_lines[1].text,
+              "• The 2004 edition is the current one as far as this page could verify; no later revision is quoted.");
+    EXPECT_EQ(gaps.shown_lines[4].text, "• Which distributors run TT versus TN-S is not published in one place.");
+    EXPECT_EQ(gaps.lines.size(), 4u);  // the lead line and three sources
+    EXPECT_EQ(gaps.lines[1], "Source: COVENIN 200:2004 — Código Eléctrico Nacional (CEN), FONDONORMA/COVENIN.");
+    EXPECT_EQ(run.page_cards[3].headline, "5 mA ground-fault protection");
+    EXPECT_EQ(run.page_cards[2].note, "COVENIN 200 — NEC-derived colour practice");
+}
+
+TEST(AmericasBranchPages, Panama) {
+    auto app = fresh_app();
+    PageRun run = run_page(*app, Page::pa_check, 1);
+    EXPECT_EQ(run.page_cards[0].lines.size(), 3u);
+    EXPECT_EQ(run.input("Earth fault loop impedance Zs (0 = unknown)"), "—");
+    EXPECT_EQ(branch_page_title(*app, PA_CHECK_PAGE), "RIE Panama Check");
+
+    struct Case {
+        std::size_t row;
+        const char* rating;
+        bool gfci;
+        const char* headline;
+        const char* verdict;
+    } cases[] = {
+        {0, "15", false, "Pass — 15 A on 1.5 mm²", "✔  Branch rules satisfied (RIE / NFPA 70 NEC, Panama)."},
+        {0, "16", false, "Fail — RIE (NFPA 70 NEC) rule not met",
+         "✖  16 A exceeds the 15 A maximum for this Panama branch row"},
+        {0, "16,5", false, "Fail — RIE (NFPA 70 NEC) rule not met", "✖  16.5 A exceeds the 15 A maximum"},
+        {3, "20", false, "Fail — RIE (NFPA 70 NEC) rule not met", "✖  Ground-fault protection per the RIE"},
+        {3, "20", true, "Pass — 20 A on 2.5 mm²", nullptr},
+        {1, "20", false, "Pass — 20 A on 2.5 mm²", nullptr},
+        {6, "40", false, "Pass — 40 A on 10 mm²", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rating) + " row " + std::to_string(c.row));
+        app->widget_memory.set_index("pa_circuit_idx", c.row);
+        app->widget_memory.set_text("pa_breaker_s", c.rating);
+        app->widget_memory.set_flag("pa_rcd_fitted", c.gfci);
+        const Shown s = branch_result(*app, Page::pa_check);
+        EXPECT_EQ(s.headline, c.headline);
+        if (c.verdict) {
+            EXPECT_TRUE(s.verdict.starts_with(c.verdict)) << s.verdict;
+        }
+    }
+    EXPECT_EQ(branch_result(*app, Page::pa_check).lines[0], "Branch: min 10 mm² Cu, breaker max 40 A");
+
+    // Zs adds a line above zero only, and is recorded whatever it holds.
+    app->widget_memory.set_text("pa_zs_s", "0,35");
+    run = run_page(*app, Page::pa_check, 1);
+    ASSERT_EQ(run.page_cards[0].lines.size(), 4u);
+    EXPECT_EQ(run.page_cards[0].lines[3],
+              "Earth fault loop impedance Zs = 0.35 Ω — check against the device's instantaneous magnetic trip per NEC "
+              "250.4(A)(5) (effective ground-fault current path).");
+    for (const char* zs : {"0", "-1", "abc"}) {
+        app->widget_memory.set_text("pa_zs_s", zs);
+        run = run_page(*app, Page::pa_check, 1);
+        EXPECT_EQ(run.page_cards[0].lines.size(), 3u) << zs;
+        EXPECT_EQ(run.input("Earth fault loop impedance Zs (0 = unknown)"), std::string(zs) + " Ω");
+    }
+    EXPECT_EQ(run.page_inputs.size(), 1u);
+
+    const CardRecord& supply = run.page_cards[1];
+    EXPECT_EQ(supply.title, "Supply & earthing");
+    EXPECT_TRUE(supply.headline->starts_with("120 V single-phase (L-N) / 240 V single-phase (L-L), 60 Hz"));
+    EXPECT_NE(supply.headline->find("Class A, 6 mA"), std::string::npos);
+    EXPECT_TRUE(supply.note->ends_with(
+        "Earthing system note: Grounded-NEC / TT practice — NFPA 70 NEC Article 250 via the RIE Documento Base"));
+    EXPECT_EQ(
+        supply.lines,
+        (std::vector<std::string>{
+            "Wiring colour practice (NEC set, adopted via the RIE Documento Base = NFPA 70 NEC):",
+            "Phases — hot (L1/L2): Black / red / blue — NEC practice (the RIE Documento Base adopts NFPA 70 NEC)",
+            "Neutral: White — NEC practice (200.6 identification; neutral bonded to ground only at the service)",
+            "Earth — equipment grounding conductor: Green (or green with yellow stripe) — NEC practice, Article 250",
+            "Voltage-drop tier (RIE / NEC): 3 % lighting, 5 % other uses — 3 % on a branch circuit, 5 % total "
+            "(feeder + branch).",
+            "Conductor ampacity: NEC 310.16 ampacity tables, 75 °C column, THHN/THW copper.",
+        }));
+    EXPECT_EQ(run.page_cards[0].lines[1],
+              "Voltage drop (RIE / NEC): ≤ 3 % on a branch circuit, ≤ 5 % total (feeder + branch)");
+}
+
+TEST(AmericasBranchPages, PanamaInAnotherLanguageTranslatesOnlyItsTitle) {
+    auto app = fresh_app();
+    const std::size_t panama = *country_index("Panama");
+    const auto languages = country_languages("Panama");
+    const auto spanish = std::find(languages.begin(), languages.end(), "Spanish");
+    ASSERT_NE(spanish, languages.end());
+    app->country = panama;
+    app->language = static_cast<std::size_t>(spanish - languages.begin());
+    EXPECT_EQ(branch_page_title(*app, PA_CHECK_PAGE), "Comprobación RIE (Panamá)");
+    app->widget_memory.set_text("pa_breaker_s", "15");
+    const Shown s = branch_result(*app, Page::pa_check);
+    EXPECT_EQ(s.headline, "Pass — 15 A on 1.5 mm²");
+    EXPECT_EQ(s.lines[0], "Branch: min 1.5 mm² Cu, breaker max 15 A");
+}
+
+}  // namespace
+}  // namespace kova

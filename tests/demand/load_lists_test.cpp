@@ -1,0 +1,522 @@
+// Load lists and balance: the row store of the census and the schedule, their
+// sums and cards, the CSV text and its saving, the ku·ks demand factor and
+// the three-phase load balance.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "demand/load_balance.hpp"
+#include "demand/load_schedule_csv.hpp"
+#include "demand/load_views.hpp"
+#include "demand/simultaneity.hpp"
+#include "platform/platform.hpp"
+#include "support/harness.hpp"
+#include "support/input.hpp"
+#include "ui/demand/pages_load_schedule.hpp"
+
+namespace kova {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string english(std::string_view, std::string_view en) { return std::string(en); }
+
+CardRecord only_card(App& app, Page page) {
+    const PageRun run = run_page(app, page);
+    EXPECT_EQ(run.page_cards.size(), 1u);
+    return run.page_cards.empty() ? CardRecord{} : run.page_cards.front();
+}
+
+void set_row(WidgetStore& m, const LoadList& list, std::size_t i, const char* qty, const char* w,
+             std::optional<double> pf = {}, std::optional<double> div = {}, std::optional<std::uint64_t> phase = {}) {
+    m.set_text(row_id(list, "qty", i), qty);
+    m.set_text(row_id(list, "w", i), w);
+    if (pf) m.set_number(row_id(list, "pf", i), *pf);
+    if (div) m.set_number(row_id(list, "div", i), *div);
+    if (phase) m.set_index(row_id(list, "phase", i), *phase);
+}
+
+// ---- rows and sums ----------------------------------------------------------
+
+TEST(LoadRows, RowVaAndPhaseSums) {
+    EXPECT_DOUBLE_EQ(row_connected_va(2, 1500, 0.8), 3750);
+    EXPECT_DOUBLE_EQ(row_demand_va(2, 1500, 0.8, 0.5), 1875);
+    for (double pf : {1.0, 1.2, 0.005, std::nan("")}) EXPECT_DOUBLE_EQ(row_connected_va(3, 100, pf), 300) << pf;
+    EXPECT_DOUBLE_EQ(row_demand_va(1, 100, 1, 1.5), 100);  // diversity held to 0..1
+    EXPECT_DOUBLE_EQ(row_demand_va(1, 100, 1, -1), 0);
+
+    const LoadTotals t = load_schedule_totals({new_load_row("C1", "", 1, 3000, 1, THREE_PHASE)});
+    EXPECT_DOUBLE_EQ(t.connected_l1, 1000);
+    EXPECT_DOUBLE_EQ(t.connected_l2, 1000);
+    EXPECT_DOUBLE_EQ(t.demand_l3, 1000);
+    EXPECT_DOUBLE_EQ(t.total_connected, 3000);
+
+    // Quantities as typed: a decimal comma or a negative leaves the row out,
+    // spaces around a number do not, 0 keeps the row with 0 VA.
+    WidgetStore m;
+    const std::pair<const char*, std::size_t> qty_cases[] = {{"1,5", 0}, {"-1", 0}, {" 3 ", 1}, {"0", 1},
+                                                             {"inf", 0}, {"", 0},   {"-0", 1}};
+    for (auto [qty, rows] : qty_cases) {
+        set_row(m, CENSUS_LIST, 0, qty, "100");
+        EXPECT_EQ(census_rows(m).size(), rows) << qty;
+    }
+    set_row(m, CENSUS_LIST, 0, " 3 ", "100");
+    EXPECT_DOUBLE_EQ(load_census_totals(census_rows(m)).total_connected, 300);
+}
+
+TEST(LoadRows, ImbalanceClasses) {
+    auto demand = [](double l1, double l2, double l3) {
+        return load_census_totals({{"", 1, l1, 1, 1, 0}, {"", 1, l2, 1, 1, 1}, {"", 1, l3, 1, 1, 2}});
+    };
+    CensusTotals t = demand(1000, 1000, 1250);
+    EXPECT_NEAR(t.imbalance_pct, 15.38, 0.01);
+    EXPECT_EQ(t.balance, BalanceClass::Marginal);
+    EXPECT_EQ(demand(900, 1000, 1100).balance, BalanceClass::Balanced);   // exactly 10 %
+    EXPECT_EQ(demand(800, 1000, 1200).balance, BalanceClass::Marginal);   // exactly 20 %
+    EXPECT_EQ(demand(3000, 0, 0).balance, BalanceClass::Unbalanced);      // 200 %
+    EXPECT_EQ(demand(0, 0, 0).balance, BalanceClass::Balanced);
+    EXPECT_EQ(balance_class(std::nan("")), BalanceClass::Unbalanced);
+    const std::pair<double, const char*> texts[] = {
+        {999.96, "1000.0 VA"}, {1000, "1.0 kVA"}, {1500, "1.5 kVA"}, {12000, "12.0 kVA"}, {750, "750.0 VA"}, {0, "0.0 VA"}};
+    for (auto [va, text] : texts) EXPECT_EQ(va_text(va), text) << va;
+}
+
+TEST(LoadRows, RemoveShiftsEveryFieldAndForgetsTheLastRow) {
+    WidgetStore m;
+    m.set_index(rows_id(SCHEDULE_LIST), 3);
+    set_row(m, SCHEDULE_LIST, 0, "1", "100", 0.9, 0.5, 2);
+    m.set_text(row_id(SCHEDULE_LIST, "circuit", 0), "C1");
+    set_row(m, SCHEDULE_LIST, 1, "2", "200");  // stores no pf, diversity or phase
+    m.set_text(row_id(SCHEDULE_LIST, "circuit", 1), "C2");
+    set_row(m, SCHEDULE_LIST, 2, "3", "300", 0.8);
+    m.set_number(row_id(SCHEDULE_LIST, "breaker", 2), 20);
+
+    remove_row(m, SCHEDULE_LIST, 0, 3);
+    EXPECT_EQ(row_count(m, SCHEDULE_LIST), 2u);
+    // Row 0 is now the old row 1 in full: the removed row's pf, diversity and
+    // phase are gone, not left behind under the neighbour.
+    EXPECT_EQ(m.text(row_id(SCHEDULE_LIST, "circuit", 0)), "C2");
+    EXPECT_FALSE(m.number(row_id(SCHEDULE_LIST, "pf", 0)));
+    EXPECT_FALSE(m.number(row_id(SCHEDULE_LIST, "div", 0)));
+    EXPECT_FALSE(m.index(row_id(SCHEDULE_LIST, "phase", 0)));
+    EXPECT_EQ(m.number(row_id(SCHEDULE_LIST, "breaker", 1)), 20.0);
+    // The old last row does not come back on "+ Add circuit".
+    add_row(m, SCHEDULE_LIST);
+    EXPECT_FALSE(m.text(row_id(SCHEDULE_LIST, "qty", 2)));
+    EXPECT_FALSE(m.number(row_id(SCHEDULE_LIST, "breaker", 2)));
+    EXPECT_EQ(schedule_rows(m).size(), 2u);
+
+    // The last remaining row stays.
+    WidgetStore one;
+    one.set_index(rows_id(CENSUS_LIST), 1);
+    set_row(one, CENSUS_LIST, 0, "1", "1");
+    remove_row(one, CENSUS_LIST, 0, 1);
+    EXPECT_EQ(row_count(one, CENSUS_LIST), 1u);
+    EXPECT_EQ(census_rows(one).size(), 1u);
+
+    // Clear all forgets every row, beyond 512 as well, and returns to three rows.
+    WidgetStore many;
+    many.set_index(rows_id(CENSUS_LIST), 700);
+    set_row(many, CENSUS_LIST, 5, "1", "10");
+    set_row(many, CENSUS_LIST, 650, "1", "10", 0.9);
+    many.set_text("lc_qty_650#text", "1");
+    clear_rows(many, CENSUS_LIST);
+    EXPECT_EQ(row_count(many, CENSUS_LIST), 3u);
+    many.set_index(rows_id(CENSUS_LIST), 700);
+    EXPECT_TRUE(census_rows(many).empty());
+    EXPECT_FALSE(many.number("lc_pf_650"));
+    EXPECT_FALSE(many.text("lc_qty_650#text"));
+}
+
+TEST(LoadRows, CellEditsKeepOnlyAcceptableValues) {
+    WidgetStore m;
+    set_row_diversity(m, CENSUS_LIST, 0, 1.5);
+    EXPECT_EQ(m.number("lc_div_0"), 1.0);
+    set_row_diversity(m, CENSUS_LIST, 0, -0.2);
+    set_row_diversity(m, CENSUS_LIST, 0, std::nullopt);
+    EXPECT_EQ(m.number("lc_div_0"), 1.0);
+    set_row_pf(m, CENSUS_LIST, 0, 0.005);
+    EXPECT_FALSE(m.number("lc_pf_0"));
+    set_row_pf(m, CENSUS_LIST, 0, 2);
+    EXPECT_EQ(m.number("lc_pf_0"), 1.0);
+    set_schedule_breaker(m, 0, 6.5);
+    EXPECT_EQ(m.number("ls_breaker_0"), 6.5);
+    set_schedule_breaker(m, 0, std::nullopt);  // a cleared cell stores 0
+    EXPECT_EQ(m.number("ls_breaker_0"), 0.0);
+}
+
+// ---- pages --------------------------------------------------------------------
+
+class LoadPages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clear_widget_focus();
+        app = fresh_app();
+    }
+    WidgetStore& mem() { return app->widget_memory; }
+    std::unique_ptr<App> app;
+};
+
+std::vector<std::string> texts(const CardRecord& c) {
+    std::vector<std::string> out;
+    for (const auto& l : c.shown_lines) out.push_back(l.text);
+    return out;
+}
+
+TEST_F(LoadPages, CensusFirstVisitAndTwoHundredPercent) {
+    CardRecord c = only_card(*app, Page::load_census);
+    EXPECT_EQ(c.title, "Connected load totals");
+    EXPECT_EQ(*c.headline, "Total demand: 0.0 VA");
+    EXPECT_EQ(*c.verdict_line, "\u2714  Balanced");
+    EXPECT_EQ(texts(c), (std::vector<std::string>{"Connected: L1 0.0 VA \u00b7 L2 0.0 VA \u00b7 L3 0.0 VA",
+                                                  "Demand: L1 0.0 VA \u00b7 L2 0.0 VA \u00b7 L3 0.0 VA",
+                                                  "Total connected: 0.0 VA", "Phase imbalance: 0.0 %"}));
+    set_row(mem(), CENSUS_LIST, 0, "2", "1500", 0.8, 0.5, 1);
+    c = only_card(*app, Page::load_census);
+    EXPECT_EQ(*c.headline, "Total demand: 1.9 kVA");
+    EXPECT_EQ(c.shown_lines[0].text, "Connected: L1 0.0 VA \u00b7 L2 3.8 kVA \u00b7 L3 0.0 VA");
+    EXPECT_EQ(c.shown_lines[2].text, "Total connected: 3.8 kVA");
+    EXPECT_EQ(c.shown_lines[3].text, "Phase imbalance: 200.0 %");
+    EXPECT_EQ(*c.verdict_line, "\u2716  Unbalanced");
+    EXPECT_TRUE(run_page(*app, Page::load_census).page_inputs.empty());
+}
+
+TEST_F(LoadPages, ScheduleCardAndCsvText) {
+    EXPECT_EQ(build_load_schedule_csv({}),
+              "Circuit,Description,Qty,W each,Power factor,Diversity,Phase,Connected VA,Demand VA,Breaker A\n"
+              ",,Connected VA per phase,,0.0,0.0,0.0\n"
+              ",,Demand VA per phase,,0.0,0.0,0.0\n"
+              ",Total connected VA,,0.0\n"
+              ",Total demand VA,,0.0\n");
+
+    set_row(mem(), SCHEDULE_LIST, 0, "1", "2000");
+    mem().set_text("ls_circuit_0", "C1");
+    mem().set_number("ls_breaker_0", 16);
+    CardRecord c = only_card(*app, Page::load_schedule);
+    EXPECT_EQ(*c.headline, "Total demand: 2.0 kVA");
+    EXPECT_EQ(c.shown_lines[0].text, "Connected: L1 2.0 kVA \u00b7 L2 0.0 VA \u00b7 L3 0.0 VA");
+    EXPECT_FALSE(c.verdict_line);
+
+    LoadRow kitchen = new_load_row("C1", "Kitchen sockets", 2, 1500, 0.5, 1);
+    kitchen.pf = 0.8;
+    kitchen.breaker_a = 20;
+    EXPECT_EQ(build_load_schedule_csv({kitchen}),
+              "Circuit,Description,Qty,W each,Power factor,Diversity,Phase,Connected VA,Demand VA,Breaker A\n"
+              "C1,Kitchen sockets,2,1500,0.80,0.50,L2,3750.0,1875.0,20\n"
+              ",,Connected VA per phase,,0.0,3750.0,0.0\n"
+              ",,Demand VA per phase,,0.0,1875.0,0.0\n"
+              ",Total connected VA,,3750.0\n"
+              ",Total demand VA,,1875.0\n");
+
+    struct Cell {
+        const char* text;
+        const char* field;
+    };
+    const Cell cells[] = {
+        {"Lights, hall", "\"Lights, hall\""},
+        {"12\" spot", "\"12\"\" spot\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"=SUM(A1)", "'=SUM(A1)"},
+        {"+44 board", "'+44 board"},
+        {"-feed", "'-feed"},
+        {"@cmd", "'@cmd"},
+    };
+    for (const Cell& cell : cells) {
+        LoadRow r = new_load_row(cell.text, cell.text, 1, 100, 1, THREE_PHASE);
+        const std::string csv = build_load_schedule_csv({r});
+        const std::string line = csv.substr(csv.find('\n') + 1);
+        EXPECT_EQ(line.rfind(std::string(cell.field) + "," + cell.field + ",1,100,1.00,1.00,L1-L2-L3,", 0), 0u)
+            << cell.text << "\n" << csv;
+    }
+    const std::pair<double, const char*> numbers[] = {{2, "2"},      {1500 + 1e-10, "1500"}, {2.5, "2.5"}, {0.1, "0.1"},
+                                                      {1234.5678, "1234.5678"}, {0, "0"},      {6.5, "6.5"}, {-3, "-3"}};
+    for (auto [x, text] : numbers) EXPECT_EQ(csv_number(x), text) << x;
+
+    // A breaker rating on a row without a quantity counts nowhere.
+    mem().set_text("ls_qty_0", "");
+    EXPECT_EQ(*only_card(*app, Page::load_schedule).headline, "Total demand: 0.0 VA");
+}
+
+class CsvSaving : public LoadPages {
+protected:
+    static constexpr std::string_view PAGE_AREA = "##central_panel/##page_scroll";
+    const std::string browser = "Choose the folder for the CSV file" + std::string(LS_SAVE_WINDOW);
+    const std::string confirm = "Replace the file?" + std::string(LS_CONFIRM_WINDOW);
+
+    void SetUp() override {
+        LoadPages::SetUp();
+        app->page = Page::load_schedule;
+        set_row(mem(), SCHEDULE_LIST, 0, "1", "2000");
+        mem().set_text("ls_circuit_0", "C1");
+        run_app_frames(*app, 1);
+        run_frame_activating(*app, widget_id(PAGE_AREA, {std::string_view("CSV export preview##ls_csv")}));
+    }
+    void click_save() { run_frame_activating(*app, widget_id(PAGE_AREA, {"Save CSV file"})); }
+    void click(const std::string& window, std::string_view label) { run_frame_activating(*app, widget_id(window, {label})); }
+    std::string status() { return mem().text(LS_SAVE_STATUS).value_or(""); }
+
+    ScratchHome home{"csv_saving"};
+};
+
+TEST_F(CsvSaving, ChoosesTheFolderAndAsksBeforeReplacing) {
+    const fs::path downloads = home.path() / "home" / "Downloads";
+    fs::create_directories(downloads);
+    click_save();
+    EXPECT_TRUE(window_drawn(browser));
+    EXPECT_EQ(mem().text(LS_SAVE_PATH), downloads.string());
+    EXPECT_EQ(mem().text(LS_SAVE_NAME), "load_schedule.csv");
+    click(browser, "Save here");
+    const fs::path file = downloads / "load_schedule.csv";
+    EXPECT_EQ(status(), "Saved to " + file.string());
+    EXPECT_EQ(platform::read_file(file, 1 << 20), build_load_schedule_csv(schedule_rows(mem())));
+
+    // A second save asks first; keeping the file leaves it as it was.
+    std::ofstream(file) << "mine";
+    click_save();
+    click(browser, "Save here");
+    EXPECT_TRUE(window_drawn(confirm));
+    click(confirm, "Keep the file");
+    EXPECT_EQ(platform::read_file(file, 1 << 20), "mine");
+    click_save();
+    click(browser, "Save here");
+    click(confirm, "Replace");
+    EXPECT_NE(platform::read_file(file, 1 << 20), "mine");
+    EXPECT_EQ(status(), "Saved to " + file.string());
+
+    // The typed name stays in the chosen folder.
+    click_save();
+    mem().set_text(LS_SAVE_NAME, "../../board 1");
+    click(browser, "Save here");
+    EXPECT_TRUE(fs::is_regular_file(downloads / "..board 1.csv") || fs::is_regular_file(downloads / "board 1.csv"))
+        << status();
+    EXPECT_EQ(status().rfind("Saved to " + downloads.string(), 0), 0u) << status();
+}
+
+TEST_F(CsvSaving, HomeWithoutDownloadsAFolderInTheWayAndNoHome) {
+    const fs::path h = home.path() / "home";
+    fs::create_directories(h / "load_schedule.csv");  // a folder of the file's name
+    click_save();
+    EXPECT_EQ(mem().text(LS_SAVE_PATH), h.string());
+    click(browser, "Save here");
+    EXPECT_EQ(status().rfind("Could not save CSV: ", 0), 0u) << status();
+
+    ::setenv("HOME", "", 1);
+    ::unsetenv("USERPROFILE");
+    click_save();
+    EXPECT_EQ(status(), "Could not find a Downloads folder");
+    EXPECT_FALSE(csv_home_folder());
+    ::setenv("USERPROFILE", h.string().c_str(), 1);
+    EXPECT_EQ(csv_home_folder(), h);
+    ::unsetenv("USERPROFILE");
+}
+
+TEST_F(CsvSaving, GridButtonsAddRemoveAndClearRows) {
+    set_row(mem(), SCHEDULE_LIST, 1, "2", "100");
+    mem().set_text("ls_circuit_1", "C2");
+    run_frame_activating(*app, widget_id(PAGE_AREA, {"##ls_grid", "\u2715##ls_remove_0"}));
+    EXPECT_EQ(row_count(mem(), SCHEDULE_LIST), 2u);
+    EXPECT_EQ(mem().text("ls_circuit_0"), "C2");
+    EXPECT_FALSE(mem().text("ls_circuit_1"));
+    run_frame_activating(*app, widget_id(PAGE_AREA, {"+ Add circuit"}));
+    EXPECT_EQ(row_count(mem(), SCHEDULE_LIST), 3u);
+    EXPECT_FALSE(mem().text("ls_qty_2"));
+    run_frame_activating(*app, widget_id(PAGE_AREA, {"Clear all##ls_clear"}));
+    EXPECT_FALSE(mem().index("ls_rows"));
+    EXPECT_FALSE(mem().text("ls_circuit_0"));
+    run_app_frames(*app, 1);
+    EXPECT_EQ(*only_card(*app, Page::load_schedule).headline, "Total demand: 0.0 VA");
+}
+
+// ---- demand factor ------------------------------------------------------------
+
+TEST(DemandFactorRules, TablesAndLadders) {
+    const std::pair<std::uint64_t, double> nfc[] = {{4, 1.0}, {5, 0.78}, {49, 0.41}, {50, 0.38}, {1u << 30, 0.38}};
+    for (auto [n, ks] : nfc) EXPECT_DOUBLE_EQ(nfc14100_ks(n), ks) << n;
+    // The one Table 220.84 of the program: 12 units 41 %, 61 units 24 %, 62 and over 23 %.
+    const std::pair<std::uint64_t, double> nec[] = {{5, 0.45}, {6, 0.44}, {12, 0.41}, {60, 0.24}, {61, 0.24},
+                                                    {62, 0.23}, {~0ull, 0.23}};
+    for (auto [n, f] : nec) EXPECT_DOUBLE_EQ(nec220_84_factor(n), f) << n;
+    const std::pair<std::uint64_t, double> board[] = {{1, 1.0}, {2, 0.9}, {5, 0.8}, {6, 0.7}, {9, 0.7}, {10, 0.6}};
+    for (auto [n, ks] : board) EXPECT_DOUBLE_EQ(board_ks(n), ks) << n;
+    const double lifts[] = {1.0, 0.75, 0.60, 0.60};
+    for (std::uint64_t r = 0; r < 4; ++r) EXPECT_DOUBLE_EQ(use_coefficient(LoadUse::Lift, r), lifts[r]);
+
+    const auto iec = rating_ladder_for_standard(Standard::IEC);
+    const std::pair<double, std::optional<double>> next[] = {{16, 16.0}, {16.01, 20.0}, {2500, 2500.0}, {2500.1, std::nullopt}};
+    for (auto [ib, r] : next) EXPECT_EQ(next_rating(iec, ib), r) << ib;
+    EXPECT_EQ(next_rating(rating_ladder_for_standard(Standard::NEC), 0.5), 1.5);
+    EXPECT_EQ(ks_basis_for_standard(Standard::RETIE2013), KsBasis::Iec);
+    EXPECT_EQ(rating_ladder_for_standard(Standard::RETIE2013).front(), 1.5);
+    EXPECT_EQ(ks_basis_for_standard(Standard::ECNECSBIE), KsBasis::Nec);
+    EXPECT_EQ(rating_ladder_for_standard(Standard::ECNECSBIE).front(), 1.0);
+    for (Standard s : {Standard::TCNEC, Standard::KYNEC}) {
+        EXPECT_EQ(ks_basis_for_standard(s), KsBasis::Iec);
+        EXPECT_EQ(rating_ladder_for_standard(s).front(), 1.0);
+    }
+    EXPECT_EQ(ks_basis_for_standard(Standard::NFC15100), KsBasis::Fr);
+    EXPECT_EQ(ks_basis_for_standard(Standard::ASNZS3000), KsBasis::Asnz);
+    const std::pair<const char*, std::uint64_t> counts[] = {{"12", 12}, {"+3", 3}, {" 7 ", 7}, {"2.5", 0}, {"-3", 0},
+                                                            {"99999999999999999999", 0}};
+    for (auto [text, n] : counts) EXPECT_EQ(read_count(text), n) << text;
+    EXPECT_EQ(accepted_ku(1.2), std::nullopt);
+    EXPECT_EQ(accepted_ku(-0.1), std::nullopt);
+    EXPECT_EQ(accepted_ku(0.0), 0.0);
+    EXPECT_EQ(accepted_ku(1.0), 1.0);
+}
+
+TEST(DemandFactorCard, WorkedCases) {
+    auto rows = [](std::initializer_list<const char*> pas) {
+        std::vector<DemandFactorRowInput> out;
+        for (const char* pa : pas) out.push_back({pa, std::nullopt, std::nullopt});
+        return out;
+    };
+    DemandFactorInputs board;
+    board.mode = KsMode::Board;
+    board.rows = rows({"10", "", ""});
+    CableCard c = demand_factor_card(Standard::IEC, board, english);
+    EXPECT_EQ(*c.headline, "Pu = 8.00 kVA   Ib = 34.8 A   ks = 1.00");
+    EXPECT_EQ(c.lines[3].text, "Suggested upstream rating: 40 A");
+    EXPECT_EQ(c.verdict->first, CardOutcome::Pass);
+    board.rows = rows({"0", "0", "0", "0", "10"});
+    EXPECT_EQ(demand_factor_card(Standard::IEC, board, english).lines[1].text, "Group simultaneity factor ks: 0.80");
+
+    DemandFactorInputs nec;
+    nec.mode = KsMode::Board;
+    nec.three_phase = true;
+    nec.rows = {{"10", 1.0, std::nullopt}};
+    c = demand_factor_card(Standard::NEC, nec, english);
+    EXPECT_EQ(c.lines[2].text, "Design current Ib: 27.8 A @ 208 V");
+    EXPECT_EQ(c.lines[3].text, "Suggested upstream rating: 30 A");
+
+    DemandFactorInputs lifts;
+    lifts.mode = KsMode::Use;
+    lifts.rows = {{"20", 1.0, 3}, {"5", 1.0, 0}, {"10", 1.0, 3}, {"10", 1.0, 3}};
+    c = demand_factor_card(Standard::IEC, lifts, english);
+    EXPECT_EQ(c.headline->substr(0, 15), "Pu = 38.50 kVA ");  // 33.5 for the lifts + 5 lighting
+
+    DemandFactorInputs bad;
+    bad.mode = KsMode::Board;
+    bad.rows = rows({"4,5", "2"});
+    c = demand_factor_card(Standard::IEC, bad, english);
+    EXPECT_EQ(c.verdict->first, CardOutcome::Fail);
+    EXPECT_EQ(*c.headline, "Enter installed Pa (kVA) values for at least one load.");
+    EXPECT_EQ(c.lines[0].text, "Installed power \u03a3 Pa: 2.00 kVA");
+    EXPECT_FALSE(c.lines[1].ok);
+    bad.rows = rows({"inf"});
+    EXPECT_EQ(demand_factor_card(Standard::IEC, bad, english).verdict->first, CardOutcome::Fail);
+
+    // Basis prompts, the NEC table and storage heating.
+    DemandFactorInputs basis;
+    basis.rows = rows({"10"});
+    EXPECT_EQ(demand_factor_card(Standard::NFC15100, basis, english).verdict->second,
+              "Enter at least 2 subscribers to apply the NF C 14-100 ks table.");
+    basis.storage_heating = true;
+    EXPECT_EQ(demand_factor_card(Standard::NFC15100, basis, english).lines[1].text, "Group simultaneity factor ks: 0.80");
+    basis.subscribers_text = "2";
+    EXPECT_EQ(demand_factor_card(Standard::NEC, basis, english).verdict->first, CardOutcome::Info);
+    basis.subscribers_text = "62";
+    c = demand_factor_card(Standard::NEC, basis, english);
+    EXPECT_EQ(c.lines[1].text, "Group simultaneity factor ks: 0.23");
+    EXPECT_NE(c.note->find("62 and over 23 %"), std::string::npos);
+
+    // Above the ladder: no rating, and the card says so instead of a pass.
+    DemandFactorInputs huge;
+    huge.mode = KsMode::Board;
+    huge.rows = {{"5000", 1.0, std::nullopt}};
+    c = demand_factor_card(Standard::IEC, huge, english);
+    EXPECT_EQ(c.verdict->first, CardOutcome::Info);
+    EXPECT_NE(c.verdict->second.find("above the largest rating of the ladder (2500 A)"), std::string::npos);
+    EXPECT_EQ(c.lines[3].text, "Suggested upstream rating: \u2014");
+    // A rating of 1.5 A reads 1.5 everywhere.
+    DemandFactorInputs small;
+    small.mode = KsMode::Board;
+    small.rows = {{"0.144", 1.0, std::nullopt}};
+    c = demand_factor_card(Standard::NEC, small, english);
+    EXPECT_EQ(c.lines[3].text, "Suggested upstream rating: 1.5 A");
+    EXPECT_NE(c.verdict->second.find("rating: 1.5 A."), std::string::npos);
+}
+
+TEST_F(LoadPages, DemandFactorPageReadsItsRows) {
+    app->standard = Standard::IEC;
+    mem().set_index("df_mode", 1);
+    mem().set_text("df_pa_0", "10");
+    const CardRecord c = only_card(*app, Page::demand_factor);
+    EXPECT_EQ(*c.headline, "Pu = 8.00 kVA   Ib = 34.8 A   ks = 1.00");
+    EXPECT_TRUE(run_page(*app, Page::demand_factor).page_inputs.empty());
+}
+
+// ---- load balance ---------------------------------------------------------------
+
+TEST(LoadBalanceRules, FamiliesAndTexts) {
+    const std::pair<Standard, BalanceFamily> families[] = {
+        {Standard::NEC, BalanceFamily::Nema},        {Standard::KYNEC, BalanceFamily::Nema},
+        {Standard::MS1936, BalanceFamily::Informative}, {Standard::JEC, BalanceFamily::Unverified},
+        {Standard::UZPUE, BalanceFamily::Unverified}, {Standard::IEC, BalanceFamily::Iec},
+        {Standard::BS7671, BalanceFamily::Iec},      {Standard::BONB777, BalanceFamily::Iec}};
+    for (auto [s, f] : families) EXPECT_EQ(balance_rule_for(s).family, f) << standard_code(s);
+    EXPECT_EQ(balance_basis_text(balance_rule_for(Standard::NEC), english),
+              "Applied bands: 2 % OK, 5 % caution, above 5 % fail");
+    EXPECT_EQ(balance_basis_text(balance_rule_for(Standard::MS1936), english),
+              "Applied bands: 2 % OK, 5 % caution - guidance only, the code fixes no board-balance percentage");
+    EXPECT_EQ(balance_basis_text(balance_rule_for(Standard::JEC), english),
+              "This standard fixes no board-balance percentage - the IEC guidance is shown as guidance, never as its "
+              "requirement");
+    EXPECT_EQ(standard_region_text(Standard::NEC), "United States");
+    EXPECT_EQ(standard_region_text(Standard::IEC), "International");
+    const std::pair<std::string_view, std::string_view> names[] = {
+        {"IS 732 / NEC-India", "IS 732 / NEC-India"}, {"Code ()", "Code ()"}, {"A ) B (", "A ) B ("},
+        {"X (a) and (b)", "a) and (b"}};
+    for (auto [name, region] : names) EXPECT_EQ(region_text_of(name), region) << name;
+}
+
+TEST_F(LoadPages, LoadBalanceVerdictsByFamily) {
+    struct Case {
+        Standard s;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {Standard::BS7671, "\u2716  Above the IEC 5 % guidance: unbalance 29.9 %, heaviest phase L1, neutral current 15 A. "
+                           "Re-balance now - motors derate and the neutral runs hot."},
+        {Standard::NEC, "\u2716  FAIL - unbalance 29.9 % exceeds the 5 % limit; heaviest phase L1, neutral current 15 A; "
+                        "derate motors and re-balance."},
+        {Standard::MS1936, "\u25CB  Above the IEC 5 % guidance: unbalance 29.9 %, heaviest phase L1, neutral current 15 "
+                           "A. Re-balance now - motors derate and the neutral runs hot."},
+        {Standard::JOCODE, "\u25CB  Unbalance 29.9 %, heaviest phase L1, neutral current 15 A. No board-balance "
+                           "percentage is recorded for this standard: treat this as a load check only."},
+    };
+    for (const Case& c : cases) {
+        app->standard = c.s;
+        const PageRun run = run_page(*app, Page::load_balance);
+        ASSERT_EQ(run.page_cards.size(), 1u);
+        EXPECT_EQ(*run.page_cards[0].verdict_line, c.verdict) << standard_code(c.s);
+        EXPECT_EQ(*run.page_cards[0].headline, "Unbalance 29.9 % - neutral 15 A");
+        EXPECT_EQ(run.input("L1 current"), "42 A");
+    }
+    app->standard = Standard::NEC;
+    auto currents = [&](const char* a, const char* b, const char* c) {
+        mem().set_text("kova.load_balance.i1", a);
+        mem().set_text("kova.load_balance.i2", b);
+        mem().set_text("kova.load_balance.i3", c);
+        return only_card(*app, Page::load_balance);
+    };
+    EXPECT_EQ(*currents("30", "30", "30").verdict_line,
+              "\u2714  PASS - unbalance 0 % is within the 2 % limit; heaviest phase L1, neutral current 0 A.");
+    EXPECT_EQ(*currents("abc", "30", "25").headline, "Unbalance 100 % - neutral 28 A");  // 0 / 30 / 25
+    EXPECT_EQ(currents("32,5", "30", "25").shown_lines[1].text,
+              "Average line current 29.2 A - the target when redistributing loads");
+    EXPECT_EQ(currents("102.04", "100", "97.96").verdict_line->substr(0, 3), "\u25CB");  // 2.04 %: caution
+    EXPECT_EQ(currents("40", "40", "20").shown_lines[3].text, "Heaviest phase L1 - trim this phase first");
+    EXPECT_EQ(currents("20", "40", "40").shown_lines[3].text, "Heaviest phase L2 - trim this phase first");
+    EXPECT_EQ(*currents("-10", "20", "20").headline, "Unbalance 100 % - neutral 20 A");
+    for (auto zeros : {std::array{"0", "0", "0"}, std::array{"", "", ""}}) {
+        const CardRecord c = currents(zeros[0], zeros[1], zeros[2]);
+        EXPECT_FALSE(c.headline);
+        EXPECT_EQ(*c.verdict_line, "\u25CB  Enter the three line currents measured at the board.");
+        EXPECT_EQ(*c.note, "NEMA MG-1 / NEC 408.3 practice");
+    }
+}
+
+}  // namespace
+}  // namespace kova

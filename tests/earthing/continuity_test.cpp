@@ -1,0 +1,423 @@
+// Conductor resistance and R1+R2, the Zs loop predictor, the earthing basis
+// read from the country profiles and the circuit continuity page.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "core/cable_text.hpp"
+#include "core/country_profiles.hpp"
+#include "earthing/conductor_resistance.hpp"
+#include "earthing/continuity.hpp"
+#include "earthing/zs_predict.hpp"
+#include "support/harness.hpp"
+#include "support/input.hpp"
+
+namespace kova {
+namespace {
+
+std::string verdict(const CardRecord& c) { return c.verdict_line.value_or(""); }
+
+TEST(ConductorResistance, WorkedRunsAndTableEdges) {
+    EXPECT_NEAR(*r1_plus_r2(2.5, 1.5, 30, Insulation::PVC), 0.70236, 1e-12);
+    EXPECT_NEAR(*r1_plus_r2(2.5, 1.5, 30, Insulation::XLPE), 0.749184, 1e-12);
+    EXPECT_FALSE(r1_plus_r2(2.5, 2.0, 30, Insulation::PVC));
+    EXPECT_FALSE(r1_plus_r2(185, 95, 30, Insulation::PVC));
+    EXPECT_FALSE(r1_plus_r2(2.4999, 1.5, 30, Insulation::PVC));
+    EXPECT_FALSE(r1_plus_r2(std::nan(""), 1.5, 30, Insulation::PVC));
+    EXPECT_EQ(*r1_plus_r2(1, 1, 0, Insulation::PVC), 0.0);
+    EXPECT_NEAR(*r1_plus_r2(1, 1, -10, Insulation::PVC), -0.4344, 1e-12);
+    EXPECT_NEAR(*max_length_for_zs(0.35, 1.365625, 2.5, 1.5, Insulation::PVC), 43.38, 0.005);
+    EXPECT_EQ(max_length_for_zs(0.5, 0.5, 2.5, 1.5, Insulation::PVC), 0.0);
+    EXPECT_EQ(max_length_for_zs(0.9, 0.5, 2.5, 1.5, Insulation::PVC), 0.0);
+    EXPECT_FALSE(max_length_for_zs(0.35, 1.37, 2.5, 3.0, Insulation::PVC));
+    // The longest run brings Ze + R1+R2 exactly to the limit, for every pair of table rows.
+    for (const auto& [line, r_line] : IEC60228_CU_RESISTANCE) {
+        for (const auto& [cpc, r_cpc] : IEC60228_CU_RESISTANCE) {
+            for (Insulation ins : {Insulation::PVC, Insulation::XLPE}) {
+                const double l = *max_length_for_zs(0.2, 1.5, line, cpc, ins);
+                EXPECT_NEAR(0.2 + *r1_plus_r2(line, cpc, l, ins), 1.5, 1e-12) << line << "/" << cpc;
+            }
+        }
+    }
+}
+
+struct PredictorPage : ::testing::Test {
+    void SetUp() override { clear_widget_focus(); }
+    std::unique_ptr<App> app = fresh_app();
+    CardRecord show() {
+        const PageRun run = run_page(*app, Page::zs_predict);
+        EXPECT_EQ(run.page_cards.size(), 1u);
+        EXPECT_TRUE(run.page_inputs.empty());
+        return run.page_cards.empty() ? CardRecord{} : run.page_cards.front();
+    }
+};
+
+TEST_F(PredictorPage, FirstVisitComputesWithTheDefaults) {
+    const CardRecord c = show();
+    EXPECT_EQ(c.title, "Predicted Zs (design)");
+    EXPECT_EQ(*c.headline, "1.052 \u03a9");
+    EXPECT_EQ(verdict(c), "\u2714  Predicted Zs within the maximum limit");
+    EXPECT_EQ(c.lines, (std::vector<std::string>{"Zs_max (IEC 60898, B32): 1.366 \u03a9",
+                                                  "Headroom (limit \u2212 predicted): +0.313 \u03a9",
+                                                  "Cold-test limit: 1.093 \u03a9 (0.8 \u00d7 Zs_max)",
+                                                  "Max compliant length: 43.4 m"}));
+}
+
+TEST_F(PredictorPage, CurveInsulationAndCrossSection) {
+    app->widget_memory.set_index("zp_curve", 1);
+    CardRecord c = show();
+    EXPECT_EQ(verdict(c).substr(0, 3), "\u2716");
+    ASSERT_EQ(c.shown_lines.size(), 4u);
+    EXPECT_EQ(c.shown_lines[0].text, "Zs_max (IEC 60898, C32): 0.683 \u03a9");
+    EXPECT_EQ(c.shown_lines[1].text, "Headroom (limit \u2212 predicted): -0.370 \u03a9");
+    EXPECT_EQ(c.shown_lines[3].text, "Max compliant length: 14.2 m");
+    EXPECT_EQ(c.lines, std::vector<std::string>{"Zs_max (IEC 60898, C32): 0.683 \u03a9"});  // the red ones stay off
+
+    app->widget_memory.set_index("zp_curve", 0);
+    app->widget_memory.set_index("zp_ins", 1);
+    EXPECT_EQ(*show().headline, "1.099 \u03a9");
+
+    app->widget_memory.set_text("zp_line", "2");
+    c = show();
+    EXPECT_EQ(*c.headline, "\u2014");
+    EXPECT_EQ(verdict(c), "\u25CB  Line/CPC csa not in the IEC 60228 Class 2 table");
+    EXPECT_TRUE(c.shown_lines.empty());
+
+    // Ze above the limit: no length complies.
+    app->widget_memory.set_text("zp_line", "2.5");
+    app->widget_memory.set_text("zp_ze", "2");
+    c = show();
+    EXPECT_EQ(c.shown_lines[3].text, "Max compliant length: 0.0 m");
+    EXPECT_FALSE(c.shown_lines[3].met);
+    app->widget_memory.set_text("zp_len", "0");
+    c = show();
+    EXPECT_TRUE(c.shown_lines[3].met);   // a 0 m run is no longer than 0 m
+    EXPECT_FALSE(c.shown_lines[1].met);  // but Ze alone exceeds the limit
+}
+
+TEST_F(PredictorPage, TypedTextsThatAreNoNumberAreAskedFor) {
+    struct Case {
+        std::string id, text, verdict;
+    };
+    const std::string ranges = "\u25CB  Enter Uo and In (both above zero)";
+    const Case cases[] = {
+        {"zp_ze", "0,35", "\u25CB  Enter a number: External loop impedance Ze (\u03a9)"},
+        {"zp_ze", "abc", "\u25CB  Enter a number: External loop impedance Ze (\u03a9)"},
+        {"zp_in", "1e400", "\u25CB  Enter a number: MCB rating In (A)"},
+        {"zp_uo", "nan", "\u25CB  Enter a number: Nominal voltage Uo (V, line-to-earth)"},
+        {"zp_uo", "0", ranges},
+        {"zp_in", "-16", ranges},
+        {"zp_len", "-5", ranges},
+        {"zp_ze", "-1", ranges},
+        {"zp_ze", "  ", "\u2714  Predicted Zs within the maximum limit"},  // blank: the default
+    };
+    for (const Case& k : cases) {
+        auto fresh = fresh_app();
+        fresh->widget_memory.set_text(k.id, k.text);
+        const CardRecord c = run_page(*fresh, Page::zs_predict).page_cards.front();
+        EXPECT_EQ(verdict(c), k.verdict) << k.id << " " << k.text;
+        if (k.verdict != "\u2714  Predicted Zs within the maximum limit") EXPECT_EQ(*c.headline, "\u2014");
+    }
+    app->widget_memory.set_text("zp_ze", "0.5");
+    EXPECT_EQ(*show().headline, "1.202 \u03a9");
+}
+
+TEST(PredictorView, RatingButtonsAndFamilySentences) {
+    ZsPredictInputs in;
+    EXPECT_FALSE(zs_predict_view(Standard::IEC, "English", in).selected_rating);
+    for (std::string text : {"32", "32.0", " 32 "}) {
+        in.texts[5] = text;
+        EXPECT_EQ(zs_predict_view(Standard::IEC, "English", in).selected_rating, 5u) << text;
+    }
+    in.texts[5] = "33";
+    EXPECT_FALSE(zs_predict_view(Standard::IEC, "English", in).selected_rating);
+    in.texts[5] = "6.5";
+    EXPECT_EQ(zs_predict_view(Standard::IEC, "English", in).card.lines[0].text.substr(0, 25), "Zs_max (IEC 60898, B6.5):");
+
+    const ZsPredictView to = zs_predict_view(Standard::TOASNZS, "English", {});
+    EXPECT_TRUE(to.subtitle.ends_with("IEC 60364-4-41 family: Zs_max = Cmin\u00b7Uo/(m\u00b7In) as in Table 41.1-style limits."));
+    EXPECT_TRUE(to.family_note.starts_with("AS/NZS 3000 (via the national regulations)"));
+    EXPECT_TRUE(zs_predict_view(Standard::PEC, "English", {}).subtitle.ends_with("not an NEC table lookup."));
+    EXPECT_TRUE(zs_predict_view(Standard::MWMS1272, "English", {}).family_note.starts_with("BS 7671 family"));
+    EXPECT_TRUE(zs_predict_view(Standard::FJELECREG2019, "English", {}).family_note.starts_with("IEC/HD family"));
+    EXPECT_TRUE(zs_predict_view(Standard::JEC, "English", {}).family_note.starts_with("Japan"));
+}
+
+// ---- earthing basis from the country profiles ----
+
+std::vector<Standard> codes(std::string_view list) {
+    std::vector<Standard> out;
+    std::istringstream in{std::string(list)};
+    std::string code;
+    while (in >> code) {
+        const Standard s = parse_standard_code(code);
+        EXPECT_EQ(standard_code(s), code);
+        out.push_back(s);
+    }
+    return out;
+}
+
+TEST(EarthingBasis, EveryStandardFromItsHeldProfile) {
+    struct Family {
+        std::string_view codes;
+        ProfileEarthing earthing;
+        bool tn_assumed;
+        std::optional<std::uint16_t> rcd;
+    };
+    // The held profile texts decide; the lists pin what they give today.
+    const Family families[] = {
+        {"ASNZS3000 FJELECREG2019 PNGS1022 VUASNZS SBASNZS WSASNZS TOASNZS", ProfileEarthing::Men, false, 30},
+        {"BS7671 PUE THAI ILSI16 DBNV2523 DEWA2017 SBC401 SS436400 NIN2020 CSN332000 STN332000 LTEIIBT EEEVS "
+         "FISfs6000 IeIs10101 QaKahramaa KwMewR1 OmOes MDHD60364 AMEIC UZPUE",
+         ProfileEarthing::Tn, false, 30},
+        // "GFCI (5 mA)": the token after 5 is "mA)", so no rating is read and 30 mA is assumed.
+        {"NEC CECODE NOMSEDE PEC ECNECSBIE RETIE2013 CECR RIEPA JS316 TT171 BAHCEC TCNEC KYNEC", ProfileEarthing::Tn,
+         false, std::nullopt},
+        {"IEC SANS10142 VDE0100 NEN1010 NBR5410 IECINDIA GB KEC PUIL TSE MS1936 BONB777 TCVN7447 EMSDCOP RIC2021 "
+         "NESIS2015 SS638 KEIEC60364 IRMABHAS13 PK60364 E8101 PL60364 LVLVS NASANS BWBOS51 ZWSZWS400 MZARENE MWMS1272 "
+         "BGBDS CYBS7671 SIHD60364 LUHD60364 ISHD60364 DKBek1082 HuHd60364 GrElot60364 SlWiringRegs RoI72011 GHLI2008 "
+         "UGIEE BHEWA BNPBD RSPRAVILNIK TZIEC CNEU2011 ECP101 AORSIUEE MTSL545 HRHD60364 ZMZS791 RWRS565 ETEBCS10 "
+         "NPNBC207 PYNP2028 BDBNBC BAPRAVILNIK JOCODE IQCODE LYDEC82",
+         ProfileEarthing::Tn, true, 30},
+        {"TW", ProfileEarthing::Tn, true, std::nullopt},
+        {"NFC15100 CEI648 REBT AEA RGIEAREI RTIEBT MANMC DZDTRE101 TNNT87", ProfileEarthing::Tt, false, 30},
+        {"JEC", ProfileEarthing::Tt, false, std::nullopt},
+        {"NEK400", ProfileEarthing::It, false, 30},
+    };
+    std::size_t seen = 0;
+    for (const Family& f : families) {
+        for (Standard s : codes(f.codes)) {
+            ++seen;
+            const CountryProfile p = profile_for_standard(s);
+            const EarthingReading r = profile_earthing(p.earthing);
+            EXPECT_EQ(r.earthing, f.earthing) << standard_code(s) << ": " << p.earthing;
+            EXPECT_EQ(r.tn_assumed, f.tn_assumed) << standard_code(s);
+            const auto rcd = profile_rcd_ma(p.rcd);
+            EXPECT_EQ(rcd, f.rcd) << standard_code(s) << ": " << p.rcd;
+            // What the card shows follows from it: Men/Tn on the breaker, Tt on the RCD.
+            const DisconnectionLimit d = disconnection_limit(p, 32, 0);
+            const LimitBasis basis = f.earthing == ProfileEarthing::Tt   ? LimitBasis::Rcd
+                                     : f.earthing == ProfileEarthing::It ? LimitBasis::None
+                                                                         : LimitBasis::Cmin;
+            EXPECT_EQ(d.basis, basis) << standard_code(s);
+        }
+    }
+    EXPECT_EQ(seen, STANDARD_COUNT);
+}
+
+TEST(EarthingBasis, TextRules) {
+    EXPECT_EQ(profile_earthing("IT - isolated").earthing, ProfileEarthing::It);
+    EXPECT_EQ(profile_earthing("TT or TN, per the national choice").tn_assumed, true);
+    // Only the first 28 characters count, also where they are not ASCII.
+    EXPECT_EQ(profile_earthing("TN-C-S (PME) typical; TN-S and TT exist").tn_assumed, false);
+    EXPECT_EQ(profile_earthing("\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
+                               "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9TN")
+                  .earthing,
+              ProfileEarthing::Tn);
+    EXPECT_EQ(profile_earthing("\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
+                               "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9TT")
+                  .earthing,
+              ProfileEarthing::Tn);  // "TT" starts at the 28th character and is cut: nothing named
+    struct Case {
+        std::string_view text;
+        std::optional<std::uint16_t> ma;
+    };
+    const Case cases[] = {{"30 mA and 15 MA", 15}, {"GFCI (5 mA)", std::nullopt}, {"30mA", std::nullopt},
+                          {"type A 30 mA;", std::nullopt}, {"x 70000 mA", std::nullopt}, {"mA 30", std::nullopt},
+                          {"RCD30 ma", 30}, {"", std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(profile_rcd_ma(c.text), c.ma) << c.text;
+}
+
+TEST(EarthingBasis, BasisLinesAndLimits) {
+    const CountryProfile bs = profile_for_standard(Standard::BS7671);
+    const DisconnectionLimit d = disconnection_limit(bs, 32, 0);
+    EXPECT_DOUBLE_EQ(d.zs_max, 1.365625);
+    EXPECT_EQ(limit_basis_line(d), "1.37 \u03a9 = Cmin 0.95 \u00d7 U0 230 V / (5 \u00d7 32 A), B curve magnetic trip");
+    EXPECT_TRUE(standard_basis_line(bs, "English").ends_with(" \u00b7 U0 230 V / 50 Hz \u00b7 earthing TN \u00b7 30 mA RCD rule"));
+    EXPECT_TRUE(standard_basis_line(profile_for_standard(Standard::IEC), "English")
+                    .ends_with(" \u00b7 IEC 60364 fallback for earthing system (TN basis used)"));
+    EXPECT_TRUE(standard_basis_line(profile_for_standard(Standard::NEC), "English")
+                    .ends_with(" \u00b7 IEC 60364 fallback for RCD rating (30 mA assumed)"));
+    const DisconnectionLimit nfc = disconnection_limit(profile_for_standard(Standard::NFC15100), 32, 0);
+    EXPECT_EQ(limit_basis_line(nfc), "1667 \u03a9 = 50 V touch voltage / 30 mA RCD");
+    CountryProfile two_ratings = profile_for_standard(Standard::JEC);
+    two_ratings.rcd = "30 mA for sockets, 15 mA for bathrooms";
+    const DisconnectionLimit jec = disconnection_limit(two_ratings, 32, 0);
+    EXPECT_EQ(limit_basis_line(jec), "3333 \u03a9 = 50 V touch voltage / 15 mA RCD");
+    // Norway's profile names IT first: no loop-impedance limit.
+    const CountryProfile it = profile_for_standard(Standard::NEK400);
+    const CableCard c = disconnection_card(disconnection_limit(it, 32, 0), 0.5, "Norway", it);
+    EXPECT_EQ(*c.headline, "No tabulated Zs limit");
+    EXPECT_TRUE(c.verdict->second.starts_with("IT system: no tabulated Zs limit"));
+    // A zero U0 leaves the RCD limit.
+    CountryProfile no_u0 = bs;
+    no_u0.phase_v = 0;
+    EXPECT_EQ(disconnection_limit(no_u0, 32, 0).basis, LimitBasis::Rcd);
+}
+
+// ---- the continuity page ----
+
+struct ContinuityPage : ::testing::Test {
+    void SetUp() override { clear_widget_focus(); }
+    std::unique_ptr<App> app = fresh_app();
+    PageRun show(Standard s) {
+        app->standard = s;
+        return run_page(*app, Page::continuity);
+    }
+};
+
+TEST_F(ContinuityPage, RadialWorkedRunUnderBs7671) {
+    app->widget_memory.set_text("co_len_s", "30");
+    PageRun run = show(Standard::BS7671);
+    ASSERT_EQ(run.page_cards.size(), 2u);
+    const CardRecord* radial = run.card("Radial R1+R2 result");
+    ASSERT_TRUE(radial);
+    EXPECT_EQ(*radial->headline, "0.702 \u03a9");
+    EXPECT_EQ(verdict(*radial), "\u2714  R1+R2 (operating temperature) = 0.702 \u03a9  \u00b7  factor \u00d71.20");
+    EXPECT_EQ(radial->lines, (std::vector<std::string>{
+                                 "R1  20\u00b0C: 0.2223 \u03a9   \u00b7   R2  20\u00b0C: 0.3630 \u03a9",
+                                 "R1+R2  20\u00b0C: 0.5853 \u03a9  \u00b7  corrected: 0.7024 \u03a9"}));
+    const CardRecord* dc = run.card("Disconnection check (max Zs)");
+    ASSERT_TRUE(dc);
+    EXPECT_EQ(*dc->headline, "Zs max 1.37 \u03a9");
+    EXPECT_EQ(verdict(*dc), "\u25CB  Enter Ze and a circuit length to compare the predicted Zs against this limit.");
+
+    app->widget_memory.set_text("co_ze_s", "0.35");
+    run = show(Standard::BS7671);
+    EXPECT_EQ(run.card("Radial R1+R2 result")->lines.back(), "Zs \u2248 Ze + R1+R2 (corrected) = 1.052 \u03a9");
+    dc = run.card("Disconnection check (max Zs)");
+    EXPECT_EQ(verdict(*dc), "\u2714  OK \u2014 Zs 1.05 \u03a9 is within the 1.37 \u03a9 maximum at U0 230 V (TN earthing).");
+    EXPECT_EQ(dc->lines, (std::vector<std::string>{
+                             "Supply basis: U0 230 V / 50 Hz from BS 7671:2018+A4:2026 (18th Edition)",
+                             "1.37 \u03a9 = Cmin 0.95 \u00d7 U0 230 V / (5 \u00d7 32 A), B curve magnetic trip",
+                             "Predicted Zs = Ze + R1+R2 = 1.052 \u03a9",
+                             "RCD rule: " + std::string(profile_for_standard(Standard::BS7671).rcd)}));
+
+    app->widget_memory.set_index("co_ins_idx", 1);
+    run = show(Standard::BS7671);
+    EXPECT_EQ(*run.card("Radial R1+R2 result")->headline, "0.749 \u03a9");
+    EXPECT_TRUE(verdict(*run.card("Radial R1+R2 result")).ends_with("factor \u00d71.28"));
+
+    // A long XLPE run fails, and the advice names the profile's RCD rating.
+    app->widget_memory.set_text("co_len_s", "60");
+    run = show(Standard::BS7671);
+    dc = run.card("Disconnection check (max Zs)");
+    EXPECT_TRUE(verdict(*dc).starts_with("\u2716  FAIL \u2014 Zs 1.85 \u03a9 exceeds the 1.37 \u03a9 maximum"));
+    EXPECT_TRUE(verdict(*dc).ends_with("or fit a 30 mA RCD."));
+    EXPECT_TRUE(show(Standard::BS7671).page_inputs.empty());
+}
+
+TEST_F(ContinuityPage, DisconnectionCardPerProfile) {
+    app->country = 123;  // United States, English
+    app->language = 0;
+    app->widget_memory.set_text("co_len_s", "30");
+    PageRun run = show(Standard::NFC15100);
+    const CardRecord* dc = run.card("Disconnection check (max Zs)");
+    EXPECT_EQ(*dc->headline, "Zs max 1667 \u03a9 (RCD)");
+
+    app->widget_memory.set_index("co_in_idx", 3);  // 20 A
+    run = show(Standard::NEC);
+    dc = run.card("Disconnection check (max Zs)");
+    EXPECT_EQ(*dc->headline, "Zs max 1.14 \u03a9");
+    ASSERT_FALSE(dc->shown_lines.empty());
+    EXPECT_EQ(dc->shown_lines.back().text,
+              "United States: the country row does not state an RCD rating \u2014 IEC 60364 value applied.");
+    EXPECT_FALSE(dc->shown_lines.back().met);
+
+    run = show(Standard::IEC);
+    dc = run.card("Disconnection check (max Zs)");
+    EXPECT_TRUE(dc->shown_lines.back().text.ends_with("does not state one earthing system \u2014 IEC 60364 value applied."));
+    EXPECT_FALSE(dc->shown_lines.back().met);
+}
+
+TEST_F(ContinuityPage, RadialBadInput) {
+    struct Case {
+        std::string len, ze;
+        bool radial_computed;
+        bool predicted;
+    };
+    const Case cases[] = {
+        {"", "", false, false},     {"abc", "0.35", false, false}, {"0", "0.35", false, false},
+        {"-5", "0.35", false, false}, {"1e400", "0.35", false, false}, {"30", "-0.2", true, false},
+        {"30", "abc", true, false}, {"30", "0,35", true, false}, {"30", "-0", true, true},
+    };
+    for (const Case& k : cases) {
+        app->widget_memory.set_text("co_len_s", k.len);
+        app->widget_memory.set_text("co_ze_s", k.ze);
+        const PageRun run = show(Standard::BS7671);
+        const CardRecord* radial = run.card("Radial R1+R2 result");
+        EXPECT_EQ(radial->headline.has_value(), k.radial_computed) << k.len << " " << k.ze;
+        if (!k.radial_computed) {
+            EXPECT_EQ(verdict(*radial), "\u25CB  Enter a circuit length greater than 0 m to compute R1+R2.");
+            EXPECT_TRUE(radial->lines.empty());
+        }
+        const CardRecord* dc = run.card("Disconnection check (max Zs)");
+        EXPECT_EQ(*dc->headline, "Zs max 1.37 \u03a9");  // the limit shows whatever the inputs
+        EXPECT_EQ(verdict(*dc).starts_with("\u25CB"), !k.predicted) << k.len << " " << k.ze;
+    }
+}
+
+TEST(RingFinal, CrossConnectionTest) {
+    struct Case {
+        std::optional<double> r1, rn, r2;
+        std::string verdict;
+        std::optional<std::string> headline;
+        std::vector<std::pair<std::string, bool>> lines;
+    };
+    const std::string neutral = "Enter the measured r1 and r2 loop readings to compute r1+r2.";
+    const std::string pass = "r1+r2 = 0.225 \u03a9 at each socket \u2014 cross-connection consistent with a healthy ring.";
+    const Case cases[] = {
+        // A healthy ring: line and neutral loops alike, cpc larger (1.5 mm² against 2.5 mm²).
+        {0.35, 0.36, 0.55, pass, "0.225 \u03a9",
+         {{"r1+r2 = (r1 + r2) / 4 = 0.2250 \u03a9", true}, {"Consistency ratio rn \u00f7 r1: 1.029", true}}},
+        // A neutral loop twice the line loop is not a healthy ring.
+        {0.30, 0.60, 0.50,
+         "r1+r2 = 0.200 \u03a9, but the rn \u00f7 r1 consistency check FAILED \u2014 re-check the ring interconnections "
+         "(broken conductor or spur suspected).",
+         "0.200 \u03a9",
+         {{"r1+r2 = (r1 + r2) / 4 = 0.2000 \u03a9", true}, {"Consistency ratio rn \u00f7 r1: 2.000", false}}},
+        // ±10 % inclusive.
+        {1.0, 1.1, 1.67, "r1+r2 = 0.667 \u03a9 at each socket \u2014 cross-connection consistent with a healthy ring.",
+         "0.667 \u03a9",
+         {{"r1+r2 = (r1 + r2) / 4 = 0.6675 \u03a9", true}, {"Consistency ratio rn \u00f7 r1: 1.100", true}}},
+        {0.35, std::nullopt, 0.55,
+         "r1+r2 = 0.225 \u03a9, but the rn \u00f7 r1 consistency check FAILED \u2014 re-check the ring interconnections "
+         "(broken conductor or spur suspected).",
+         "0.225 \u03a9",
+         {{"r1+r2 = (r1 + r2) / 4 = 0.2250 \u03a9", true}}},
+        {std::nullopt, 0.36, 0.55, neutral, std::nullopt, {}},
+        {0.0, 0.36, 0.0, neutral, std::nullopt, {}},
+        {0.35, 0.36, std::nullopt, neutral, std::nullopt, {{"Consistency ratio rn \u00f7 r1: 1.029", true}}},
+    };
+    for (const Case& k : cases) {
+        const CableCard c = ring_card("English", k.r1, k.rn, k.r2);
+        EXPECT_EQ(c.verdict->second, k.verdict);
+        EXPECT_EQ(c.headline, k.headline);
+        std::vector<std::pair<std::string, bool>> lines;
+        for (const auto& l : c.lines) lines.emplace_back(l.text, l.ok);
+        EXPECT_EQ(lines, k.lines) << k.verdict;
+        EXPECT_NE(c.note->find("rn \u00f7 r1 should be \u2248 1 (\u00b110%)"), std::string::npos);
+    }
+}
+
+TEST_F(ContinuityPage, RingModeReadsTheMemoryAndKeepsBothModesValues) {
+    app->widget_memory.set_text("co_len_s", "30");
+    app->widget_memory.set_index("co_mode", 1);
+    app->widget_memory.set_text("co_ring_r1", "0.35");
+    app->widget_memory.set_text("co_ring_rn", "abc");
+    app->widget_memory.set_text("co_ring_r2", "0.55");
+    PageRun run = show(Standard::BS7671);
+    ASSERT_EQ(run.page_cards.size(), 1u);
+    EXPECT_EQ(run.page_cards[0].title, "Ring final result");
+    EXPECT_EQ(verdict(run.page_cards[0]).substr(0, 3), "\u2716");  // rn is no reading: no ratio
+    app->widget_memory.set_text("co_ring_rn", "0.36");
+    EXPECT_EQ(verdict(show(Standard::BS7671).page_cards[0]).substr(0, 3), "\u2714");
+    app->widget_memory.set_index("co_mode", 0);
+    run = show(Standard::BS7671);
+    EXPECT_EQ(*run.card("Radial R1+R2 result")->headline, "0.702 \u03a9");
+}
+
+}  // namespace
+}  // namespace kova

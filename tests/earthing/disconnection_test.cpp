@@ -1,0 +1,175 @@
+// Maximum disconnection times and the disconnection rule evaluator: every
+// standard's time rule, the Zs limit and the verdict sentence.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "earthing/disconnection.hpp"
+
+namespace kova {
+namespace {
+
+using E = EarthingSystem;
+
+std::optional<double> final_tn(Standard s, double u0) { return max_disconnection_time(s, E::TN, false, u0); }
+std::optional<double> final_tt(Standard s, double u0) { return max_disconnection_time(s, E::TT, false, u0); }
+
+TEST(MaxDisconnectionTime, EveryStandardByGroupAndNoneForIt) {
+    for (Standard s : ALL_STANDARDS) {
+        const std::string code(standard_code(s));
+        for (bool dist : {false, true}) {
+            EXPECT_FALSE(max_disconnection_time(s, E::IT, dist, 230.0)) << code;
+        }
+        // (TN final, TT final, TN distribution, TT distribution) at 230 V.
+        std::array<double, 4> want{0.4, 0.2, 5.0, 1.0};
+        if (code == "SANS10142" || code == "NASANS") want = {5.0, 5.0, 5.0, 5.0};
+        if (code == "ASNZS3000") want = {0.4, 0.4, 5.0, 5.0};
+        EXPECT_EQ(final_tn(s, 230.0), want[0]) << code;
+        EXPECT_EQ(final_tt(s, 230.0), want[1]) << code;
+        EXPECT_EQ(max_disconnection_time(s, E::TN, true, 230.0), want[2]) << code;
+        EXPECT_EQ(max_disconnection_time(s, E::TT, true, 230.0), want[3]) << code;
+        // A distribution circuit never depends on U0.
+        EXPECT_EQ(max_disconnection_time(s, E::TN, true, 480.0), want[2]) << code;
+    }
+}
+
+TEST(MaxDisconnectionTime, FinalCircuitBandsByU0) {
+    struct Case {
+        std::string_view code;
+        E earthing;
+        double u0;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"BS7671", E::TN, 50, 0.8},      {"BS7671", E::TN, 120, 0.8},   {"BS7671", E::TN, 230, 0.4},
+        {"BS7671", E::TN, 230.5, 0.2},   {"BS7671", E::TN, 400, 0.2},   {"BS7671", E::TN, 415, 0.1},
+        {"BS7671", E::TT, 120, 0.3},     {"BS7671", E::TT, 400, 0.07},  {"BS7671", E::TT, 401, 0.04},
+        {"NFC15100", E::TN, 400, 0.2},   {"MANMC", E::TT, 401, 0.04},   {"CYBS7671", E::TN, 120, 0.8},
+        {"SANS10142", E::TN, 400, 5},    {"NASANS", E::TT, 120, 5},     {"ASNZS3000", E::TT, 400, 0.4},
+        // The generic layer keeps its 230 V row at and below 230 V ...
+        {"IEC", E::TN, 120, 0.4},        {"IEC", E::TT, 120, 0.2},      {"NEC", E::TN, 120, 0.4},
+        // ... and follows Table 41.1 above it, never a longer time than the table allows.
+        {"IEC", E::TN, 400, 0.2},        {"IEC", E::TT, 400, 0.07},     {"IEC", E::TN, 415, 0.1},
+        {"VDE0100", E::TT, 690, 0.04},   {"IEC", E::TN, 230.5, 0.2},
+    };
+    for (const Case& c : cases) {
+        const Standard s = parse_standard_code(c.code);
+        EXPECT_EQ(max_disconnection_time(s, c.earthing, false, c.u0), c.seconds) << c.code << " " << c.u0;
+    }
+}
+
+TEST(ZsLimit, CminOfTheRecordAndNoneWhereNoLimitApplies) {
+    EXPECT_DOUBLE_EQ(*zs_limit(Standard::BS7671, E::TN, false, 230, 160), 1.365625);
+    EXPECT_DOUBLE_EQ(*zs_limit(Standard::GHLI2008, E::TN, false, 230, 160), 1.365625);
+    EXPECT_DOUBLE_EQ(*zs_limit(Standard::NEC, E::TN, false, 230, 160), 1.4375);
+    EXPECT_DOUBLE_EQ(*zs_limit(Standard::NFC15100, E::TN, false, 400, 160), 2.5);
+    EXPECT_DOUBLE_EQ(*zs_limit(Standard::ASNZS3000, E::TT, false, 230, 100), 2.3);
+    EXPECT_FALSE(zs_limit(Standard::SANS10142, E::TN, false, 230, 160));
+    EXPECT_FALSE(zs_limit(Standard::BS7671, E::IT, false, 230, 160));
+    EXPECT_FALSE(zs_limit(Standard::IEC, E::IT, true, 230, 160));
+    EXPECT_FALSE(zs_limit(Standard::IEC, E::TN, false, 230, 0));
+}
+
+TEST(EvaluateDisconnection, WorkedSentencesOfThePageDefaults) {
+    DisconnectionOutcome out = evaluate_disconnection(Standard::BS7671, E::TN, false, 230, 1.1, 160, true, false, false);
+    EXPECT_TRUE(out.passed);
+    EXPECT_EQ(out.text,
+              "Maximum disconnection 0.4 s (BS 7671:2018 Reg 411.3.2.2 & Table 41.1, pp. 58-59; Reg "
+              "411.3.2.3/411.3.2.4, p. 59, TN system, Final circuit \u2264 32 A); Zs limit 1.4 \u03a9 = U0 230 V x Cmin "
+              "0.95 / Ia 160 A (BS 7671:2018 (18th Edition)) \u2014 measured Zs 1.10 \u03a9 is within the limit");
+    out = evaluate_disconnection(Standard::NEC, E::TN, false, 230, 1.1, 160, true, false, false);
+    EXPECT_TRUE(out.passed);
+    EXPECT_EQ(out.text,
+              "Maximum disconnection 0.4 s (IEC 60364-4-41 Table 41.1, TN system, Final circuit \u2264 32 A); Zs limit "
+              "1.4 \u03a9 = U0 230 V / Ia 160 A \u2014 measured Zs 1.10 \u03a9 is within the limit");
+}
+
+TEST(EvaluateDisconnection, EdgeCases) {
+    // The unrounded limit decides: 1.37 > 1.365625 although the sentence prints 1.4.
+    DisconnectionOutcome out = evaluate_disconnection(Standard::BS7671, E::TN, false, 230, 1.37, 160, true, false, false);
+    EXPECT_FALSE(out.passed);
+    EXPECT_NE(out.text.find("measured Zs 1.37 \u03a9 EXCEEDS the limit"), std::string::npos);
+    // Exactly at the limit passes.
+    EXPECT_TRUE(evaluate_disconnection(Standard::NEC, E::TN, false, 230, 1.4375, 160, true, false, false).passed);
+
+    // SANS sets no Zs limit: any Zs passes and the sentence quotes the note.
+    out = evaluate_disconnection(Standard::SANS10142, E::TN, false, 230, 100, 160, true, false, false);
+    EXPECT_TRUE(out.passed);
+    EXPECT_NE(out.text.find("; SANS 10142-1:2020 (Edition 3) SANS 10142-1:2020 cl. 6.7.1.2(c) and NOTE 1, p. 155 sets no "
+                            "Zs limit: SANS 10142-1 tabulates no maximum Zs"),
+              std::string::npos);
+    EXPECT_EQ(out.text.rfind("Maximum disconnection 5 s (", 0), 0u);
+
+    // Wet area without an RCD fails a final circuit whatever Zs is; a distribution circuit is judged on Zs alone.
+    out = evaluate_disconnection(Standard::SANS10142, E::TN, false, 230, 100, 160, false, true, false);
+    EXPECT_FALSE(out.passed);
+    EXPECT_TRUE(out.text.ends_with("; a 30 mA RCD is required as additional protection on this circuit (SANS 10142-1:2020 "
+                                   "cl. 6.7.5.4, p. 159 and cl. 6.7.5.6, p. 160)"));
+    out = evaluate_disconnection(Standard::BS7671, E::TN, true, 230, 1.1, 160, false, true, true);
+    EXPECT_TRUE(out.passed);
+    EXPECT_EQ(out.text.find("RCD"), std::string::npos);
+    out = evaluate_disconnection(Standard::BS7671, E::TN, false, 230, 1.1, 160, true, false, true);
+    EXPECT_TRUE(out.passed);
+    EXPECT_TRUE(out.text.ends_with("; 30 mA RCD fitted \u2014 additional protection satisfied"));
+
+    // NF C 15-100 at 400 V: the 0.2 s band and U0 / Ia without a Cmin term.
+    out = evaluate_disconnection(Standard::NFC15100, E::TN, false, 400, 1.1, 160, true, false, false);
+    EXPECT_EQ(out.text.rfind("Maximum disconnection 0.2 s (", 0), 0u);
+    EXPECT_NE(out.text.find("Zs limit 2.5 \u03a9 = U0 400 V / Ia 160 A \u2014"), std::string::npos);
+    out = evaluate_disconnection(Standard::ASNZS3000, E::TT, false, 230, 1.1, 160, true, false, false);
+    EXPECT_NE(out.text.find("Maximum disconnection 0.4 s (AS/NZS 3000:2018 cl. 5.7.2, p. 313, TT system"), std::string::npos);
+
+    // IT: the IT sentence alone, and not a judgement of the circuit.
+    for (Standard s : {Standard::BS7671, Standard::IEC, Standard::SANS10142}) {
+        out = evaluate_disconnection(s, E::IT, false, 230, 1.1, 160, false, true, true);
+        EXPECT_FALSE(out.evaluated);
+        EXPECT_EQ(out.text,
+                  "IT system: disconnection is governed by insulation-monitoring devices (IEC 60364-4-41) \u2014 verify "
+                  "per the IT rules, this checker does not tabulate IT times");
+    }
+}
+
+TEST(DisconnectionRules, RecordsByStandard) {
+    struct Case {
+        std::string_view code;
+        std::string_view document;
+        double cmin;
+        std::string_view note_start;
+    };
+    const Case cases[] = {
+        {"BS7671", "BS 7671:2018 (18th Edition)", 0.95, "Zs is limited"},
+        {"CYBS7671", "BS 7671:2018 (18th Edition)", 0.95, "Zs is limited"},
+        {"NFC15100", "NF C 15-100", 1.0, "The quoted NF C 15-100"},
+        {"MANMC", "NF C 15-100", 1.0, "The quoted NF C 15-100"},
+        {"ASNZS3000", "AS/NZS 3000:2018", 1.0, "cl. 5.7.2"},
+        {"NASANS", "SANS 10142-1:2020 (Edition 3)", 1.0, "SANS 10142-1 tabulates"},
+        {"GHLI2008", "Ghana \u2014 Electrical Wiring Regulations, 2011 (L.I. 2008)", 0.95, "Ghana's"},
+        {"UGIEE", "Uganda \u2014 IEE Wiring Regulations (BS 7671:2018), Uganda Electricity Standards Inspectorate", 0.95,
+         "Uganda adopts"},
+        {"NEC", "IEC 60364-4-41", 1.0, "This code does not tabulate"},
+        {"CECODE", "IEC 60364-4-41", 1.0, "This code does not tabulate"},
+        {"IEC", "IEC 60364-4-41", 1.0, "IEC 60364-4-41 Table 41.1 as nationally adopted"},
+        {"NOMSEDE", "IEC 60364-4-41", 1.0, "IEC 60364-4-41 Table 41.1 as nationally adopted"},
+    };
+    for (const Case& c : cases) {
+        const DisconnectionRule& r = disconnection_rule(parse_standard_code(c.code));
+        EXPECT_EQ(r.document, c.document) << c.code;
+        EXPECT_EQ(r.cmin, c.cmin) << c.code;
+        EXPECT_TRUE(r.note.starts_with(c.note_start)) << c.code;
+    }
+    // The national time and RCD rules carry the regulation numbers they summarise.
+    EXPECT_TRUE(disconnection_rule(Standard::BS7671).time_rule.ends_with("in a TT system that value is 1 s. (411.3.2.4)"));
+    EXPECT_NE(disconnection_rule(Standard::BS7671).rcd_rule.find("(411.3.3)"), std::string_view::npos);
+    EXPECT_TRUE(disconnection_rule(Standard::GHLI2008).time_rule.ends_with("that value is 1 s. (Reg 4.3.3)"));
+    EXPECT_NE(disconnection_rule(Standard::GHLI2008).time_rule.find("not covered by Reg 4.3.2"), std::string_view::npos);
+    EXPECT_NE(disconnection_rule(Standard::NFC15100).time_rule.find(
+                  "(411.3.2.2) \u2014 tableau 41A, sch\u00e9ma TN ou IT / sch\u00e9ma TT by U0 band"),
+              std::string_view::npos);
+    EXPECT_NE(disconnection_rule(Standard::SANS10142).time_rule.find("25 V for not more than 5 s (cl. 6.7.1.2(c))"),
+              std::string_view::npos);
+    // Rows are in value order, so a lookup by value finds its own standard.
+    for (Standard s : ALL_STANDARDS) EXPECT_EQ(earthing_row(s).standard, s) << standard_code(s);
+}
+
+}  // namespace
+}  // namespace kova

@@ -1,0 +1,282 @@
+// Earth electrode sizing and its page: the rule family of every standard,
+// the rod formula and utilisation factor, and what the page records.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "core/cable_text.hpp"
+#include "earthing/electrode.hpp"
+#include "earthing/electrode_page.hpp"
+#include "support/harness.hpp"
+#include "support/input.hpp"
+
+namespace kova {
+namespace {
+
+std::string verdict(const CardRecord& c) { return c.verdict_line.value_or(""); }
+
+TEST(ElectrodeFamilies, EveryStandardMapsToOneFamily) {
+    std::map<ElectrodeFamily, int> count;
+    for (Standard s : ALL_STANDARDS) {
+        EXPECT_EQ(ELECTRODE_FAMILY_BY_STANDARD[index_of(s)].standard, s);
+        ++count[electrode_family(s)];
+    }
+    const std::map<ElectrodeFamily, int> want = {
+        {ElectrodeFamily::Iec, 13}, {ElectrodeFamily::IecNational, 29}, {ElectrodeFamily::Bs7671, 8},
+        {ElectrodeFamily::AsNzs, 7}, {ElectrodeFamily::Nfpa70, 10},     {ElectrodeFamily::Csa, 2},
+        {ElectrodeFamily::Gb, 1},    {ElectrodeFamily::Nbr, 1},         {ElectrodeFamily::Pue, 3},
+        {ElectrodeFamily::NfC15100, 1}, {ElectrodeFamily::Sans, 2},     {ElectrodeFamily::NotHeld, 35},
+    };
+    EXPECT_EQ(count, want);
+    EXPECT_EQ(electrode_family(Standard::MWMS1272), ElectrodeFamily::Iec);
+    EXPECT_EQ(electrode_family(Standard::MTSL545), ElectrodeFamily::Bs7671);
+    EXPECT_EQ(electrode_family(Standard::KYNEC), ElectrodeFamily::Nfpa70);
+    EXPECT_EQ(electrode_family(Standard::BAHCEC), ElectrodeFamily::Csa);
+    EXPECT_EQ(electrode_family(Standard::GHLI2008), ElectrodeFamily::NotHeld);
+    EXPECT_EQ(electrode_rules(ElectrodeFamily::Bs7671).size(), 5u);
+    EXPECT_EQ(electrode_rules(ElectrodeFamily::IecNational).size(), 4u);
+}
+
+TEST(ElectrodeFormula, DwightRodAndUtilisation) {
+    // ρ/(2πL)·(ln(8L/d) − 1): 100 Ω·m, 3 m, 16 mm gives 33.49 Ω.
+    EXPECT_NEAR(single_rod_resistance(100, 3, 0.016), 33.49, 0.005);
+    EXPECT_NEAR(single_rod_resistance(3000, 1, 0.016), 2489.8, 0.05);
+    struct Case {
+        double ratio, eta;
+    };
+    for (const Case c : {Case{0.5, 0.5}, Case{0.58, 0.5}, Case{1.0, 0.85}, Case{2.0, 0.92}, Case{3.99, 0.944875},
+                         Case{4.0, 0.97}, Case{10.0, 0.97}}) {
+        EXPECT_NEAR(utilisation_factor(c.ratio), c.eta, 1e-12) << c.ratio;
+    }
+    EXPECT_EQ(fixed_text(utilisation_factor(3.99), 2), "0.94");
+    struct Band {
+        double rho;
+        std::string_view key;
+    };
+    for (const Band b : {Band{10, "ee.soil_wet"}, Band{59.9, "ee.soil_wet"}, Band{60, "ee.soil_moist"},
+                         Band{150, "ee.soil_dry"}, Band{999.9, "ee.soil_gravel"}, Band{1000, "ee.soil_rock"}}) {
+        EXPECT_EQ(soil_band(b.rho).first, b.key) << b.rho;
+    }
+}
+
+ElectrodeInputs rod(ElectrodeFamily f, double idn = 0.03) {
+    ElectrodeInputs in;
+    in.family = f;
+    in.country = "United Kingdom";
+    in.standard = "BS 7671 (UK & ex-British)";
+    in.language = "English";
+    in.rho = 100;
+    in.length = 3;
+    in.spacing = 3;
+    in.idn = idn;
+    return in;
+}
+
+std::vector<std::string> texts(const ElectrodeResult& r) {
+    std::vector<std::string> out;
+    for (const auto& l : r.lines) out.push_back(l.text);
+    return out;
+}
+
+TEST(SizeElectrode, WorkedRodUnderEachTarget) {
+    ElectrodeResult r = *size_electrode(rod(ElectrodeFamily::Bs7671));
+    EXPECT_EQ(r.headline, "1 rod \u2192 33.5 \u03a9");
+    EXPECT_EQ(r.kind, ElectrodeVerdict::Pass);
+    EXPECT_EQ(r.summary, "PASS \u2014 33.5 \u03a9 is within the 1666.7 \u03a9 limit of this standard (" +
+                             std::string(electrode_citation(ElectrodeFamily::Bs7671)) + ").");
+    EXPECT_EQ(texts(r), (std::vector<std::string>{
+                            "Country: United Kingdom",
+                            "Electrical code: BS 7671 (UK & ex-British)",
+                            "Basis: BS 7671 reg 411.5.3 and Table 41.5 \u2014 RA <= 50 V / I\u0394n",
+                            "Soil resistivity: 100 \u03a9\u00b7m \u2014 Moist soil (60-150 Ohm-m)",
+                            "Rod: 3.0 m long, 16 mm diameter, top flush with grade",
+                            "Rod spacing: 3.0 m (s/L = 1.0)",
+                            "I\u0394n = 30 mA \u2192 RA \u2264 50 / I\u0394n = 1666.7 \u03a9",
+                            "Single-rod resistance R1 = 33.5 \u03a9",
+                            "R = \u03c1/(2\u03c0L) \u00d7 (ln(8L/d) \u2212 1) = 100.0/(2\u03c0\u00d73.0) \u00d7 "
+                            "(ln(8\u00d73.0/0.016) \u2212 1)",
+                            "Parallel utilisation \u03b7 = 1.00: one rod has no neighbours, so no factor applies at s/L "
+                            "= 1.0",
+                            "National target: 1666.7 \u03a9 (" + std::string(electrode_citation(ElectrodeFamily::Bs7671)) +
+                                ")",
+                            "Rods required: 1",
+                            "Array resistance with 1 rod: 33.5 \u03a9",
+                        }));
+
+    // A custom 10 Ω ceiling: four rods one length apart.
+    ElectrodeInputs in = rod(ElectrodeFamily::Bs7671);
+    in.mode = TargetMode::Custom;
+    in.custom_ceiling = 10;
+    r = *size_electrode(in);
+    EXPECT_EQ(r.headline, "4 rods \u2192 9.9 \u03a9");
+    EXPECT_EQ(r.citation, "user-entered custom ceiling \u2014 not a national limit");
+    EXPECT_EQ(texts(r)[6].rfind("Single-rod", 0), 0u);  // no I∆n line under a custom ceiling
+    EXPECT_EQ(texts(r)[9], "Custom target: 10.0 \u03a9 \u2014 the user's own ceiling, not a national figure");
+
+    // NFPA 70: 25 Ω threshold; one rod above it needs the supplement line.
+    r = *size_electrode(rod(ElectrodeFamily::Nfpa70));
+    EXPECT_EQ(r.headline, "2 rods \u2192 19.7 \u03a9");
+    EXPECT_EQ(r.kind, ElectrodeVerdict::Pass);
+    const auto lines = texts(r);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "The single electrode reads 33.5 \u03a9, above the 25 \u03a9 threshold \u2014 NFPA 70 "
+                        "250.53(A)(2) requires a supplemental electrode"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "National target: 25.0 \u03a9 (" + std::string(electrode_citation(ElectrodeFamily::Nfpa70)) + ")"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Parallel utilisation \u03b7 = 0.85 at s/L = 1.0"), lines.end());
+
+    // NF C 15-100: the 100 Ω ceiling below 50 V / I∆n, and 50 Ω at 1 A.
+    r = *size_electrode(rod(ElectrodeFamily::NfC15100));
+    EXPECT_NE(r.summary.find("the 100.0 \u03a9 limit"), std::string::npos);
+    const auto nfc = texts(r);
+    EXPECT_NE(std::find(nfc.begin(), nfc.end(), "I\u0394n = 30 mA \u2192 RA \u2264 50 / I\u0394n = 1666.7 \u03a9"),
+              nfc.end());
+    r = *size_electrode(rod(ElectrodeFamily::NfC15100, 1.0));
+    EXPECT_NE(r.summary.find("the 50.0 \u03a9 limit"), std::string::npos);
+    // An array between 25 Ω and a custom ceiling is a note under NFPA 70, naming the document.
+    in = rod(ElectrodeFamily::Nfpa70);
+    in.standard = "NEC (United States)";
+    in.mode = TargetMode::Custom;
+    in.custom_ceiling = 34;  // one rod (33.5 Ω) meets it but stays above 25 Ω
+    r = *size_electrode(in);
+    EXPECT_EQ(r.kind, ElectrodeVerdict::Note);
+    EXPECT_EQ(r.summary,
+              "NOTE \u2014 NEC (United States) states no numeric electrode limit; measure the electrode and record the value.");
+}
+
+TEST(SizeElectrode, UnreachableTargetsAndNoResult) {
+    ElectrodeInputs in = rod(ElectrodeFamily::Iec, 1.0);
+    in.rho = 3000;
+    in.length = 1;
+    in.spacing = 0.5;
+    ElectrodeResult r = *size_electrode(in);
+    EXPECT_EQ(r.headline, "Target not reachable with \u2264 50 rods");
+    EXPECT_EQ(r.kind, ElectrodeVerdict::Fail);
+    EXPECT_EQ(r.summary, "FAIL \u2014 2489.8 \u03a9 exceeds the 50.0 \u03a9 limit of this standard (" +
+                             std::string(electrode_citation(ElectrodeFamily::Iec)) + ").");
+    for (const auto& l : r.lines) EXPECT_EQ(l.text.find("Rods required"), std::string::npos);
+    EXPECT_EQ(r.lines.back().text.rfind("National target: 50.0", 0), 0u);
+    in.family = ElectrodeFamily::Nfpa70;
+    r = *size_electrode(in);
+    EXPECT_EQ(r.kind, ElectrodeVerdict::Note);
+    EXPECT_EQ(r.summary,
+              "NOTE \u2014 the electrode is above the 25 \u03a9 threshold; add the supplemental electrode and re-measure "
+              "(NFPA 70 250.53(A)(2)).");
+
+    // A target met exactly passes.
+    in = rod(ElectrodeFamily::Bs7671);
+    in.mode = TargetMode::Custom;
+    in.custom_ceiling = single_rod_resistance(100, 3, 0.016);
+    EXPECT_EQ(size_electrode(in)->kind, ElectrodeVerdict::Pass);
+
+    EXPECT_FALSE(size_electrode(rod(ElectrodeFamily::AsNzs)));
+    EXPECT_FALSE(size_electrode(rod(ElectrodeFamily::Iec, 0.0)));
+    for (double bad : {0.0, -1.0}) {
+        in = rod(ElectrodeFamily::Iec);
+        in.spacing = bad;
+        EXPECT_FALSE(size_electrode(in));
+    }
+    // A rod too short for the formula (8L/d below e) would read a negative resistance.
+    in = rod(ElectrodeFamily::Iec);
+    in.length = 0.005;
+    EXPECT_FALSE(size_electrode(in));
+}
+
+struct ElectrodePage : ::testing::Test {
+    void SetUp() override { clear_widget_focus(); }
+    std::unique_ptr<App> app = fresh_app();
+    PageRun show(Standard s) {
+        app->standard = s;
+        return run_page(*app, Page::earth_electrode);
+    }
+    void type(std::string rho, std::string len, std::string spc) {
+        app->widget_memory.set_text("ee_rho_s", std::move(rho));
+        app->widget_memory.set_text("ee_len_s", std::move(len));
+        app->widget_memory.set_text("ee_spc_s", std::move(spc));
+    }
+};
+
+TEST_F(ElectrodePage, FirstVisitAwaitsAndRecordsTheChoices) {
+    const PageRun run = show(Standard::BS7671);
+    ASSERT_EQ(run.page_cards.size(), 1u);
+    const CardRecord& c = run.page_cards[0];
+    EXPECT_EQ(c.title, "Earth electrode \u2014 inputs and result");
+    EXPECT_EQ(*c.headline, "Enter the soil resistivity, rod length and rod spacing to size the electrode.");
+    EXPECT_EQ(verdict(c), "\u25CB  ");
+    ASSERT_EQ(c.lines.size(), 8u);
+    EXPECT_EQ(c.lines[3], "Rod diameter: 16 mm");
+    EXPECT_EQ(c.lines[4], "Target: National rule");
+    EXPECT_EQ(c.lines[5], "Soil resistivity \u03c1 (\u03a9\u00b7m): \u2014");
+    EXPECT_EQ(c.lines[7], "Rod spacing (m): \u2014");
+    EXPECT_EQ(run.input("Rod diameter"), "16 mm");
+    EXPECT_EQ(run.input("Target"), "National rule");
+    EXPECT_EQ(run.input("RCD rated residual current I\u0394n"), "30 mA");
+    EXPECT_EQ(run.input("Soil resistivity \u03c1 (\u03a9\u00b7m)"), "\u2014");
+    EXPECT_FALSE(run.input("Target resistance (\u03a9)"));
+}
+
+TEST_F(ElectrodePage, SizedResultWithRulesCard) {
+    type("100", "3", "3");
+    PageRun run = show(Standard::BS7671);
+    ASSERT_EQ(run.page_cards.size(), 2u);
+    EXPECT_EQ(*run.page_cards[0].headline, "1 rod \u2192 33.5 \u03a9");
+    EXPECT_EQ(verdict(run.page_cards[0]).substr(0, 3), "\u2714");
+    EXPECT_EQ(run.page_cards[1].title, "Standard rules for this country");
+    EXPECT_EQ(run.page_cards[1].lines.size(), 5u);
+    EXPECT_EQ(run.input("Rod length (m)"), "3 m");
+    // IEC: no rules card, and the country is the generic profile's.
+    run = show(Standard::IEC);
+    ASSERT_EQ(run.page_cards.size(), 1u);
+    EXPECT_EQ(run.page_cards[0].lines[0], "Country: Generic IEC 60364 (no national profile)");
+    // NEC: no RCD row.
+    run = show(Standard::NEC);
+    EXPECT_FALSE(run.input("RCD rated residual current I\u0394n"));
+    EXPECT_EQ(*run.page_cards[0].headline, "2 rods \u2192 19.7 \u03a9");
+}
+
+TEST_F(ElectrodePage, CustomCeilingAndTypedTexts) {
+    type("100", "3", "3");
+    app->widget_memory.set_index("ee_mode", 1);
+    PageRun run = show(Standard::BS7671);
+    EXPECT_FALSE(run.input("RCD rated residual current I\u0394n"));
+    EXPECT_EQ(run.input("Target resistance (\u03a9)"), "\u2014");
+    EXPECT_EQ(run.page_cards.size(), 1u);  // awaiting the ceiling
+    EXPECT_EQ(run.page_cards[0].lines.back(), "Target resistance (\u03a9): \u2014");
+    app->widget_memory.set_text("ee_cus_s", "10");
+    run = show(Standard::BS7671);
+    EXPECT_EQ(*run.page_cards[0].headline, "4 rods \u2192 9.9 \u03a9");
+
+    // A comma is no number here (the note shows); 0 or a negative number just waits.
+    ElectrodePageInputs in;
+    in.rho = "1,5";
+    in.length = "-3";
+    in.spacing = "0";
+    const ElectrodePageView v = earth_electrode_view(Standard::BS7671, "English", in);
+    EXPECT_TRUE(v.fields[0].invalid);
+    EXPECT_FALSE(v.fields[1].invalid);
+    EXPECT_FALSE(v.fields[2].invalid);
+    EXPECT_FALSE(v.sized);
+    EXPECT_FALSE(v.soil_band_line);
+}
+
+TEST_F(ElectrodePage, AdvisoryFamiliesPrintNoFigure) {
+    PageRun run = show(Standard::ASNZS3000);
+    ASSERT_EQ(run.page_cards.size(), 1u);
+    const CardRecord& c = run.page_cards[0];
+    EXPECT_EQ(c.title, "Advisory \u2014 this standard prints no electrode figure here");
+    EXPECT_EQ(*c.headline, "No numeric electrode limit in AS/NZS 3000 (Australia/NZ)");
+    EXPECT_EQ(c.lines[2], "Document that governs: AS/NZS 3000 (Australia/NZ)");
+    EXPECT_EQ(c.lines.size(), 4u + 4u);
+    EXPECT_TRUE(run.page_inputs.empty());
+    run = show(Standard::GB);
+    EXPECT_EQ(*run.page_cards[0].headline, "The document is not held in this app \u2014 no electrode figure is printed");
+    run = show(Standard::SANS10142);
+    EXPECT_EQ(*run.page_cards[0].headline, "No numeric electrode limit in SANS 10142 (South Africa)");
+}
+
+}  // namespace
+}  // namespace kova

@@ -1,0 +1,306 @@
+// The Zs loop impedance checker and the RCD & Disconnection page driven
+// through the headless harness: what the user sees on the cards.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/cable_text.hpp"
+#include "core/i18n.hpp"
+#include "earthing/disconnection.hpp"
+#include "earthing/rcd_disconnection.hpp"
+#include "earthing/zs_checker.hpp"
+#include "support/harness.hpp"
+#include "support/input.hpp"
+
+namespace kova {
+namespace {
+
+CardRecord only_card(const PageRun& run) {
+    EXPECT_EQ(run.page_cards.size(), 1u);
+    return run.page_cards.empty() ? CardRecord{} : run.page_cards.front();
+}
+
+std::string verdict(const CardRecord& c) { return c.verdict_line.value_or(""); }
+
+struct ZsCheckerPage : ::testing::Test {
+    void SetUp() override { clear_widget_focus(); }
+    std::unique_ptr<App> app = fresh_app();
+
+    CardRecord show(Standard s, std::string u0, std::string curve, std::string rating, std::string zs, bool mcb = true) {
+        app->standard = s;
+        app->zs_u0_text = std::move(u0);
+        app->zs_text = std::move(curve);
+        app->shared_breaker_text = std::move(rating);
+        app->length_text = std::move(zs);
+        app->zs_flag = mcb;
+        return only_card(run_page(*app, Page::zs_checker));
+    }
+};
+
+TEST_F(ZsCheckerPage, FirstStartWithNecShowsTheNoteInsteadOfANumber) {
+    ASSERT_EQ(app->standard, Standard::NEC);
+    const PageRun run = run_page(*app, Page::zs_checker);
+    const CardRecord c = only_card(run);
+    EXPECT_EQ(c.title, "Zs result");
+    EXPECT_EQ(*c.headline, "\u2014");
+    const std::string note(*no_zs_table_note(Standard::NEC));
+    EXPECT_EQ(verdict(c), "\u25CB  " + note);
+    // Only the first line is a result; the rule texts under the card stay off the record.
+    EXPECT_EQ(c.lines, std::vector<std::string>{note});
+    ASSERT_EQ(c.shown_lines.size(), 1u);
+    EXPECT_EQ(*c.note, "IEC 60364-4-41 Table 41.1");
+    EXPECT_EQ(run.input("Nominal voltage to earth U0"), "230 V");
+    EXPECT_EQ(run.input("MCB rating"), "16 A");
+    EXPECT_EQ(run.input("Measured Zs"), "20 \u03a9");
+    const ZsCheckerView view = zs_checker_view(Standard::NEC, {true, "B", 230.0, 16.0, 20.0});
+    EXPECT_EQ(view.rule_lines[0].rfind("Rule: Table 41.1 at U0 = 230 V", 0), 0u);
+    EXPECT_EQ(view.rule_lines[1].rfind("Zs basis: This code does not tabulate", 0), 0u);
+}
+
+TEST_F(ZsCheckerPage, BreakerLimitsFromTableOrFormula) {
+    CardRecord c = show(Standard::IEC, "230", "B", "20", "20");
+    EXPECT_EQ(*c.headline, "Max Zs 2.30 \u03a9");
+    EXPECT_EQ(verdict(c),
+              "\u2716  Zs 20.00 \u03a9 exceeds the 2.30 \u03a9 maximum \u2014 disconnection within 0.4 s is not assured. "
+              "Reduce the loop (larger cpc / shorter run) or lower the device rating.");
+    EXPECT_EQ(c.lines, std::vector<std::string>{"IEC 60364-4-41 \u2014 Zs \u2264 U0 \u00d7 Cmin / Ia with Ia = 5 \u00d7 "
+                                                "20 A = 100 A, Cmin = 1.00"});
+
+    struct Case {
+        Standard s;
+        std::string u0, curve, rating;
+        double zs_max;
+        std::string basis_end;
+        std::string time;
+    };
+    const Case cases[] = {
+        {Standard::BS7671, "230", "B", "16", 2.73, "Table 41.3 (U0 = 230 V, Cmin = 0.95) \u2014 tabulated value", "0.4 s"},
+        {Standard::BS7671, "230.4", "B", "16", 2.73, "tabulated value", "0.4 s"},
+        {Standard::BS7671, "230.5", "B", "16", 2.7372, "Ia = 5 \u00d7 16 A = 80 A, Cmin = 0.95", "0.2 s"},
+        {Standard::BS7671, "230", "B", "2", 21.85, "Ia = 5 \u00d7 2 A = 10 A, Cmin = 0.95", "0.4 s"},
+        {Standard::BS7671, "230", "D", "125", 0.09, "tabulated value", "0.4 s"},
+        {Standard::BS7671, "230", "C", "3", 230 * 0.95 / 30, "Ia = 10 \u00d7 3 A = 30 A, Cmin = 0.95", "0.4 s"},
+        {Standard::GHLI2008, "230", "C", "32", 0.68, "tabulated value", "0.4 s"},
+        {Standard::IEC, "230", "D", "12.5", 230.0 / 250, "Ia = 20 \u00d7 12.5 A = 250 A, Cmin = 1.00", "0.4 s"},
+        {Standard::IEC, "400", "B", "16", 5.0, "Ia = 5 \u00d7 16 A = 80 A, Cmin = 1.00", "0.2 s"},
+        {Standard::NFC15100, "230", "B", "16", 2.875, "Ia = 5 \u00d7 16 A = 80 A, Cmin = 1.00", "0.4 s"},
+    };
+    for (const Case& k : cases) {
+        const ZsCheckerView v = zs_checker_view(k.s, {true, k.curve, std::stod(k.u0), std::stod(k.rating), 0.0});
+        ASSERT_EQ(v.card.lines.size(), 1u);
+        EXPECT_TRUE(v.card.lines[0].text.ends_with(k.basis_end)) << v.card.lines[0].text;
+        const CardRecord rec = show(k.s, k.u0, k.curve, k.rating, "0");
+        EXPECT_EQ(*rec.headline, "Max Zs " + fixed_text(k.zs_max, 2) + " \u03a9") << k.rating;
+        // Zs 0 is a reading, and passes; the time follows the standard and U0.
+        EXPECT_TRUE(verdict(rec).ends_with("the device clears the fault within " + k.time + ".")) << verdict(rec);
+    }
+    // A reading exactly at the limit passes.
+    EXPECT_EQ(verdict(show(Standard::BS7671, "230", "B", "16", "2.73")).substr(0, 3), "\u2714");
+    EXPECT_EQ(verdict(show(Standard::BS7671, "230", "B", "16", "2.74")).substr(0, 3), "\u2716");
+    // A curve text that names no curve counts as B.
+    EXPECT_EQ(*show(Standard::BS7671, "230", "c", "16", "1").headline, "Max Zs 2.73 \u03a9");
+    EXPECT_EQ(mcb_zs_limit(Standard::NEC, 230, 16, BreakerCurve::B).index(), 0u);
+    EXPECT_EQ(mcb_zs_limit(Standard::CECODE, 230, 16, BreakerCurve::B).index(), 0u);
+}
+
+TEST_F(ZsCheckerPage, RcdLimits) {
+    CardRecord c = show(Standard::IEC, "230", "B", "30", "20", false);
+    EXPECT_EQ(*c.headline, "Max Zs 1666.67 \u03a9");
+    EXPECT_EQ(c.lines, std::vector<std::string>{"IEC 60364-4-41 \u2014 Zs \u2264 U_L / I\u0394n = 50 V / 0.030 A"});
+    EXPECT_EQ(*c.note, "IEC 60364-4-41 / BS 7671 411.3.3 / SANS 10142 6.7.5 practice layer");
+    EXPECT_TRUE(verdict(c).ends_with("within 0.4 s."));
+    const PageRun run = run_page(*app, Page::zs_checker);
+    EXPECT_EQ(run.input("RCD rated residual current"), "30 mA");
+    EXPECT_FALSE(run.input("MCB rating"));
+
+    c = show(Standard::BS7671, "230", "B", "30", "20", false);
+    EXPECT_EQ(*c.headline, "Max Zs 1666.67 \u03a9");
+    EXPECT_EQ(c.lines, std::vector<std::string>{"BS 7671:2018 (18th Edition) Table 41.5 \u2014 tabulated value"});
+    EXPECT_EQ(*c.note, "BS 7671:2018 Reg 411.3.3, p. 59");
+    // NF C 15-100 states 50 V; AS/NZS 3000 states none, and 50 V is used.
+    EXPECT_EQ(*show(Standard::NFC15100, "230", "B", "100", "1", false).headline, "Max Zs 500.00 \u03a9");
+    EXPECT_EQ(*show(Standard::ASNZS3000, "230", "B", "100", "1", false).headline, "Max Zs 500.00 \u03a9");
+    // SANS prints no Zs table for an RCD either.
+    c = show(Standard::SANS10142, "230", "B", "30", "1", false);
+    EXPECT_EQ(*c.headline, "\u2014");
+    EXPECT_EQ(verdict(c), "\u25CB  " + std::string(*no_zs_table_note(Standard::SANS10142)));
+}
+
+TEST_F(ZsCheckerPage, BadInputAsksInsteadOfJudging) {
+    struct Case {
+        std::string u0, rating, zs;
+        bool mcb;
+        std::string verdict;
+    };
+    const std::string need_rating = "\u25CB  Enter the protective-device rating.";
+    const std::string need_both = "\u25CB  Enter the device rating and the nominal voltage to earth.";
+    const std::string need_zs = "\u25CB  Enter the measured Zs from your loop tester.";
+    const Case cases[] = {
+        {"230", "", "1", true, need_rating},       {"230", "abc", "1", true, need_rating},
+        {"230", "1e400", "1", true, need_rating},  {"230", "-1", "1", true, need_both},
+        {"230", "0", "1", true, need_both},        {"0", "16", "1", true, need_both},
+        {"-230", "16", "1", true, need_both},      {"abc", "16", "1", true, need_both},
+        {"", "16", "1", true, need_both},          {"230", "16", "", true, need_zs},
+        {"230", "16", "abc", true, need_zs},       {"230", "16", "-0.5", true, need_zs},
+        {"230", "16", "1e400", true, need_zs},     {"230", "0", "1", false, "\u25CB  Enter the RCD rated residual current in mA."},
+        {"230", "abc", "1", false, need_rating},   {"abc", "30", "1", false, "\u2714  Zs 1.00 \u03a9 \u2264 1666.67 \u03a9 \u2014 the device clears the fault within 0.4 s."},
+    };
+    for (const Case& k : cases) {
+        const CardRecord c = show(Standard::IEC, k.u0, "B", k.rating, k.zs, k.mcb);
+        EXPECT_EQ(verdict(c), k.verdict) << k.u0 << "|" << k.rating << "|" << k.zs;
+        for (const auto& l : c.shown_lines) EXPECT_EQ(l.text.find("nan"), std::string::npos);
+    }
+    // A decimal comma is a number in these fields.
+    EXPECT_EQ(*show(Standard::IEC, "230", "B", "2,5", "1").headline, "Max Zs 18.40 \u03a9");
+}
+
+std::string panel_value(const RcdDisconnectionView& v, std::string_view label) {
+    for (const auto& [l, value] : v.panel_rows) {
+        if (l == label) return value;
+    }
+    return "(none)";
+}
+
+struct RcdDisconnectionPage : ::testing::Test {
+    void SetUp() override { clear_widget_focus(); }
+    std::unique_ptr<App> app = fresh_app();
+    CardRecord show(Standard s) {
+        app->standard = s;
+        return only_card(run_page(*app, Page::rcd_disconnection));
+    }
+};
+
+TEST_F(RcdDisconnectionPage, FirstVisitPerStandard) {
+    CardRecord c = show(Standard::BS7671);
+    EXPECT_EQ(c.title, "Disconnection check result");
+    EXPECT_EQ(*c.headline, "Zs 1.10 \u03a9 \u2264 1.37 \u03a9");
+    EXPECT_EQ(verdict(c), "\u2714  Pass \u2014 disconnection and RCD rules satisfied");
+    EXPECT_EQ(c.lines, std::vector<std::string>{evaluate_disconnection(Standard::BS7671, EarthingSystem::TN, false, 230,
+                                                                       1.1, 160, true, false, false)
+                                                    .text});
+    EXPECT_EQ(*c.note, disconnection_rule(Standard::BS7671).time_citation);
+    const PageRun run = run_page(*app, Page::rcd_disconnection);
+    EXPECT_EQ(run.input("Measured Zs"), "1.1 \u03a9");
+    EXPECT_EQ(run.input("Device operating current Ia"), "160 A");
+    EXPECT_EQ(run.input("Supply to earth U0"), "230 V");
+
+    c = show(Standard::NEC);
+    EXPECT_EQ(*c.headline, "Zs 1.10 \u03a9 \u2264 1.44 \u03a9");
+    EXPECT_EQ(verdict(c).substr(0, 3), "\u2714");
+    c = show(Standard::SANS10142);
+    EXPECT_EQ(*c.headline, "Zs 1.10 \u03a9");
+    EXPECT_EQ(verdict(c).substr(0, 3), "\u2714");
+}
+
+TEST_F(RcdDisconnectionPage, OverTheLimitReadsGreaterThan) {
+    app->widget_memory.set_text("kova.rcd_disconnection.zs", "1.5");
+    const CardRecord c = show(Standard::BS7671);
+    EXPECT_EQ(*c.headline, "Zs 1.50 \u03a9 > 1.37 \u03a9");
+    EXPECT_EQ(verdict(c), "\u2716  Fail \u2014 protection rule not met");
+}
+
+TEST_F(RcdDisconnectionPage, ItIsNotEvaluated) {
+    app->widget_memory.set_index("kova.rcd_disconnection.system", 2);
+    const CardRecord c = show(Standard::BS7671);
+    EXPECT_EQ(*c.headline, "Zs 1.10 \u03a9");
+    EXPECT_EQ(verdict(c).substr(0, 3), "\u25CB");
+    EXPECT_EQ(c.lines[0].rfind("IT system: disconnection is governed", 0), 0u);
+    RcdDisconnectionInputs in;
+    in.earthing = EarthingSystem::IT;
+    in.zs = 1.1;
+    in.ia = 160;
+    in.u0 = 230;
+    const RcdDisconnectionView v = rcd_disconnection_view(Standard::BS7671, "English", in);
+    const std::string it_reason = "not tabulated for this system \u2014 the standard defers to insulation monitoring (IT)";
+    EXPECT_EQ(panel_value(v, "Max disconnection time"), it_reason);
+    EXPECT_EQ(panel_value(v, "Zs limit"), it_reason);
+}
+
+TEST_F(RcdDisconnectionPage, AwaitingForMissingInputsWhileThePanelStillShowsTheRule) {
+    for (std::string_view id : {"kova.rcd_disconnection.u0", "kova.rcd_disconnection.ia", "kova.rcd_disconnection.zs"}) {
+        for (std::string bad : {"", "abc", "0", "-1", "1e400"}) {
+            auto fresh = fresh_app();
+            fresh->standard = Standard::IEC;
+            fresh->widget_memory.set_text(id, bad);
+            const CardRecord c = only_card(run_page(*fresh, Page::rcd_disconnection));
+            EXPECT_FALSE(c.headline) << id << " " << bad;
+            EXPECT_EQ(verdict(c),
+                      "\u25CB  Enter the measured Zs, the device operating current Ia and the supply U0.")
+                << id << " " << bad;
+            EXPECT_TRUE(c.lines.empty());
+        }
+    }
+    RcdDisconnectionInputs in;
+    in.zs = 1.1;
+    in.ia = 160;
+    RcdDisconnectionView v = rcd_disconnection_view(Standard::IEC, "English", in);  // U0 emptied
+    EXPECT_EQ(panel_value(v, "Max disconnection time"), "0.4 s at U0 = 230 V");
+    EXPECT_EQ(panel_value(v, "Zs limit"), "1.4 \u03a9 = U0 230 V / Ia 160 A");
+    EXPECT_EQ(v.panel_heading, "Disconnection rule \u2014 IEC 60364-4-41");
+    ASSERT_TRUE(v.fallback_line);
+    in.ia = 0;
+    in.u0 = 230;
+    v = rcd_disconnection_view(Standard::IEC, "English", in);
+    EXPECT_EQ(panel_value(v, "Zs limit"), "enter the device operating current Ia to compute it");
+}
+
+TEST_F(RcdDisconnectionPage, RulePanelByStandard) {
+    RcdDisconnectionInputs in;
+    in.zs = 1.1;
+    in.ia = 160;
+    in.u0 = 230;
+    RcdDisconnectionView v = rcd_disconnection_view(Standard::BS7671, "English", in);
+    EXPECT_EQ(v.panel_heading, "Disconnection rule \u2014 BS 7671:2018 (18th Edition)");
+    EXPECT_FALSE(v.fallback_line);
+    EXPECT_EQ(panel_value(v, "Standard"), "BS 7671 (UK & ex-British)");
+    EXPECT_EQ(panel_value(v, "Max disconnection time"), "0.4 s at U0 = 230 V");
+    EXPECT_EQ(panel_value(v, "Zs limit"), "1.4 \u03a9 = U0 230 V x Cmin 0.95 / Ia 160 A");
+    EXPECT_EQ(panel_value(v, "Touch-voltage limit"), "50 V");
+    EXPECT_TRUE(panel_value(v, "Additional protection").ends_with(" \u2014 BS 7671:2018 Reg 411.3.3, p. 59"));
+    in.u0 = 400;
+    EXPECT_EQ(panel_value(rcd_disconnection_view(Standard::BS7671, "English", in), "Max disconnection time"),
+              "0.2 s at U0 = 400 V");
+    in.earthing = EarthingSystem::TT;
+    EXPECT_EQ(panel_value(rcd_disconnection_view(Standard::BS7671, "English", in), "Max disconnection time"),
+              "0.07 s at U0 = 400 V");
+
+    in = {};
+    in.zs = 1.1;
+    in.ia = 160;
+    in.u0 = 230;
+    v = rcd_disconnection_view(Standard::SANS10142, "English", in);
+    EXPECT_EQ(panel_value(v, "Max disconnection time"), "5 s at U0 = 230 V");
+    EXPECT_EQ(panel_value(v, "Touch-voltage limit"), "25 V");
+    EXPECT_EQ(panel_value(v, "Zs limit"),
+              "not tabulated by this standard \u2014 it limits the prospective touch voltage instead (see Note)");
+    EXPECT_FALSE(v.fallback_line);
+    v = rcd_disconnection_view(Standard::NEC, "English", in);
+    EXPECT_TRUE(v.fallback_line);
+    EXPECT_EQ(panel_value(v, "Touch-voltage limit"), "not stated in the rule quoted for this standard");
+    EXPECT_TRUE(panel_value(v, "Note").starts_with("This code does not tabulate"));
+}
+
+TEST_F(RcdDisconnectionPage, WetAreaWithoutRcdFailsAFinalCircuitOnly) {
+    app->widget_memory.set_flag("kova.rcd_disconnection.wet", true);
+    app->widget_memory.set_flag("kova.rcd_disconnection.rcd", false);
+    CardRecord c = show(Standard::BS7671);
+    EXPECT_EQ(verdict(c), "\u2716  Fail \u2014 protection rule not met");
+    EXPECT_TRUE(c.lines[0].ends_with("(BS 7671:2018 Reg 411.3.3, p. 59)"));
+    app->widget_memory.set_index("kova.rcd_disconnection.kind", 1);
+    c = show(Standard::BS7671);
+    EXPECT_EQ(verdict(c).substr(0, 3), "\u2714");
+    EXPECT_EQ(c.lines[0].find("RCD"), std::string::npos);
+    // The page keeps its inputs between visits.
+    EXPECT_EQ(app->widget_memory.flag("kova.rcd_disconnection.wet"), true);
+    EXPECT_EQ(app->widget_memory.text("kova.rcd_disconnection.ia"), "160");
+}
+
+TEST(RcdDisconnectionSubtitle, NamesTheMultipleOfEachCurve) {
+    auto app = fresh_app();
+    const std::string subtitle = t(*app, "ccv.rd_subtitle", "");
+    EXPECT_NE(subtitle.find("5, 10 or 20 \u00d7 the breaker rating for a B, C or D curve"), std::string::npos);
+    EXPECT_EQ(subtitle.find("B/C-curve"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kova

@@ -1,0 +1,436 @@
+// The fault-level pages driven through the headless harness: what the user
+// sees recorded for the worked cases, the mended results and bad input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/i18n.hpp"
+#include "fault/device_trip.hpp"
+#include "fault/fault_end.hpp"
+#include "fault/fault_test_support.hpp"
+#include "support/harness.hpp"
+#include "support/input.hpp"
+
+namespace kova {
+namespace {
+
+class FaultPages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clear_widget_focus();
+        app = fresh_app();
+    }
+    void set(std::string_view id, std::string_view text) { app->widget_memory.set_text(id, std::string(text)); }
+    void pick(std::string_view id, std::uint64_t i) { app->widget_memory.set_index(id, i); }
+    std::unique_ptr<App> app;
+};
+
+// ---- Fault Current -------------------------------------------------------
+
+TEST_F(FaultPages, FaultCurrentFirstVisitAwaitsAndPromptsForTheClearingTime) {
+    const PageRun run = run_page(*app, Page::fault_current);
+    ASSERT_EQ(run.page_cards.size(), 2u);
+    const CardRecord& f = run.page_cards[0];
+    EXPECT_EQ(f.title, "Prospective fault current");
+    EXPECT_EQ(f.headline, "Awaiting voltage and Zk");
+    EXPECT_EQ(f.verdict_line, "\u25CB  Enter the system voltage and the fault-loop impedance Zk to compute Ik.");
+    EXPECT_EQ(f.lines.size(), 1u);
+    const CardRecord& w = run.page_cards[1];
+    EXPECT_EQ(w.title, "Withstand result");
+    EXPECT_EQ(w.verdict_line, "\u2716  Compute Ik above and enter the protective device's clearing time");
+    EXPECT_EQ(w.lines, (std::vector<std::string>{
+                           "k = 115 for the selected conductor (IEC 60364-4-43 Table 43A). Formula: S \u2265 "
+                           "\u221a(I\u00b2\u00b7t)/k \u2014 with I in amperes, t in seconds, S in mm\u00b2."}));
+    EXPECT_EQ(run.page_inputs.size(), 4u);
+    EXPECT_EQ(run.input("Loop impedance Zk"), "\u2014");
+}
+
+TEST_F(FaultPages, FaultCurrentSingleAndThreePhaseWithWithstand) {
+    app->fault_current_text_1 = "230";
+    app->fault_current_text_2 = "0.5";
+    PageRun run = run_page(*app, Page::fault_current);
+    EXPECT_EQ(run.page_cards[0].headline, "Ik \u2248 0.48 kA");
+    EXPECT_EQ(run.page_cards[0].verdict_line,
+              "\u2714  Prospective fault current at c = 1.05, U = 230 V: Ik = c\u00b7U/Zk = 483 A. The protective "
+              "device's interrupting rating must be at or above this value (NEC 110.9); mark the available fault "
+              "current at the service equipment (NEC 110.24).");
+    EXPECT_EQ(run.input("System voltage"), "230 V");
+
+    pick("fc_c", 1);
+    run = run_page(*app, Page::fault_current);
+    EXPECT_EQ(run.page_cards[0].headline, "Ik \u2248 0.44 kA");
+    EXPECT_NE(run.page_cards[0].verdict_line->find("c = 0.95, U = 230 V: Ik = c\u00b7U/Zk = 437 A."), std::string::npos);
+
+    // Three-phase: the phase voltage Un/√3 drives the fault through Zk per phase.
+    pick("fc_c", 0);
+    pick("fc_supply", 1);
+    app->fault_current_text_1 = "400";
+    app->fault_current_text_2 = "0.0137893";
+    run = run_page(*app, Page::fault_current);
+    EXPECT_EQ(run.page_cards[0].headline, "Ik \u2248 17.59 kA");
+    EXPECT_NE(run.page_cards[0].verdict_line->find("Un = 400 V: Ik = c\u00b7Un/(\u221a3\u00b7Zk) = 17585 A."),
+              std::string::npos);
+
+    pick("fc_supply", 0);
+    app->fault_current_text_1 = "230";
+    app->fault_current_text_2 = "0.5";
+    app->fault_current_text_3 = "0.1";
+    struct Case {
+        const char* csa;
+        std::string verdict;
+    };
+    const Case cases[] = {
+        {"1.5", "\u2714  1.5 mm\u00b2 \u2265 required 1.33 mm\u00b2 \u2014 conductor withstands the fault"},
+        {"1.0", "\u2716  1.0 mm\u00b2 < required 1.33 mm\u00b2 \u2014 upsize the conductor"},
+        {"2,5", "\u2714  2.5 mm\u00b2 \u2265 required 1.33 mm\u00b2"},
+        {"", "\u2716  Enter the installed conductor csa to check withstand"},
+        {"0", "\u2716  Enter the installed conductor csa to check withstand"},
+    };
+    for (const Case& c : cases) {
+        app->fault_current_text_4 = c.csa;
+        run = run_page(*app, Page::fault_current);
+        EXPECT_EQ(run.page_cards[1].verdict_line->rfind(c.verdict, 0), 0u) << c.csa << ": " << *run.page_cards[1].verdict_line;
+    }
+    pick("fc_conductor", 9);  // past the list: the last conductor, XLPE / aluminium
+    run = run_page(*app, Page::fault_current);
+    EXPECT_EQ(run.page_cards[1].lines[0].rfind("k = 94 for", 0), 0u);
+}
+
+TEST_F(FaultPages, FaultCurrentBadInputNeverShowsAFigure) {
+    const char* bad[] = {"", "abc", "-1", "0", "1e400"};
+    for (const char* u : bad) {
+        for (const char* z : {"0.5", u}) {
+            app->fault_current_text_1 = u;
+            app->fault_current_text_2 = z;
+            app->fault_current_text_3 = "0.1";
+            app->fault_current_text_4 = "1.5";
+            const PageRun run = run_page(*app, Page::fault_current);
+            EXPECT_EQ(run.page_cards[0].headline, "Awaiting voltage and Zk") << u;
+            EXPECT_EQ(run.page_cards[1].verdict_line,
+                      "\u2716  Compute Ik above and enter the protective device's clearing time");
+            expect_no_nan(run);
+        }
+    }
+    // A typed voltage and impedance whose ratio overflows: no figure either.
+    app->fault_current_text_1 = "1e308";
+    app->fault_current_text_2 = "1e-308";
+    const PageRun run = run_page(*app, Page::fault_current);
+    EXPECT_EQ(run.page_cards[0].headline, "Awaiting voltage and Zk");
+    expect_no_nan(run);
+}
+
+// ---- Fault Level at End of Run -------------------------------------------
+
+class FaultEndPage : public FaultPages {
+protected:
+    // 250 MVA source, 1000 kVA 6 % transformer, copper 240 mm² over 30 m.
+    void standard_run() {
+        set("fes_src_s", "250");
+        app->widget_memory.set_flag("fes_tx_use", true);
+        set("fes_kva_s", "1000");
+        set("fes_uk_s", "6");
+        set("fes_seg0_csa", "240");
+        set("fes_seg0_len", "30");
+    }
+    CardRecord card() {
+        last = run_page(*app, Page::fault_end);
+        EXPECT_EQ(last.page_cards.size(), 1u);
+        EXPECT_TRUE(last.page_inputs.empty());
+        return last.page_cards.empty() ? CardRecord{} : last.page_cards[0];
+    }
+    std::string line_starting(const CardRecord& c, std::string_view start) {
+        for (const auto& l : c.shown_lines) {
+            if (l.text.rfind(start, 0) == 0) return l.text + (l.met ? "" : " [not met]");
+        }
+        return "";
+    }
+    PageRun last;
+};
+
+TEST_F(FaultEndPage, FreshStartAwaitsTheNetworkElements) {
+    const CardRecord c = card();
+    EXPECT_EQ(c.title, "Fault level at the end of run");
+    EXPECT_EQ(c.headline, "Add the network elements to compute the fault level.");
+    EXPECT_EQ(c.verdict_line, "\u25CB  Enter a source level, transformer and/or cable segments to compute the fault level.");
+    EXPECT_TRUE(c.shown_lines.empty());
+    EXPECT_EQ(c.note, "IEC 60909-0 \u00a73.3 \u00b7 IEC 60947-2 \u00b7 IEC 60364-4-41 411.3.2 \u00b7 IEC 60364-4-43 434.5.2");
+}
+
+TEST_F(FaultEndPage, ThreePhaseRunAtTwentyDegreesAgainstBreakingCapacity) {
+    standard_run();
+    CardRecord c = card();
+    EXPECT_EQ(c.headline, "Ik3\u2033 \u2248 18.34 kA");
+    EXPECT_EQ(c.verdict_line, "\u25CB  Enter the device Icu to check breaking capacity (IEC 60947-2).");
+    EXPECT_EQ(c.lines, (std::vector<std::string>{"Balanced three-phase Ik3\u2033: 18.34 kA",
+                                                  "Fault-point positive-sequence impedance |Z1|: 0.0132 \u03a9"}));
+    // The peak figure is shown but is no check: neither met nor unmet on the record.
+    EXPECT_EQ(line_starting(c, "Peak current"), "");
+    FaultEndInputs in;
+    in.source_mva = 250;
+    in.transformer = true;
+    in.kva = 1000;
+    in.uk_pct = 6;
+    in.segments[0] = {false, 240.0, 30.0};
+    const CableCard core = fault_end_card(in, "English");
+    ASSERT_EQ(core.lines.size(), 3u);
+    EXPECT_EQ(core.lines[1].text, "Peak current Ip: 38.9 kA  (\u03ba = 1.5)");
+    EXPECT_FALSE(core.lines[1].recorded);
+
+    pick("fes_c", 3);
+    EXPECT_EQ(card().headline, "Ik3\u2033 \u2248 16.59 kA");
+    pick("fes_c", 0);
+
+    struct Icu {
+        const char* icu;
+        std::string verdict;
+    };
+    for (const Icu& i : {Icu{"25", "\u2714  Icu \u2265 Ik\u2033 \u2014 breaking capacity adequate (IEC 60947-2)."},
+                         Icu{"20", "\u2714  Icu \u2265 Ik\u2033 but the margin is small (< 15 %)"},
+                         Icu{"18", "\u2716  Icu < Ik\u2033 \u2014 the device CANNOT interrupt this fault"}}) {
+        set("fes_icu_s", i.icu);
+        EXPECT_EQ(card().verdict_line->rfind(i.verdict, 0), 0u) << i.icu;
+    }
+
+    set("fes_t_s", "0.1");
+    struct Inst {
+        const char* installed;
+        std::string line;
+    };
+    const char* tail = " \u2014 S \u2265 \u221a(I\u00b2t)/k (cl. 434.5.2)";
+    for (const Inst& i : {Inst{"50", std::string("Conductor: needs \u2265 50.4 mm\u00b2  (installed 50 mm\u00b2) \u2014 NOT ENOUGH csa") + tail + " [not met]"},
+                          Inst{"70", std::string("Conductor: needs \u2265 50.4 mm\u00b2  (installed 70 mm\u00b2) \u2713") + tail},
+                          Inst{"", std::string("Conductor: needs \u2265 50.4 mm\u00b2 \u2014 NOT ENOUGH csa") + tail + " [not met]"}}) {
+        set("fes_inst_s", i.installed);
+        EXPECT_EQ(line_starting(card(), "Conductor:"), i.line);
+    }
+
+    // A loop impedance typed while single-phase is ignored on three phases.
+    set("fes_zs_s", "0.2");
+    c = card();
+    EXPECT_EQ(line_starting(c, "Single-phase"), "");
+    EXPECT_EQ(line_starting(c, "Disconnection"), "");
+}
+
+TEST_F(FaultEndPage, SinglePhaseEarthLoopCountsTheReturnConductor) {
+    pick("fes_three", 0);
+    set("fes_src_s", "250");
+    set("fes_seg0_csa", "240");
+    set("fes_seg0_len", "30");
+    CardRecord c = card();
+    EXPECT_EQ(c.headline, "Ik1 \u2248 36.25 kA");
+    EXPECT_EQ(line_starting(c, "Balanced three-phase"), "");
+    EXPECT_EQ(line_starting(c, "Single-phase-to-earth Ik1"), "Single-phase-to-earth Ik1: 36.25 kA");
+    set("fes_icu_s", "36");
+    EXPECT_EQ(card().verdict_line->rfind("\u2716  Icu < Ik\u2033", 0), 0u);
+    set("fes_icu_s", "");
+
+    // Copper 2.5 mm², B32: Zs,max = 0.95·230/160 = 1.366 Ω; the loop at 70 °C.
+    set("fes_seg0_csa", "2.5");
+    set("fes_in_s", "32");
+    pick("fes_curve", 0);
+    struct Case {
+        const char* len;
+        const char* zs;
+        std::size_t curve;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"80", "", 0, "Disconnection: Zs 1.324 \u2264 Zs,max 1.366 \u03a9 for a B32 A MCB \u2014 OK (IEC 60364-4-41 cl. 411.3.2)"},
+        {"90", "", 0, "Disconnection: Zs 1.49 \u2264 Zs,max 1.366 \u03a9 for a B32 A MCB \u2014 FAIL (IEC 60364-4-41 cl. 411.3.2) [not met]"},
+        {"80", "1.2", 0, "Disconnection: Zs 1.2 \u2264 Zs,max 1.366 \u03a9 for a B32 A MCB \u2014 OK (IEC 60364-4-41 cl. 411.3.2)"},
+        {"80", "1.5", 0, "Disconnection: Zs 1.5 \u2264 Zs,max 1.366 \u03a9 for a B32 A MCB \u2014 FAIL (IEC 60364-4-41 cl. 411.3.2) [not met]"},
+        {"80", "0.3", 2, "Disconnection: Zs 0.3 \u2264 Zs,max 0.341 \u03a9 for a D32 A MCB \u2014 OK (IEC 60364-4-41 cl. 411.3.2)"},
+        {"80", "0.3", 7, "Disconnection: Zs 0.3 \u2264 Zs,max 0.683 \u03a9 for a C32 A MCB \u2014 OK (IEC 60364-4-41 cl. 411.3.2)"},
+    };
+    for (const Case& k : cases) {
+        set("fes_seg0_len", k.len);
+        set("fes_zs_s", k.zs);
+        pick("fes_curve", k.curve);
+        EXPECT_EQ(line_starting(card(), "Disconnection"), k.line) << k.len << " " << k.zs;
+    }
+    // A typed Zs is the whole loop: Ik1 = 1.05 · 230 / 1.2.
+    set("fes_zs_s", "1.2");
+    EXPECT_EQ(card().headline, "Ik1 \u2248 0.2 kA");
+
+    // Zs 0: no earth-fault current, so neither Ik1 nor the disconnection line.
+    set("fes_zs_s", "0");
+    c = card();
+    EXPECT_FALSE(c.headline);
+    EXPECT_EQ(line_starting(c, "Single-phase"), "");
+    EXPECT_EQ(line_starting(c, "Disconnection"), "");
+    EXPECT_EQ(c.lines.size(), 1u);  // |Z1|
+    expect_no_nan(last);
+
+    // Back on three phases the Zs text is kept for later.
+    pick("fes_three", 1);
+    card();
+    EXPECT_EQ(app->widget_memory.text("fes_zs_s"), "0");
+}
+
+TEST_F(FaultEndPage, BadEntriesDropOutAndNeverPrintNan) {
+    for (const char* bad : {"", "abc", "-1", "0", "1e400", "1,5", "nan"}) {
+        set("fes_src_s", bad);
+        set("fes_seg0_csa", "240");
+        set("fes_seg0_len", bad);
+        const CardRecord c = card();
+        EXPECT_EQ(c.headline, "Add the network elements to compute the fault level.") << bad;
+        expect_no_nan(last);
+    }
+    // Entries whose impedance overflows give a clear message, not a figure.
+    set("fes_seg0_csa", "1e-300");
+    set("fes_seg0_len", "1e300");
+    const CardRecord c = card();
+    EXPECT_FALSE(c.headline);
+    EXPECT_EQ(c.verdict_line->rfind("\u25CB  The values entered give no finite fault level", 0), 0u);
+    expect_no_nan(last);
+    // A transformer entry counts only while the box is ticked.
+    set("fes_seg0_len", "");
+    set("fes_kva_s", "1000");
+    set("fes_uk_s", "6");
+    EXPECT_EQ(card().headline, "Add the network elements to compute the fault level.");
+    app->widget_memory.set_flag("fes_tx_use", true);
+    EXPECT_EQ(card().headline, "Ik3\u2033 \u2248 25.26 kA");
+}
+
+// ---- Device Trip Check ---------------------------------------------------
+
+class DeviceTripPage : public FaultPages {
+protected:
+    PageRun run() { return run_page(*app, Page::device_trip); }
+};
+
+TEST_F(DeviceTripPage, AwaitsUntilTheActiveFieldHoldsAPositiveNumber) {
+    for (const char* text : {"", "abc", "-1", "0", "1e400", "0,9", "nan"}) {
+        set("dt_zs", text);
+        const PageRun r = run();
+        ASSERT_EQ(r.page_cards.size(), 1u) << text;
+        const CardRecord& c = r.page_cards[0];
+        EXPECT_EQ(c.title, "Device trip & disconnection verdict");
+        EXPECT_FALSE(c.headline);
+        EXPECT_EQ(c.verdict_line, "\u25CB  Select the system, circuit, device and rating, then enter Zs (or Ik) to "
+                                  "verify disconnection.");
+        EXPECT_EQ(c.note, "IEC 60364-4-41 Table 41.1");
+        expect_no_nan(r);
+    }
+    // The inactive field is ignored, whatever it holds.
+    set("dt_zs", "1.5");
+    set("dt_ik", "x");
+    EXPECT_EQ(run().page_cards.size(), 2u);
+    pick("dt_mode_idx", 1);
+    EXPECT_EQ(run().page_cards.size(), 1u);
+}
+
+TEST_F(DeviceTripPage, MeasuredZsOnACurveBBreaker) {
+    set("dt_zs", "1.5");
+    const PageRun r = run();
+    ASSERT_EQ(r.page_cards.size(), 2u);
+    const CardRecord& v = r.page_cards[0];
+    EXPECT_EQ(v.headline, "Ik = 153.3 A (7.7\u00d7In) \u2014 trip time 0.4 s");
+    EXPECT_EQ(v.verdict_line, "\u2714  PASS \u2014 MCB type B (IEC 60898-1) clears the fault: Zs 1.5 \u03a9 \u2264 Zs_max "
+                              "1.84 \u03a9 (Ik 153.3 A \u2265 Ia 125 A) within the 0.4 s target.");
+    EXPECT_EQ(v.note, "IEC 60364-4-41 Table 41.1 \u00b7 411.4.4");
+    EXPECT_EQ(v.lines, (std::vector<std::string>{
+                           "Minimum operating current Ia at target: 125.0 A (In = 20 A)",
+                           "Max measured Zs: 1.84 \u03a9 (= U0/Ia)",
+                           "Prospective fault current Ik: 153.3 A",
+                           "Fault multiple Ik/In: 7.7\u00d7In",
+                           "Curve zone: magnetic instant zone \u2014 guaranteed operation at \u22655\u00d7In (<0.1 s)",
+                           "Estimated trip time: < 0.1 s \u2014 instantaneous magnetic release",
+                       }));
+    const CardRecord& z = r.page_cards[1];
+    EXPECT_EQ(z.title, "Curve zones \u2014 this device");
+    EXPECT_EQ(z.lines, (std::vector<std::string>{
+                           "MCB zones: 1.13\u20131.45\u00d7In thermal (\u22651 h / <1 h) \u00b7 3\u20135\u00d7In magnetic "
+                           "\u2014 instant < 0.1 s, guaranteed at top of band (IEC 60898-1 Table 7)."}));
+    EXPECT_EQ(z.note, "IEC 60898-1 Table 7 \u00b7 IEC 60269");
+    // The saved document holds the two cards and no inputs.
+    EXPECT_TRUE(r.page_inputs.empty());
+    ASSERT_TRUE(r.doc);
+    EXPECT_TRUE(r.doc->inputs.empty());
+
+    // Failing: lines 2, 5 and 6 are shown but not met; the English table's clause 411.4.4.
+    set("dt_zs", "1.85");
+    const CardRecord f = run().page_cards[0];
+    EXPECT_EQ(f.verdict_line, "\u2716  FAIL \u2014 MCB type B (IEC 60898-1): Zs 1.85 \u03a9 > Zs_max 1.84 \u03a9 (Ik 124.3 "
+                              "A < Ia 125 A): the fault is NOT cleared within the 0.4 s target. Reduce Zs (larger "
+                              "conductors / better earth) or use a faster device (lower In, or RCD per 411.4.4).");
+    EXPECT_EQ(f.lines.size(), 3u);
+    EXPECT_EQ(f.shown_lines.size(), 6u);
+    EXPECT_FALSE(f.shown_lines[1].met);
+}
+
+TEST_F(DeviceTripPage, FuseItAndTtCases) {
+    // gG 20 A, TN final, 230 V, Ik 250 A.
+    pick("dt_dev_idx", 3);
+    pick("dt_mode_idx", 1);
+    set("dt_ik", "250");
+    PageRun r = run();
+    CardRecord v = r.page_cards[0];
+    EXPECT_EQ(v.headline, "Ik = 250 A (12.5\u00d7In) \u2014 trip time 0.4 s");
+    EXPECT_EQ(v.verdict_line->rfind("\u2714  PASS \u2014 gG fuse (IEC 60269 / BS 88) clears the fault: Zs 0.92 \u03a9 "
+                                    "\u2264 Zs_max 1.41 \u03a9 (Ik 250 A \u2265 Ia 163.1 A)",
+                                    0),
+              0u);
+    EXPECT_EQ(v.lines[0], "Minimum operating current Ia at target: 163.1 A (In = 20 A)");
+    EXPECT_EQ(v.lines[4], "Curve zone: gG fast/short-circuit region (>3\u00d7In, sub-second to seconds)");
+    EXPECT_EQ(v.lines[5], "Estimated trip time: \u2248 0.05 s");
+    EXPECT_EQ(r.page_cards[1].lines[0].rfind("gG fuse zones (IEC 60269)", 0), 0u);
+
+    // IT: no fixed time, an Info verdict whatever the result; the lines still follow it.
+    pick("dt_sys_idx", 2);
+    v = run().page_cards[0];
+    EXPECT_EQ(v.headline, "Ik = 250 A (12.5\u00d7In) \u2014 IT: no fixed time");
+    EXPECT_EQ(v.verdict_line, "\u25CB  IT: no fixed time \u2014 the first fault is a monitored alarm; for the second "
+                              "fault, the disconnection conditions of the earthing system in use apply (IEC 60364-4-41 "
+                              "cl. 411.6).");
+    EXPECT_EQ(v.lines.size(), 6u);
+    set("dt_ik", "100");
+    EXPECT_EQ(run().page_cards[0].lines.size(), 3u);
+
+    // TT final circuit at 400 V with a breaker: 0.07 s is below the instant band.
+    pick("dt_sys_idx", 1);
+    pick("dt_dev_idx", 1);
+    pick("dt_u0_idx", 1);
+    set("dt_ik", "1000");
+    v = run().page_cards[0];
+    EXPECT_EQ(v.headline, "Ik = 1000 A (50.0\u00d7In) \u2014 trip time 0.07 s");
+    EXPECT_EQ(v.lines[5], "Estimated trip time: < 0.1 s \u2014 instantaneous magnetic release\ntarget is below the "
+                          "guaranteed instant band \u2014 confirm with manufacturer data");
+
+    // Stored indices outside the lists read as their defaults: TN, curve B, 20 A, 230 V.
+    pick("dt_sys_idx", 9);
+    pick("dt_dev_idx", 9);
+    pick("dt_rating_idx", 12);
+    pick("dt_u0_idx", 5);
+    pick("dt_mode_idx", 0);
+    set("dt_zs", "1.5");
+    EXPECT_EQ(run().page_cards[0].headline, "Ik = 153.3 A (7.7\u00d7In) \u2014 trip time 0.4 s");
+}
+
+TEST_F(DeviceTripPage, SubtitleAndSourcesFollowTheEnglishTableForEveryStandard) {
+    // Another UI language without its own entries falls back to the English
+    // table first, so the NEC-group defaults only show where no table holds the key.
+    EXPECT_NE(device_trip_subtitle_default(Standard::NEC), device_trip_subtitle_default(Standard::IEC));
+    EXPECT_NE(device_trip_sources_default(Standard::TT171).find("NEC Art 250"), std::string::npos);
+    EXPECT_EQ(device_trip_sources_default(Standard::KYNEC), device_trip_sources_default(Standard::IEC));
+    EXPECT_EQ(tr_or("dt.sources", "-", "English"), device_trip_sources_default(Standard::IEC));
+}
+
+TEST_F(FaultPages, ClicksStoreTheChoicesTheCardsRead) {
+    constexpr std::string_view area = "##central_panel/##page_scroll";
+    app->page = Page::device_trip;
+    run_app_frames(*app, 1);
+    run_frame_activating(*app, widget_id(area, {"dt_dev_idx", 3, "gG fuse (IEC 60269)"}));
+    EXPECT_EQ(app->widget_memory.index("dt_dev_idx"), 3u);
+
+    app->page = Page::fault_end;
+    run_app_frames(*app, 1);
+    run_frame_activating(*app, widget_id(area, {"Include a supply transformer"}));
+    EXPECT_EQ(app->widget_memory.flag("fes_tx_use"), true);
+    run_frame_activating(*app, widget_id(area, {"fes_three", 0, "Single-phase 230 V (U\u2080)"}));
+    EXPECT_EQ(app->widget_memory.index("fes_three"), 0u);
+}
+
+}  // namespace
+}  // namespace kova

@@ -156,7 +156,7 @@ std::unique_ptr<App> create_app(const LoadedSettings& loaded, const PageOption& 
     app->font = stored.font.empty() ? "Segoe UI" : stored.font;
     app->font_size = effective_font_size(stored.font_size);
     app->footer_net = stored.footer_net;
-    calc_dir_set(stored.calc_dir);
+    calc_dir_set(calc_dir_from_file(stored.calc_dir));
     app->licence = stored.licence;
 
     if (option.page) app->page = *option.page;
@@ -177,10 +177,15 @@ std::unique_ptr<App> create_app(const LoadedSettings& loaded, const PageOption& 
         std::optional<std::string> err;
         if (loaded.rejected) err = backup_rejected_config();
         if (!err) err = save_config(snapshot);
-        if (err) std::cerr << "failed to persist the migrated country: " << *err << '\n';
+        if (err) {
+            std::cerr << "failed to persist the migrated country: " << *err << '\n';
+            // Still to be written: the frame update tries again and says so.
+            note_settings_save(app->settings_save, snapshot, err, 0.0);
+        }
     }
 
     app->telemetry = Telemetry::make_new();
+    if (app->settings_save.failure) snapshot = Preferences{};
     app->last_written = std::move(snapshot);
     app->applied_theme.clear();
     app->applied_font.clear();

@@ -94,6 +94,7 @@ struct AppNet {
 // What the frame update compares and applies after drawing.
 struct AppBookkeeping {
     Preferences last_written;
+    SettingsSaveState settings_save;
     std::string applied_theme;
     std::string applied_font;
     float applied_font_size = 0.0f;

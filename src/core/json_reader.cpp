@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/number_text.hpp"
 #include "core/text.hpp"
 
 namespace kova {
@@ -143,11 +144,12 @@ std::int64_t JsonReader::read_i64() {
 
 double JsonReader::read_number() {
     const auto tok = number_token();
-    double v = 0.0;
-    const auto r = std::from_chars(tok.data(), tok.data() + tok.size(), v);
-    if (r.ec == std::errc::result_out_of_range) fail("number out of range");
-    if (r.ec != std::errc() || r.ptr != tok.data() + tok.size()) fail("bad number");
-    return v;
+    // A JSON number is one of the number syntax: too small a magnitude reads
+    // as zero (as in every JSON reader), too large is an error.
+    const auto v = parse_number_syntax(tok);
+    if (!v) fail("bad number");
+    if (!std::isfinite(*v)) fail("number out of range");
+    return *v;
 }
 
 bool JsonReader::read_bool() {

@@ -1,5 +1,6 @@
 #include "core/number_text.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -26,6 +27,43 @@ void trim_fraction_zeros(std::string& s) {
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The power of ten of the first significant digit of a number in the strict
+// syntax ("123.4" gives 2, "0.05" gives -2, "5e-3" gives -3); saturates far
+// beyond the range of a double, and gives 0 for a zero.
+long long decimal_magnitude(std::string_view body) {
+    constexpr long long LIMIT = 1000000000LL;
+    long long int_digits = 0, first = -1, index = 0;
+    std::size_t i = 0;
+    for (; i < body.size() && is_digit(body[i]); ++i, ++index, ++int_digits) {
+        if (first < 0 && body[i] != '0') first = index;
+    }
+    if (i < body.size() && body[i] == '.') {
+        for (++i; i < body.size() && is_digit(body[i]); ++i, ++index) {
+            if (first < 0 && body[i] != '0') first = index;
+        }
+    }
+    if (first < 0) return 0;
+    long long exponent = 0;
+    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
+        ++i;
+        bool exp_negative = false;
+        if (i < body.size() && (body[i] == '+' || body[i] == '-')) exp_negative = body[i++] == '-';
+        for (; i < body.size() && is_digit(body[i]); ++i) exponent = std::min(LIMIT, exponent * 10 + (body[i] - '0'));
+        if (exp_negative) exponent = -exponent;
+    }
+    return std::clamp(int_digits - first - 1, -LIMIT, LIMIT) + exponent;
+}
+
+// A number a field may give: finite, and not below the smallest normal double,
+// where the arithmetic of a page (1 / x and the like) would overflow or lose
+// its precision. Zero is always "0", never "-0".
+std::optional<double> field_number(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    if (v == 0.0) return 0.0;
+    if (std::fabs(v) < std::numeric_limits<double>::min()) return std::nullopt;
+    return v;
+}
 
 }  // namespace
 
@@ -105,11 +143,13 @@ std::optional<double> parse_number_syntax(std::string_view t) {
     double value = 0.0;
     const auto res = std::from_chars(norm.data(), norm.data() + norm.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
-        // Magnitude too large gives infinity, too small gives zero.
-        const std::size_t e = norm.find_first_of("eE");
-        const bool tiny = e != std::string::npos && e + 1 < norm.size() && norm[e + 1] == '-';
-        if (tiny) return negative ? -0.0 : 0.0;
-        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        // Magnitude too large gives infinity, too small gives zero; which one
+        // the value's own magnitude says, not the exponent's sign
+        // ("1000…0e-1" is huge, "0.000…01" is tiny).
+        if (decimal_magnitude(body) > 0) {
+            return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        }
+        return negative ? -0.0 : 0.0;
     }
     if (res.ec != std::errc() || res.ptr != norm.data() + norm.size()) return std::nullopt;
     return value;
@@ -123,8 +163,8 @@ std::optional<double> parse_num(std::string_view text) {
         if (c == ',') c = '.';
     }
     auto v = parse_number_syntax(s);
-    if (!v || !std::isfinite(*v)) return std::nullopt;
-    return v;
+    if (!v) return std::nullopt;
+    return field_number(*v);
 }
 
 std::vector<double> parse_number_list(std::string_view text) {
@@ -132,8 +172,8 @@ std::vector<double> parse_number_list(std::string_view text) {
     std::string token;
     auto flush = [&] {
         if (token.empty()) return;
-        const double v = parse_number_syntax(token).value_or(-1.0);
-        if (std::isfinite(v) && v >= 0.0) out.push_back(v);
+        const auto v = parse_number_syntax(token);
+        if (const auto n = v ? field_number(*v) : std::nullopt; n && *n >= 0.0) out.push_back(*n);
         token.clear();
     };
     std::size_t pos = 0;

@@ -20,13 +20,16 @@ std::string fmt_compact(double x);
 std::string fmt_shortest(double x);
 
 // The strict number syntax: sign, digits with an optional point and exponent,
-// or inf/infinity/nan. May give a non-finite value.
+// or inf/infinity/nan. May give a non-finite value: a magnitude beyond the
+// doubles is infinity, one below them zero.
 std::optional<double> parse_number_syntax(std::string_view text);
 // A field's text as a number: trimmed, decimal comma accepted. Texts that give
-// no finite value (empty, "abc", "nan", "inf", "1e400") give no number.
+// no finite value (empty, "abc", "nan", "inf", "1e400") or a value below the
+// smallest normal double ("1e-320") give no number; zero is always +0, so
+// "-0" shows as "0".
 std::optional<double> parse_num(std::string_view text);
-// Several numbers separated by ',', ';' or white space; invalid, negative and
-// non-finite entries are skipped.
+// Several numbers separated by ',', ';' or white space; entries that are no
+// number for a field, and negative ones, are skipped.
 std::vector<double> parse_number_list(std::string_view text);
 
 // Replaces "{key}" by value for each pair in order (textual, sequential).

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <system_error>
 
@@ -21,7 +22,30 @@ constexpr const char* APP_FOLDER = "KorvaneAssistant";
 // A settings file is a few kilobytes; anything far larger is not ours.
 constexpr std::uintmax_t MAX_SETTINGS_BYTES = 4u << 20;
 
-std::string read_text(JsonReader& r) { return r.read_string(); }
+// Settings texts are UTF-8: a value holding other bytes (a folder name taken
+// over raw from the file system, a file edited in another encoding) is
+// unusable, like a value of the wrong type.
+std::string read_text(JsonReader& r) {
+    std::string s = r.read_string();
+    if (!is_valid_utf8(s)) r.fail("text is not valid UTF-8");
+    return s;
+}
+
+// Reads one value with `read`; a value that is well-formed JSON but unusable
+// (wrong type, out of range, not UTF-8) is skipped and named in `dropped`, so
+// one bad value never costs the rest of the file. A fault of the JSON itself
+// still ends the whole read.
+template <class Read>
+void read_or_drop(JsonReader& r, std::vector<std::string>& dropped, std::string_view name, Read&& read) {
+    const JsonReader before = r;
+    try {
+        read(r);
+    } catch (const JsonError&) {
+        r = before;
+        r.skip_value();
+        dropped.emplace_back(name);
+    }
+}
 
 SavedField read_saved_field(JsonReader& r) {
     SavedField f;
@@ -51,26 +75,31 @@ SavedField read_saved_field(JsonReader& r) {
     return f;
 }
 
-std::vector<SavedField> read_fields(JsonReader& r) {
+// Saved page fields one by one: an unusable entry is left out, the others kept.
+std::vector<SavedField> read_fields(JsonReader& r, std::vector<std::string>& dropped) {
     std::vector<SavedField> out;
     r.begin_array();
-    while (r.has_next()) out.push_back(read_saved_field(r));
+    for (std::size_t i = 0; r.has_next(); ++i) {
+        read_or_drop(r, dropped, "fields[" + std::to_string(i) + "]",
+                     [&out](JsonReader& in) { out.push_back(read_saved_field(in)); });
+    }
     return out;
 }
 
-LicenceDetails read_licence(JsonReader& r) {
+LicenceDetails read_licence(JsonReader& r, std::vector<std::string>& dropped) {
     LicenceDetails l;
     std::string* slots[] = {&l.name, &l.surname, &l.email, &l.cellular};
+    static constexpr std::string_view KEYS[] = {"name", "surname", "email", "cellular"};
     if (r.peek() == '[') {
         r.begin_array();
         std::size_t i = 0;
         while (r.has_next()) {
             if (i >= 4) r.fail("too many elements");
-            *slots[i++] = read_text(r);
+            read_or_drop(r, dropped, "licence." + std::string(KEYS[i]), [&](JsonReader& in) { *slots[i] = read_text(in); });
+            ++i;
         }
         return l;
     }
-    static constexpr std::string_view KEYS[] = {"name", "surname", "email", "cellular"};
     bool seen[4] = {};
     r.begin_object();
     while (auto k = r.next_key()) {
@@ -78,7 +107,8 @@ LicenceDetails read_licence(JsonReader& r) {
         for (std::size_t i = 0; i < 4; ++i) {
             if (*k == KEYS[i]) {
                 if (seen[i]) r.fail("duplicate field");
-                *slots[i] = read_text(r);
+                read_or_drop(r, dropped, "licence." + std::string(KEYS[i]),
+                             [&](JsonReader& in) { *slots[i] = read_text(in); });
                 seen[i] = known = true;
             }
         }
@@ -93,10 +123,15 @@ std::uint8_t read_countries_v(JsonReader& r) {
     return static_cast<std::uint8_t>(v);
 }
 
-float read_font_size(JsonReader& r) { return static_cast<float>(r.read_number()); }
+float read_font_size(JsonReader& r) {
+    const double v = r.read_number();
+    // Beyond the float range the size has no value (and the conversion none either).
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) r.fail("font_size out of range");
+    return static_cast<float>(v);
+}
 
 // Reads field number `i` (declaration order) into `p`.
-void read_field(JsonReader& r, Preferences& p, std::size_t i) {
+void read_field(JsonReader& r, Preferences& p, std::size_t i, std::vector<std::string>& dropped) {
     switch (i) {
         case 0: p.country_idx = r.read_u64(); break;
         case 1: p.country_name = read_text(r); break;
@@ -106,9 +141,9 @@ void read_field(JsonReader& r, Preferences& p, std::size_t i) {
         case 5: p.font = read_text(r); break;
         case 6: p.font_size = read_font_size(r); break;
         case 7: p.language = read_text(r); break;
-        case 8: p.fields = read_fields(r); break;
+        case 8: p.fields = read_fields(r, dropped); break;
         case 9: p.footer_net = r.read_bool(); break;
-        case 10: p.licence = read_licence(r); break;
+        case 10: p.licence = read_licence(r, dropped); break;
         case 11: p.calc_dir = read_text(r); break;
         default: r.fail("unknown field");
     }
@@ -153,11 +188,22 @@ fs::path config_dir() {
 
 fs::path config_path() { return config_dir() / "config.json"; }
 
-std::optional<Preferences> parse_preferences(std::string_view text) {
+std::optional<Preferences> parse_preferences(std::string_view text, std::vector<std::string>* dropped_out) {
     try {
         JsonReader r(text);
         Preferences p;
+        std::vector<std::string> dropped;
         bool seen[12] = {};
+        // A value that cannot be used leaves its field at the default; the
+        // field still counts as present.
+        const auto read_one = [&](std::size_t i) {
+            read_or_drop(r, dropped, FIELD_KEYS[i], [&](JsonReader& in) {
+                Preferences fresh = p;
+                read_field(in, fresh, i, dropped);
+                p = std::move(fresh);
+            });
+            seen[i] = true;
+        };
         const char first = r.peek();
         if (first == '{') {
             r.begin_object();
@@ -169,16 +215,14 @@ std::optional<Preferences> parse_preferences(std::string_view text) {
                     continue;
                 }
                 if (seen[i]) r.fail("duplicate field");
-                read_field(r, p, i);
-                seen[i] = true;
+                read_one(i);
             }
         } else if (first == '[') {
             r.begin_array();
             std::size_t i = 0;
             while (r.has_next()) {
                 if (i >= 12) r.fail("too many elements");
-                read_field(r, p, i);
-                seen[i++] = true;
+                read_one(i++);
             }
         } else {
             r.fail("expected an object or an array");
@@ -187,6 +231,7 @@ std::optional<Preferences> parse_preferences(std::string_view text) {
             if (FIELD_REQUIRED[i] && !seen[i]) r.fail("missing field");
         }
         r.expect_end();
+        if (dropped_out != nullptr) *dropped_out = std::move(dropped);
         return p;
     } catch (const JsonError&) {
         return std::nullopt;
@@ -244,12 +289,19 @@ LoadedSettings load_settings() {
     out.config_missing = ec || !fs::exists(status);
     if (out.config_missing) return out;
     auto text = platform::read_file(path, MAX_SETTINGS_BYTES);
-    if (!text || !is_valid_utf8(*text)) {
+    if (!text) {
         out.rejected = true;
         return out;
     }
-    if (auto prefs = parse_preferences(*text)) {
+    if (auto prefs = parse_preferences(*text, &out.dropped)) {
         out.prefs = std::move(*prefs);
+        // The next save leaves the unusable values out; the file as it was
+        // stays beside it.
+        if (!out.dropped.empty()) {
+            fs::path bak = path;
+            bak += ".bak";
+            (void)platform::write_file_atomic(bak, *text);
+        }
     } else {
         out.rejected = true;
     }
@@ -259,8 +311,9 @@ LoadedSettings load_settings() {
 std::optional<std::string> save_config(const Preferences& p) {
     std::error_code ec;
     fs::create_directories(config_dir(), ec);
-    if (ec) return ec.message();
-    return platform::write_file_atomic(config_path(), serialize_preferences(p));
+    if (ec) return "cannot create the settings folder " + path_text(config_dir()) + ": " + ec.message();
+    // A settings file kept elsewhere behind a link stays there.
+    return platform::write_file_atomic(config_path(), serialize_preferences(p), platform::ExistingLink::write_through);
 }
 
 std::optional<std::string> backup_rejected_config() {
@@ -333,6 +386,85 @@ void calc_dir_set(std::string_view text) {
 std::string calc_dir_get() {
     std::lock_guard lock(calc_dir_mutex());
     return calc_dir_value();
+}
+
+bool settings_save_due(const SettingsSaveState& state, const Preferences& fresh, double now) {
+    if (!state.failure) return true;
+    if (!preferences_equal(state.tried, fresh)) return true;
+    return now - state.last_try >= SETTINGS_RETRY_SECONDS;
+}
+
+bool note_settings_save(SettingsSaveState& state, const Preferences& tried, const std::optional<std::string>& error,
+                        double now) {
+    state.last_try = now;
+    if (!error) {
+        clear_settings_failure(state);
+        return false;
+    }
+    const bool is_new = !state.failure;
+    state.failure = error;
+    state.tried = tried;
+    if (is_new) state.notice_open = true;
+    return is_new;
+}
+
+void clear_settings_failure(SettingsSaveState& state) {
+    state.failure.reset();
+    state.notice_open = false;
+}
+
+std::string settings_failure_text(std::string_view error) {
+    return fill_positional("Your settings could not be saved: {}. They stay in effect and are saved as soon as {} "
+                           "can be written.",
+                           {error, path_text(config_path())});
+}
+
+namespace {
+
+// "~" or "~/rest" (also "~\rest" on Windows): the rest, else none.
+std::optional<std::string_view> home_relative(std::string_view text) {
+    if (text == "~") return std::string_view();
+    if (text.size() >= 2 && text[0] == '~' && (text[1] == '/' || (platform::is_windows() && text[1] == '\\'))) {
+        return text.substr(2);
+    }
+    return std::nullopt;
+}
+
+std::string under_home(const fs::path& home, std::string_view rest) {
+    return path_text(rest.empty() ? home : home / path_from_utf8(rest));
+}
+
+}  // namespace
+
+CalcDirSetting calc_dir_from_text(std::string_view typed) {
+    const std::string_view text = trim_unicode(typed);
+    if (text.empty()) return {};
+    if (!is_valid_utf8(text)) {
+        return {{}, "The folder's name is not valid UTF-8 text, so the settings file cannot hold it. Choose another "
+                    "folder, or rename this one."};
+    }
+    if (const auto rest = home_relative(text)) {
+        const auto home = platform::home_dir();
+        if (!home) return {{}, "No home folder is known, so \"~\" cannot be used. Enter the folder's full path."};
+        return {under_home(*home, *rest), {}};
+    }
+    if (!path_from_utf8(text).is_absolute()) {
+        return {{}, platform::is_windows()
+                        ? "Enter the folder's full path, starting with a drive such as C:\\ (or ~ for your home folder)."
+                        : "Enter the folder's full path, starting with / (or ~ for your home folder)."};
+    }
+    return {std::string(text), {}};
+}
+
+CalcDirSetting calc_dir_from_folder(const fs::path& folder) { return calc_dir_from_text(path_text(folder)); }
+
+std::string calc_dir_from_file(std::string_view stored) {
+    const std::string_view text = trim_unicode(stored);
+    if (text.empty() || path_from_utf8(text).is_absolute()) return std::string(text);
+    const auto home = platform::home_dir();
+    if (!home) return std::string(text);
+    if (const auto rest = home_relative(text)) return under_home(*home, *rest);
+    return under_home(*home, text);
 }
 
 }  // namespace kova

@@ -44,19 +44,46 @@ struct Preferences {
 std::filesystem::path config_dir();
 std::filesystem::path config_path();
 
-// Parses a settings text; gives none for anything the strict rules reject.
-std::optional<Preferences> parse_preferences(std::string_view text);
+// Parses a settings text; gives none when the text is not JSON of the
+// settings' shape (a syntax fault, a key twice, a required key missing). A
+// value that is there but unusable (wrong type, out of range, not UTF-8)
+// leaves its field at the default and is named in `dropped`.
+std::optional<Preferences> parse_preferences(std::string_view text, std::vector<std::string>* dropped = nullptr);
 std::string serialize_preferences(const Preferences& p);
 
 struct LoadedSettings {
     Preferences prefs;          // defaults when the file was missing or rejected
     bool config_missing = false;  // the file's metadata could not be read
     bool rejected = false;        // a file exists but could not be used
+    std::vector<std::string> dropped;  // settings whose stored value could not be used
 };
+// Reads config.json. When some values could not be used, the file as it was
+// is kept as config.json.bak.
 LoadedSettings load_settings();
 
-// Writes the settings atomically; gives the error text on failure.
+// Writes the settings atomically; gives the error text on failure. A
+// config.json that is a link keeps the link and its target gets the text.
 std::optional<std::string> save_config(const Preferences& p);
+
+// After a failed save the change stays pending: it is tried again with the
+// next change, or SETTINGS_RETRY_SECONDS after the last try, until a save
+// succeeds. Each failure is announced once, however often it is retried.
+inline constexpr double SETTINGS_RETRY_SECONDS = 5.0;
+struct SettingsSaveState {
+    std::optional<std::string> failure;  // the error of the failed save still pending
+    bool notice_open = false;            // the window that tells of the failure is up
+    double last_try = 0.0;               // seconds, on the frame clock
+    Preferences tried;                   // what the failed save tried to write
+};
+// Whether `fresh`, which differs from the last settings written, is saved now.
+bool settings_save_due(const SettingsSaveState& state, const Preferences& fresh, double now);
+// Notes the outcome of a save; true when it is a new failure to announce.
+bool note_settings_save(SettingsSaveState& state, const Preferences& tried, const std::optional<std::string>& error,
+                        double now);
+// Nothing is pending any more (the settings went back to what was written).
+void clear_settings_failure(SettingsSaveState& state);
+// What the window says about a failed save.
+std::string settings_failure_text(std::string_view error);
 // Keeps a settings file that could not be used as config.json.bak, so the
 // defaults written over it never destroy the user's only copy.
 std::optional<std::string> backup_rejected_config();
@@ -81,5 +108,21 @@ float effective_font_size(float stored);
 // The calculations-folder setting, shared with the document code.
 void calc_dir_set(std::string_view text);
 std::string calc_dir_get();
+
+// The setting a typed folder becomes: empty (the default folder), or an
+// absolute path, with "~" and "~/..." taken under the home folder. A relative
+// path would follow whatever folder the program was started from, so it is
+// refused with a message, as is a name that is not valid UTF-8 (the settings
+// file could not hold it).
+struct CalcDirSetting {
+    std::string value;  // the text to store, when `error` is empty
+    std::string error;
+};
+CalcDirSetting calc_dir_from_text(std::string_view typed);
+// A folder picked in the folder browser (its name as the system gives it).
+CalcDirSetting calc_dir_from_folder(const std::filesystem::path& folder);
+// A stored setting as the program uses it: a relative one written by an older
+// version is taken under the home folder.
+std::string calc_dir_from_file(std::string_view stored);
 
 }  // namespace kova

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/folders.hpp"
 #include "platform/platform.hpp"
 #include "core/settings.hpp"
 #include "core/text.hpp"
@@ -13,7 +14,8 @@ namespace fs = std::filesystem;
 
 fs::path resolve_calc_dir(std::string_view setting) {
     const std::string_view trimmed = trim_unicode(setting);
-    if (!trimmed.empty()) return path_from_utf8(trimmed);
+    // A relative setting never follows the folder the program was started from.
+    if (!trimmed.empty()) return path_from_utf8(calc_dir_from_file(trimmed));
     auto home = platform::env_var("USERPROFILE");
     if (!home) home = platform::env_var("HOME");
     if (home && !home->empty()) {
@@ -33,14 +35,39 @@ fs::path ensure_calc_dir() {
     return dir;
 }
 
-std::string path_text(const fs::path& path) {
-    const std::u8string s = path.u8string();
-    return std::string(reinterpret_cast<const char*>(s.data()), s.size());
+namespace {
+
+// Characters that reorder the text shown around them: a name holding them can
+// read as "invoice.pdf" while it ends in ".exe".
+bool is_bidi_control(char32_t cp) { return (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069); }
+
+// Windows opens a device, not a file, for these names, with any extension
+// ("nul.kova.json" too) and in any letter case.
+bool is_device_name(std::string_view name) {
+    std::string base = ascii_lower(name.substr(0, name.find('.')));
+    while (!base.empty() && base.back() == ' ') base.pop_back();
+    static constexpr std::string_view DEVICES[] = {"con", "prn", "aux", "nul", "conin$", "conout$"};
+    for (std::string_view d : DEVICES) {
+        if (base == d) return true;
+    }
+    if (base.size() >= 4 && (base.starts_with("com") || base.starts_with("lpt"))) {
+        const std::string_view digit = std::string_view(base).substr(3);
+        // COM0 to COM9, and the superscript digits ¹ ² ³ that Windows also takes.
+        return (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') || digit == "\u00B9" || digit == "\u00B2" ||
+               digit == "\u00B3";
+    }
+    return false;
 }
 
-fs::path path_from_utf8(std::string_view text) {
-    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(text.data()), text.size()));
+bool is_edge(char c) { return c == '.' || c == ' '; }
+
+std::string_view trim_edges(std::string_view s) {
+    while (!s.empty() && is_edge(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_edge(s.back())) s.remove_suffix(1);
+    return s;
 }
+
+}  // namespace
 
 std::string sanitize_file_name(std::string_view text, std::string_view fallback) {
     // Drop what Windows forbids in a name (and the separators of every system),
@@ -57,6 +84,10 @@ std::string sanitize_file_name(std::string_view text, std::string_view fallback)
                 break;
         }
         if (cp <= 0x1F || (cp >= 0x7F && cp <= 0x9F)) continue;
+        if (is_bidi_control(cp)) continue;
+        // Malformed input decodes to U+FFFD; surrogates and values beyond
+        // Unicode would be written back as bytes that are no UTF-8 at all.
+        if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) continue;
         if (is_unicode_space(cp)) {
             pending_space = !out.empty();
             continue;
@@ -66,12 +97,24 @@ std::string sanitize_file_name(std::string_view text, std::string_view fallback)
         utf8_append(out, cp);
     }
     // Leading dots would make ".." or a hidden file; trailing ones Windows drops.
-    const auto edge = [](char c) { return c == '.' || c == ' '; };
-    std::size_t begin = 0, end = out.size();
-    while (begin < end && edge(out[begin])) ++begin;
-    while (end > begin && edge(out[end - 1])) --end;
-    if (begin == end) return std::string(fallback);
-    return out.substr(begin, end - begin);
+    // Room stays for the stamp, a "_N" suffix and the extension within the
+    // 255 bytes most file systems allow; the cut never splits a character.
+    const auto fit = [](std::string_view name) {
+        name = trim_edges(name);
+        if (name.size() > MAX_FILE_NAME_BYTES) {
+            std::size_t cut = MAX_FILE_NAME_BYTES;
+            while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+            name = trim_edges(name.substr(0, cut));
+        }
+        return std::string(name);
+    };
+    std::string result = fit(out);
+    if (result.empty()) return std::string(fallback);
+    if (is_device_name(result)) {
+        result.insert(std::min(result.find('.'), result.size()), "_");
+        result = fit(result);
+    }
+    return result;
 }
 
 std::string calc_file_stem(const CalcDoc& doc) {
@@ -97,6 +140,14 @@ fs::path calc_subdir(const fs::path& calc_dir, std::string_view calc_key) {
     return dir;
 }
 
+Outcome<fs::path> make_calc_subdir(const fs::path& calc_dir, std::string_view calc_key) {
+    const fs::path dir = calc_dir / path_from_utf8(sanitize_file_name(calc_key, "calculations"));
+    if (auto err = platform::create_folder(dir)) {
+        return Outcome<fs::path>::fail("cannot create the folder " + path_text(dir) + " (" + *err + ")");
+    }
+    return Outcome<fs::path>::ok(dir);
+}
+
 Outcome<std::string> free_calc_stem(const fs::path& subdir, const std::string& stem) {
     // Two saves in one minute share a stamp. The suffix starts with "_", which
     // sorts after the "." of the plain name, so on equal file times the later
@@ -104,16 +155,21 @@ Outcome<std::string> free_calc_stem(const fs::path& subdir, const std::string& s
     constexpr int MAX_TRIES = 10000;
     for (int n = 1; n <= MAX_TRIES; ++n) {
         std::string candidate = n == 1 ? stem : stem + "_" + std::to_string(n);
+        // A link at the name counts as taken, whether it leads anywhere or not:
+        // a save never writes through a link someone left there.
         std::error_code ec;
-        const bool taken = fs::exists(subdir / path_from_utf8(candidate + std::string(CALC_DOC_EXTENSION)), ec);
-        if (ec) return Outcome<std::string>::fail(ec.message());
+        const auto status = fs::symlink_status(subdir / path_from_utf8(candidate + std::string(CALC_DOC_EXTENSION)), ec);
+        if (ec && ec != std::errc::no_such_file_or_directory) return Outcome<std::string>::fail(ec.message());
+        const bool taken = fs::exists(status);
         if (!taken) return Outcome<std::string>::ok(std::move(candidate));
     }
     return Outcome<std::string>::fail("no free file name for " + stem);
 }
 
 Outcome<fs::path> save_calc_doc(const fs::path& calc_dir, const CalcDoc& doc) {
-    const fs::path dir = calc_subdir(calc_dir, doc.calc_key);
+    const auto made = make_calc_subdir(calc_dir, doc.calc_key);
+    if (!made) return Outcome<fs::path>::fail(made.error);
+    const fs::path& dir = *made.value;
     const auto stem = free_calc_stem(dir, calc_file_stem(doc));
     if (!stem) return Outcome<fs::path>::fail(stem.error);
     const fs::path path = dir / path_from_utf8(*stem.value + std::string(CALC_DOC_EXTENSION));

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/platform.hpp"  // path_text, path_from_utf8
 #include "documents/calc_doc.hpp"
 
 namespace kova {
@@ -26,15 +27,23 @@ std::filesystem::path resolve_calc_dir(std::string_view setting);
 // (a failure to create is ignored).
 std::filesystem::path ensure_calc_dir();
 
+// The longest name sanitize_file_name gives, in UTF-8 bytes.
+inline constexpr std::size_t MAX_FILE_NAME_BYTES = 200;
+
 // One safe file or folder name from any text: no path separators, reserved
-// punctuation or control characters, white space runs as one blank, no dots
-// or blanks at the ends; `fallback` when nothing is left.
+// punctuation, control or bidirectional control characters, white space runs
+// as one blank, no dots or blanks at the ends, at most MAX_FILE_NAME_BYTES
+// (cut at a character), valid UTF-8, and never a Windows device name ("CON"
+// becomes "CON_"); `fallback` when nothing is left.
 std::string sanitize_file_name(std::string_view text, std::string_view fallback);
 // "{title}-{YYYYMMDD}-{HHMM}" from the title and created stamp.
 std::string calc_file_stem(const CalcDoc& doc);
 // The calculator's sub-folder of `calc_dir`, created when missing (a failure
 // is ignored: the next write reports it).
 std::filesystem::path calc_subdir(const std::filesystem::path& calc_dir, std::string_view calc_key);
+// The same sub-folder for a write: the error text when it cannot be created
+// (a read-only folder says so), rather than a later "no such file".
+Outcome<std::filesystem::path> make_calc_subdir(const std::filesystem::path& calc_dir, std::string_view calc_key);
 // The first of `stem`, `stem_2`, `stem_3`, ... that no saved document in
 // `subdir` uses yet, so a save never replaces an earlier one.
 Outcome<std::string> free_calc_stem(const std::filesystem::path& subdir, const std::string& stem);
@@ -44,10 +53,5 @@ Outcome<std::filesystem::path> save_calc_doc(const std::filesystem::path& calc_d
 Outcome<CalcDoc> read_calc_doc(const std::filesystem::path& path);
 // The calculator's saved documents, newest first (ties: name, descending).
 std::vector<std::filesystem::path> list_saved_calcs(const std::filesystem::path& calc_dir, std::string_view calc_key);
-
-// A path as UTF-8 text, the form shown to people, and back (the plain string
-// constructor would read the text in the Windows code page).
-std::string path_text(const std::filesystem::path& path);
-std::filesystem::path path_from_utf8(std::string_view text);
 
 }  // namespace kova

@@ -123,7 +123,9 @@ std::string csv_escape(std::string_view field) {
                                   first == '\r';
         if (formula_lead && !plain_number(cell)) cell.insert(cell.begin(), '\'');
     }
-    if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
+    // ';' separates cells wherever the decimal mark is a comma (most of
+    // Europe): unquoted, "a;=1+1" would open its second half as a formula.
+    if (cell.find_first_of(",;\"\r\n") == std::string::npos) return cell;
     std::string out = "\"";
     for (const char c : cell) {
         if (c == '"') out += '"';

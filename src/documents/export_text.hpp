@@ -29,7 +29,8 @@ std::string flag_img_tag(std::string_view country);
 // One CSV field. A field that a spreadsheet would run as a formula (leading
 // "=", "+", "-", "@", tab or carriage return) gets a leading apostrophe so it
 // reads as text; a plain number such as "-3.5" stays a number. Fields with a
-// comma, double quote or line break are quoted, inner quotes doubled.
+// comma, semicolon (the separator of spreadsheets that write a decimal
+// comma), double quote or line break are quoted, inner quotes doubled.
 std::string csv_escape(std::string_view field);
 
 // "2024-05-01 09:07" as "1-May-2024 09:07" in the language; any text that is

@@ -141,7 +141,9 @@ Outcome<std::filesystem::path> write_print_copy_beside(const std::filesystem::pa
 }
 
 Outcome<std::filesystem::path> write_print_copy(const std::filesystem::path& calc_dir, const CalcDoc& doc) {
-    const auto dir = calc_subdir(calc_dir, doc.calc_key);
+    const auto made = make_calc_subdir(calc_dir, doc.calc_key);
+    if (!made) return Outcome<std::filesystem::path>::fail(made.error);
+    const std::filesystem::path& dir = *made.value;
     // A print copy beside a saved document belongs to that document: take the
     // first name that no saved document holds.
     const auto stem = free_calc_stem(dir, calc_file_stem(doc));

@@ -73,6 +73,14 @@ std::optional<fs::path> parent_folder(const fs::path& folder) {
 std::optional<std::string> create_folder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
+    if (ec == std::errc::permission_denied || ec == std::errc::read_only_file_system ||
+        ec == std::errc::operation_not_permitted) {
+        // Name the folder that refused: the nearest one that exists.
+        fs::path existing = folder.parent_path();
+        std::error_code probe;
+        while (existing.has_relative_path() && !fs::exists(existing, probe)) existing = existing.parent_path();
+        return "the folder " + path_text(existing) + " is read-only: " + ec.message();
+    }
     if (ec) return ec.message();
     if (!fs::is_directory(folder, ec)) return std::string("not a folder");
     return std::nullopt;

@@ -104,7 +104,10 @@ std::optional<FontFile> find_font_for_char(char32_t cp, std::string_view languag
 
 bool family_covers(std::string_view family, char32_t cp) {
     static FcConfig* config = FcInitLoadConfigAndFonts();
-    static std::map<std::string, FcCharSet*, std::less<>> charsets;  // union over the family's faces
+    // The union over the family's faces, per family. Never destroyed: the font
+    // thread may still ask while the program exits, and the sets live as long
+    // as the process anyway.
+    static auto& charsets = *new std::map<std::string, FcCharSet*, std::less<>>();
     static std::mutex mutex;
     if (config == nullptr) return false;
     std::lock_guard<std::mutex> lock(mutex);

@@ -1,5 +1,6 @@
 #include "platform/platform.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -8,8 +9,10 @@
 #include <ctime>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <system_error>
 #include <thread>
+#include <variant>
 
 #include "core/text.hpp"
 
@@ -31,6 +34,19 @@
 #include <unistd.h>
 extern char** environ;
 #endif
+
+namespace kova {
+
+std::string path_text(const std::filesystem::path& path) {
+    const std::u8string s = path.u8string();
+    return std::string(reinterpret_cast<const char*>(s.data()), s.size());
+}
+
+std::filesystem::path path_from_utf8(std::string_view text) {
+    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(text.data()), text.size()));
+}
+
+}  // namespace kova
 
 namespace kova::platform {
 
@@ -109,48 +125,174 @@ std::optional<std::string> read_file(const fs::path& path, std::uintmax_t max_by
     return data;
 }
 
-std::optional<std::string> write_file_atomic(const fs::path& path, std::string_view data) {
-    fs::path tmp = path;
-    tmp += ".tmp";
+namespace {
+
+// "Permission denied (os error 13)": the system's words with the number that
+// finds them in its documentation.
+std::string os_error_text(int err) {
+    return std::string(std::strerror(err)) + " (os error " + std::to_string(err) + ")";
+}
+
+bool is_read_only_error(int err) {
 #ifdef _WIN32
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return "cannot create " + tmp.string();
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        out.flush();
-        if (!out) return "cannot write " + tmp.string();
+    return err == EACCES || err == EPERM;
+#else
+    return err == EACCES || err == EPERM || err == EROFS;
+#endif
+}
+
+// A write refused by the folder says that the folder is read-only; any other
+// failure gives the system's words.
+std::string write_error_text(const fs::path& folder, int err) {
+    if (is_read_only_error(err)) {
+        return "the folder " + path_text(folder) + " is read-only: " + os_error_text(err);
     }
-    if (!MoveFileExW(tmp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return "cannot replace " + path.string();
+    return os_error_text(err);
+}
+
+// A name no other writer uses at the same moment: two running copies of the
+// program, or two threads, each write a whole temporary file of their own.
+std::string temporary_suffix() {
+    static std::atomic<std::uint64_t> counter{0};
+    static const std::uint64_t seed = [] {
+        std::random_device rd;
+        return (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
+    }();
+#ifdef _WIN32
+    const std::uint64_t pid = GetCurrentProcessId();
+#else
+    const std::uint64_t pid = static_cast<std::uint64_t>(::getpid());
+#endif
+    std::uint64_t x = seed ^ (pid << 40) ^ (counter.fetch_add(1) * 0x9E3779B97F4A7C15ull);
+    // One round of a 64-bit mixer so consecutive names share no visible pattern.
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdull;
+    x ^= x >> 33;
+    static constexpr char DIGITS[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string out = ".tmp-";
+    for (int i = 0; i < 12; ++i) {
+        out += DIGITS[x % 36];
+        x /= 36;
+    }
+    return out;
+}
+
+// Where the bytes go and what mode the file keeps.
+struct WriteTarget {
+    fs::path path;                  // the regular file (or new name) that is replaced
+    std::optional<unsigned> mode;   // permission bits of the file being replaced
+};
+
+std::variant<WriteTarget, std::string> write_target(const fs::path& path, ExistingLink link) {
+    std::error_code ec;
+    const fs::file_status own = fs::symlink_status(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) return path_text(path) + ": " + ec.message();
+    WriteTarget target{path, std::nullopt};
+    fs::file_status status = own;
+    if (fs::is_symlink(own)) {
+        if (link == ExistingLink::refuse) {
+            return path_text(path) + " is a link; it was not replaced";
+        }
+        // The link stays; its target gets the new content.
+        target.path = fs::canonical(path, ec);
+        if (ec) return path_text(path) + " is a link to a file that cannot be reached: " + ec.message();
+        status = fs::status(target.path, ec);
+        if (ec) return path_text(target.path) + ": " + ec.message();
+    }
+    if (fs::exists(status)) {
+        if (fs::is_directory(status)) return path_text(target.path) + " is a folder";
+        if (!fs::is_regular_file(status)) return path_text(target.path) + " is not a regular file";
+        target.mode = static_cast<unsigned>(status.permissions() & fs::perms::mask);
+    }
+    return target;
+}
+
+}  // namespace
+
+std::optional<std::string> write_file_atomic(const fs::path& path, std::string_view data, ExistingLink link) {
+    auto resolved = write_target(path, link);
+    if (auto* err = std::get_if<std::string>(&resolved)) return *err;
+    const WriteTarget target = std::get<WriteTarget>(std::move(resolved));
+    const fs::path folder = target.path.has_parent_path() ? target.path.parent_path() : fs::path(".");
+
+#ifdef _WIN32
+    std::wstring tmp;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && h == INVALID_HANDLE_VALUE; ++attempt) {
+        fs::path candidate = target.path;
+        candidate += temporary_suffix();
+        tmp = candidate.wstring();
+        // CREATE_NEW never opens an existing name, link or not.
+        h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+    }
+    if (h == INVALID_HANDLE_VALUE) {
+        return GetLastError() == ERROR_ACCESS_DENIED ? write_error_text(folder, EACCES)
+                                                      : "cannot create a file in " + path_text(folder);
+    }
+    bool ok = true;
+    std::size_t done = 0;
+    while (ok && done < data.size()) {
+        DWORD n = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size() - done, 1u << 30));
+        ok = WriteFile(h, data.data() + done, chunk, &n, nullptr) != 0;
+        done += n;
+    }
+    ok = ok && FlushFileBuffers(h) != 0;
+    ok = CloseHandle(h) != 0 && ok;
+    if (!ok) {
+        DeleteFileW(tmp.c_str());
+        return "cannot write " + path_text(target.path);
+    }
+    if (!MoveFileExW(tmp.c_str(), target.path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileW(tmp.c_str());
+        return "cannot replace " + path_text(target.path);
     }
     return std::nullopt;
 #else
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return std::string(std::strerror(errno)) + " (os error " + std::to_string(errno) + ")";
+    fs::path tmp;
+    int fd = -1;
+    // A new file gets the usual 0644 (less the umask); a replaced one keeps its
+    // own mode, so a private file never becomes readable by others.
+    const mode_t create_mode = target.mode ? static_cast<mode_t>(*target.mode & 0777) : 0644;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tmp = target.path;
+        tmp += temporary_suffix();
+        // Created here and now, never through a link someone left at the name.
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, create_mode);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return write_error_text(folder, errno);
+
+    // From here on every path closes the descriptor and removes the temporary.
+    const auto fail = [&](int err) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return std::optional<std::string>(write_error_text(folder, err));
+    };
+    if (target.mode && ::fchmod(fd, static_cast<mode_t>(*target.mode)) != 0) return fail(errno);
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return std::string(std::strerror(err)) + " (os error " + std::to_string(err) + ")";
+            return fail(errno);
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (::fsync(fd) != 0) return fail(errno);
+    if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
-        return std::string(std::strerror(err)) + " (os error " + std::to_string(err) + ")";
+        return write_error_text(folder, err);
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (::rename(tmp.c_str(), target.path.c_str()) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
-        return std::string(std::strerror(err)) + " (os error " + std::to_string(err) + ")";
+        return write_error_text(folder, err);
     }
     // Make the rename itself durable.
-    const int dir = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

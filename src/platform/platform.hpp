@@ -12,6 +12,15 @@
 #include <string_view>
 #include <vector>
 
+namespace kova {
+
+// A path as UTF-8 text, the form shown to people and stored, and back (the
+// plain string constructor would read the text in the Windows code page).
+std::string path_text(const std::filesystem::path& path);
+std::filesystem::path path_from_utf8(std::string_view text);
+
+}  // namespace kova
+
 namespace kova::platform {
 
 // An environment variable that is set and holds valid UTF-8.
@@ -37,9 +46,18 @@ DateTime utc_now();
 
 // Reads a whole file; gives none when it cannot be read or exceeds `max_bytes`.
 std::optional<std::string> read_file(const std::filesystem::path& path, std::uintmax_t max_bytes);
-// Writes `data` to a temporary file beside `path`, flushes it to disk and renames
-// it over `path`, so a crash never leaves a half-written file. Gives the error text.
-std::optional<std::string> write_file_atomic(const std::filesystem::path& path, std::string_view data);
+// What write_file_atomic does when `path` is a symbolic link.
+enum class ExistingLink {
+    refuse,         // a link is never replaced nor followed (documents, print copies)
+    write_through,  // the link stays and its target gets the content (the settings file)
+};
+// Writes `data` to a temporary file of its own beside `path` (created fresh,
+// never through a link), flushes it to disk and renames it over `path`, so a
+// crash, a full disk or a second writer never leaves a half-written or spliced
+// file. A replaced file keeps its permission bits. Gives the error text; one
+// caused by a folder that may not be written says that it is read-only.
+std::optional<std::string> write_file_atomic(const std::filesystem::path& path, std::string_view data,
+                                             ExistingLink link = ExistingLink::refuse);
 
 // Starts a program with an argument vector (never through a shell) and does
 // not wait for it. Gives the error text when it cannot be started.

@@ -55,6 +55,43 @@ TEST(NumberText, ParseNum) {
     EXPECT_EQ(*parse_number_syntax("1e-400"), 0.0);
 }
 
+TEST(NumberText, ParseNumAtTheEdgesOfTheDoubles) {
+    const std::string zeros310(310, '0'), zeros400(400, '0');
+    const double max = std::numeric_limits<double>::max();
+    const std::pair<std::string, std::optional<double>> cases[] = {
+        // Overflow and underflow come from the value, not the exponent's sign.
+        {"1" + zeros310 + "e-1", std::nullopt},        // 1e309: huge, so no number
+        {"1" + zeros310 + "e-5", 1e305},               // back in range
+        {"0." + zeros400 + "1", 0.0},                  // 1e-401: tiny, so zero
+        {"0." + zeros400 + "1e500", 1e99},             // the exponent brings it back
+        {"-0." + zeros400 + "1", 0.0},
+        {"0,0000" + zeros400 + "5e+2", 0.0},
+        // Below the smallest normal double a page's arithmetic breaks down
+        // (1 / 1e-320 is infinite): no number rather than a silent one.
+        {"1e-320", std::nullopt},
+        {"-4.9e-324", std::nullopt},
+        {"2.2250738585072014e-308", std::numeric_limits<double>::min()},
+        {"1.7976931348623157e308", max},
+        {"1.8e308", std::nullopt},
+        // Zero is shown as "0", whatever its sign.
+        {"-0", 0.0},
+        {"-0,000", 0.0},
+        {"-0e-999999999999999999999", 0.0},
+        {"1e99999999999999999999999", std::nullopt},
+        {"1e-99999999999999999999999", 0.0},
+    };
+    for (const auto& [text, want] : cases) {
+        const auto got = parse_num(text);
+        EXPECT_EQ(got, want) << "'" << text.substr(0, 40) << "'";
+        if (got && *got == 0.0) {
+            EXPECT_FALSE(std::signbit(*got)) << text.substr(0, 40);
+        }
+    }
+    EXPECT_EQ(fmt_num(*parse_num("-0"), 2), "0");
+    EXPECT_EQ(parse_number_list("-0 1e-320 2"), (std::vector<double>{0, 2}));
+    EXPECT_FALSE(std::signbit(parse_number_list("-0")[0]));
+}
+
 TEST(NumberText, ParseNumberList) {
     using V = std::vector<double>;
     EXPECT_EQ(parse_number_list("16, 20; 32"), (V{16, 20, 32}));

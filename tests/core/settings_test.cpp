@@ -11,7 +11,10 @@
 #include "core/settings.hpp"
 #include "platform/platform.hpp"
 #include "support/first_start.hpp"
+#include "support/child_process.hpp"
 #include "support/harness.hpp"
+#include "support/input.hpp"
+#include "ui/shell/shell.hpp"
 
 namespace kova {
 namespace {
@@ -46,19 +49,16 @@ TEST(SettingsReader, AcceptsAndRejects) {
     EXPECT_EQ(arr->font_size, 16.0f);
     EXPECT_TRUE(arr->fields.empty());
 
+    // Whole-file rejects: not JSON of the settings' shape at all.
     const char* rejected[] = {
         R"({"country_idx": 3, "standard": "IEC", "theme": "", "font": ""})",  // language missing
         R"({"country_idx": 3, "standard": "IEC", "theme": "", "theme": "", "font": "", "language": "English"})",
         "\xEF\xBB\xBF{\"country_idx\": 3, \"standard\": \"IEC\", \"theme\": \"\", \"font\": \"\", \"language\": \"x\"}",
         R"([0, "Albania"])",
-        R"({"country_idx": -1, "standard": "IEC", "theme": "", "font": "", "language": "English"})",
-        R"({"country_idx": 1.5, "standard": "IEC", "theme": "", "font": "", "language": "English"})",
-        R"({"country_idx": 1, "standard": null, "theme": "", "font": "", "language": "English"})",
-        R"({"country_idx": 1, "countries_v": 256, "standard": "NEC", "theme": "", "font": "", "language": "English"})",
         R"({"country_idx": 1, "standard": "NEC", "theme": "", "font": "", "language": "English"} x)",
-        R"({"country_idx": 1, "standard": "NEC", "theme": "", "font": "", "language": "English", "fields": [{"key": "a"}]})",
-        R"({"country_idx": 1, "standard": "NEC", "theme": "", "font": "", "language": "English", "footer_net": 1})",
         R"([0, "a", 1, "NEC", "", "", 1.0, "English", [], false, {}, "", "extra"])",
+        R"({"country_idx": 1, "standard": "NEC", "theme": "", "font": "", "language": "English", "fields": [1,]})",
+        R"({"country_idx": 1, "standard": "NEC", "theme": "", "font": "", "language": "English", "calc_dir": "a)",
         "", "null", "42", "\"text\"", "{", "[",
     };
     for (const char* text : rejected) EXPECT_FALSE(parse_preferences(text)) << text;
@@ -72,6 +72,54 @@ TEST(SettingsReader, AcceptsAndRejects) {
     ASSERT_EQ(extra->fields.size(), 2u);
     EXPECT_EQ(extra->fields[1].value, "4");
     EXPECT_EQ(extra->licence.surname, "Lovelace");
+}
+
+TEST(SettingsReader, AnUnusableValueCostsOnlyItself) {
+    // Every case keeps the German country, the licence e-mail and the saved
+    // field around the one value that cannot be used.
+    const auto file = [](std::string_view odd) {
+        return std::string(R"({"country_idx": 40, "country_name": "Germany", "standard": "VDE0100", "theme": "dark",
+            "font": "", "language": "German", "fields": [["hk_zs", "0.8"]], "licence": {"email": "ada@example.org"},
+            )") + std::string(odd) + "}";
+    };
+    const struct {
+        std::string odd;
+        std::vector<std::string> dropped;
+    } cases[] = {
+        {R"("calc_dir": ")" "/home/ada/\xE9t\xE9" R"(")", {"calc_dir"}},  // a Latin-1 folder name
+        {R"("font_size": 1e300)", {"font_size"}},                        // beyond a float
+        {R"("font_size": "large")", {"font_size"}},
+        {R"("footer_net": 1)", {"footer_net"}},
+        {R"("countries_v": 256, "calc_dir": null)", {"countries_v", "calc_dir"}},
+        {R"("unknown": [1, {"a": null}], "calc_dir": 7)", {"calc_dir"}},
+        {R"("font_size": 16.0, "calc_dir": ["/c"])", {"calc_dir"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> dropped;
+        const auto p = parse_preferences(file(c.odd), &dropped);
+        ASSERT_TRUE(p) << c.odd;
+        EXPECT_EQ(dropped, c.dropped) << c.odd;
+        EXPECT_EQ(p->country_idx, 40u) << c.odd;
+        EXPECT_EQ(p->standard, "VDE0100") << c.odd;
+        EXPECT_EQ(p->licence.email, "ada@example.org") << c.odd;
+        ASSERT_EQ(p->fields.size(), 1u) << c.odd;
+    }
+
+    // Inside the lists and the licence, only the bad entry goes.
+    std::vector<std::string> dropped;
+    const auto p = parse_preferences(
+        R"({"country_idx": -1, "standard": null, "theme": "", "font": "", "language": "English",
+            "fields": [{"key": "a"}, ["hk_zs", "0.8"], {"key": "b", "value": 2}, ["md_motors", "3"]],
+            "licence": {"name": 5, "surname": "Lovelace", "email": ")" "\xFF" R"("}})",
+        &dropped);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(dropped, (std::vector<std::string>{"country_idx", "standard", "fields[0]", "fields[2]", "licence.name",
+                                                 "licence.email"}));
+    ASSERT_EQ(p->fields.size(), 2u);
+    EXPECT_EQ(p->fields[0].key, "hk_zs");
+    EXPECT_EQ(p->fields[1].key, "md_motors");
+    EXPECT_EQ(p->licence.surname, "Lovelace");
+    EXPECT_EQ(p->country_idx, 0u);
 }
 
 TEST(SettingsWriter, RoundTripsExactly) {
@@ -204,9 +252,8 @@ TEST(SettingsFile, UnusableFilesAreKeptAsBackupAndDefaultsUsed) {
         deep,
         deep_value,
         huge,
-        R"({"country_idx": "one", "standard": "NEC", "theme": "", "font": "", "language": ""})",
         R"({"country_idx": 1, "country_idx": 2, "standard": "NEC", "theme": "", "font": "", "language": ""})",
-        "{\"country_idx\": 1, \"standard\": \"\xC3\x28\", \"theme\": \"\", \"font\": \"\", \"language\": \"\"}",
+        "{\"country_idx\": 1, \"standard\": \"NEC\", \"theme\": \"\xC3\x28, \"font\": \"\", \"language\": \"\"}",
     };
     for (const auto& bad : cases) {
         ScratchHome home("settings_bad");
@@ -219,6 +266,197 @@ TEST(SettingsFile, UnusableFilesAreKeptAsBackupAndDefaultsUsed) {
         EXPECT_EQ(read_all(bak), bad) << "the unusable file is kept";
         EXPECT_EQ(read_all(home.config_file()), FIRST_START_CONFIG);
     }
+}
+
+TEST(SettingsFile, AFolderNameThatIsNotUtf8CostsOnlyTheFolder) {
+    // An older version stored a folder picked in the browser byte for byte.
+    ScratchHome home("settings_non_utf8");
+    const std::string text =
+        R"({"country_idx": 40, "country_name": "Germany", "countries_v": 1, "standard": "VDE0100", "theme": "dark",
+            "font": "", "language": "German", "fields": [{"key": "hk_zs", "value": "0.8"}],
+            "licence": {"name": "Ada", "email": "ada@example.org"}, "calc_dir": "/home/ada/)" "\xE9t\xE9" R"("})";
+    write_all(home.config_file(), text);
+    auto app = start();
+    EXPECT_EQ(COUNTRIES[app->country], "Germany");
+    EXPECT_EQ(app->standard, Standard::VDE0100);
+    EXPECT_EQ(app->theme, "dark");
+    EXPECT_EQ(app->hk_zs_text, "0.8");
+    EXPECT_EQ(app->licence.email, "ada@example.org");
+    EXPECT_EQ(calc_dir_get(), "");
+    fs::path bak = home.config_file();
+    bak += ".bak";
+    EXPECT_EQ(read_all(bak), text) << "the file as it was is kept";
+
+    // The next save writes a file that the next start reads whole.
+    app->theme = "light";
+    run_app_frames(*app, 1);
+    std::vector<std::string> dropped;
+    const auto back = parse_preferences(read_all(home.config_file()), &dropped);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(dropped.empty());
+    EXPECT_EQ(back->licence.name, "Ada");
+    EXPECT_EQ(back->theme, "light");
+}
+
+TEST(SettingsFile, ARelativeFolderFromAnOlderFileIsTakenUnderHome) {
+    ScratchHome home("settings_relative_dir");
+    write_all(home.config_file(), R"({"country_idx": 0, "country_name": "Albania", "countries_v": 1, "standard": "NEC",
+        "theme": "", "font": "", "language": "Albanian", "calc_dir": "abc"})");
+    auto app = start();
+    const std::string wanted = (home.path() / "home" / "abc").string();
+    EXPECT_EQ(calc_dir_get(), wanted);
+    run_app_frames(*app, 1);
+    EXPECT_NE(read_all(home.config_file()).find("\"calc_dir\": \"" + wanted + "\""), std::string::npos)
+        << "resolved once and stored absolute";
+    calc_dir_set("");
+}
+
+class SettingsSave : public ::testing::Test {
+protected:
+    void SetUp() override { clear_widget_focus(); }
+
+    // A plain file where the settings folder belongs: nobody, root included,
+    // can write the settings until it is gone.
+    void block_folder() {
+        fs::remove_all(folder());
+        std::ofstream(folder()) << "x";
+    }
+    void unblock_folder() { fs::remove(folder()); }
+    fs::path folder() const { return home.config_file().parent_path(); }
+    std::string saved() const { return read_all(home.config_file()); }
+
+    ScratchHome home{"settings_save"};
+};
+
+TEST_F(SettingsSave, AFailedSaveStaysPendingUntilTheFolderCanBeWritten) {
+    auto app = start();
+    block_folder();
+    testing::internal::CaptureStderr();
+    app->theme = "dark";
+    run_app_frames(*app, 1);
+    ASSERT_TRUE(app->settings_save.failure);
+    EXPECT_TRUE(window_drawn(SETTINGS_FAILURE_WINDOW));
+    const std::string notice = settings_failure_text(*app->settings_save.failure);
+    EXPECT_NE(notice.find("could not be saved"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(home.config_file().string()), std::string::npos) << notice;
+
+    // Closed once, the notice stays closed while the same failure lasts, and
+    // the retries (every few seconds) do not announce it again.
+    run_frame_activating(*app, widget_id(SETTINGS_FAILURE_WINDOW, {"OK"}));
+    run_app_frames(*app, 60 * 12);
+    EXPECT_FALSE(window_drawn(SETTINGS_FAILURE_WINDOW));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("failed to save preferences: "), 0u) << err;
+    EXPECT_EQ(err.find("failed to save preferences: ", 1), std::string::npos) << err;
+
+    // Writable again: the pending change reaches the file at the next try,
+    // without any further change.
+    unblock_folder();
+    run_app_frames(*app, static_cast<int>(60 * SETTINGS_RETRY_SECONDS) + 5);
+    EXPECT_NE(saved().find("\"theme\": \"dark\""), std::string::npos) << saved();
+    EXPECT_FALSE(app->settings_save.failure);
+
+    // A new failure is announced again; the next change is tried at once.
+    block_folder();
+    app->theme = "light";
+    run_app_frames(*app, 1);
+    EXPECT_TRUE(window_drawn(SETTINGS_FAILURE_WINDOW));
+    unblock_folder();
+    app->font = "Arial";
+    run_app_frames(*app, 1);
+    EXPECT_NE(saved().find("\"theme\": \"light\""), std::string::npos) << saved();
+    EXPECT_NE(saved().find("\"font\": \"Arial\""), std::string::npos) << saved();
+    run_app_frames(*app, 1);
+    EXPECT_FALSE(window_drawn(SETTINGS_FAILURE_WINDOW));
+}
+
+TEST_F(SettingsSave, AFailedFirstSaveIsNotForgottenEither) {
+    block_folder();
+    testing::internal::CaptureStderr();
+    auto app = start();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("failed to persist the migrated country"), std::string::npos) << err;
+    run_app_frames(*app, 1);
+    EXPECT_TRUE(window_drawn(SETTINGS_FAILURE_WINDOW));
+    unblock_folder();
+    run_app_frames(*app, static_cast<int>(60 * SETTINGS_RETRY_SECONDS) + 5);
+    EXPECT_EQ(saved(), FIRST_START_CONFIG);
+}
+
+TEST_F(SettingsSave, TheFileKeepsItsModeAndItsLink) {
+    auto app = start();
+    fs::permissions(home.config_file(), fs::perms::owner_read | fs::perms::owner_write);
+    app->licence.email = "ada@example.org";
+    run_app_frames(*app, 1);
+    EXPECT_NE(saved().find("ada@example.org"), std::string::npos);
+    EXPECT_EQ(fs::status(home.config_file()).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write)
+        << "a private settings file stays private";
+
+    // A settings file kept elsewhere behind a link: the link stays, its target
+    // gets the settings.
+    const fs::path real = home.path() / "dotfiles" / "korvane.json";
+    fs::create_directories(real.parent_path());
+    fs::rename(home.config_file(), real);
+    fs::create_symlink(real, home.config_file());
+    app->theme = "dark";
+    run_app_frames(*app, 1);
+    EXPECT_TRUE(fs::is_symlink(home.config_file()));
+    EXPECT_NE(read_all(real).find("\"theme\": \"dark\""), std::string::npos);
+    EXPECT_FALSE(app->settings_save.failure);
+
+    // A link that leads nowhere is neither replaced nor followed into a new file.
+    fs::remove(real);
+    app->theme = "light";
+    run_app_frames(*app, 1);
+    ASSERT_TRUE(app->settings_save.failure);
+    EXPECT_NE(app->settings_save.failure->find("is a link"), std::string::npos) << *app->settings_save.failure;
+    EXPECT_TRUE(fs::is_symlink(home.config_file()));
+    EXPECT_FALSE(fs::exists(real));
+}
+
+TEST_F(SettingsSave, TwoInstancesSavingAtOnceNeverSpliceTheFile) {
+    // Two versions of different lengths, so a file made of both shows.
+    Preferences a = parse_preferences(FIRST_START_CONFIG).value();
+    Preferences b = a;
+    a.licence.name = std::string(3000, 'a');
+    b.licence.name = std::string(100, 'b');
+    b.theme = "dark";
+    const std::string texts[] = {serialize_preferences(a), serialize_preferences(b)};
+    ASSERT_FALSE(save_config(a));
+
+    pid_t writers[2];
+    for (int i = 0; i < 2; ++i) {
+        writers[i] = start_child([&, i] {
+            for (int n = 0; n < 400; ++n) {
+                if (save_config(i == 0 ? a : b)) return 1;
+            }
+            return 0;
+        });
+    }
+    int reads = 0, spliced = 0;
+    int exit_codes[2] = {-2, -2};
+    while (exit_codes[0] == -2 || exit_codes[1] == -2) {
+        for (int i = 0; i < 2; ++i) {
+            int status = 0;
+            if (exit_codes[i] == -2 && ::waitpid(writers[i], &status, WNOHANG) == writers[i]) {
+                exit_codes[i] = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+        }
+        std::ifstream in(home.config_file(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        ++reads;
+        if (text.str() != texts[0] && text.str() != texts[1]) ++spliced;
+    }
+    EXPECT_EQ(exit_codes[0], 0) << "every save succeeded";
+    EXPECT_EQ(exit_codes[1], 0) << "every save succeeded";
+    EXPECT_GT(reads, 10);
+    EXPECT_EQ(spliced, 0) << "of " << reads << " reads";
+    // Every writer cleaned up after itself.
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder())) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"config.json"});
 }
 
 TEST(SettingsFile, FontSizeIsKeptSane) {

@@ -58,6 +58,11 @@ TEST(CalcDocExport, CsvCellsNeverStartAFormula) {
         {"-1e5", "-1e5"},
         {"-0,25", "\"-0,25\""},
         {"12", "12"},
+        // ';' is the cell separator where the decimal mark is a comma: quoted,
+        // the second half can never open as a formula of its own.
+        {"a;=1+1", "\"a;=1+1\""},
+        {"1;2", "\"1;2\""},
+        {"=a;b", "\"'=a;b\""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(csv_escape(in), out) << in;
 }

@@ -2,12 +2,21 @@
 // saving without replacing, the size cap and the listing order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+
+#include <sys/resource.h>
 #include <fstream>
 
 #include "documents/calc_folder.hpp"
+#include "documents/html_print.hpp"
+#include "platform/platform.hpp"
+#include "support/child_process.hpp"
 #include "support/harness.hpp"
 #include "core/settings.hpp"
+#include "core/text.hpp"
 
 namespace kova {
 namespace {
@@ -66,7 +75,10 @@ TEST(CalcDocFolder, ResolvesTheSettingThenDocumentsThenTheSettingsFolder) {
     fs::create_directories(h / "Documents");
     EXPECT_EQ(resolve_calc_dir("\u00A0\t"), h / "Documents" / "Korvane Assistant" / "Calculations");
     EXPECT_EQ(resolve_calc_dir("  /srv/calcs \n"), fs::path("/srv/calcs"));
-    EXPECT_EQ(resolve_calc_dir("relative dir"), fs::path("relative dir"));
+    // A relative setting is taken under the home folder, never under the
+    // folder the program happened to be started from.
+    EXPECT_EQ(resolve_calc_dir("relative dir"), h / "relative dir");
+    EXPECT_EQ(resolve_calc_dir("~/calcs"), h / "calcs");
 
     {
         // USERPROFILE wins over HOME, even when it holds no Documents folder.
@@ -105,8 +117,46 @@ TEST(CalcDocFolder, SanitizeKeepsNamesInsideTheirFolder) {
         {"x\u0085y\u009Fz", "xyz"},
         {"Überprüfung — Kabel", "Überprüfung — Kabel"},
         {". hidden .", "hidden"},
+        // Windows opens a device for these names, with any extension and case.
+        {"CON", "CON_"},
+        {"nul.report", "nul_.report"},
+        {"Com1", "Com1_"},
+        {"lpt9.kova", "lpt9_.kova"},
+        {"COM\u00B9", "COM\u00B9_"},
+        {"conin$", "conin$_"},
+        {"CONSOLE", "CONSOLE"},
+        {"COM10", "COM10"},
+        {"aux x", "aux x"},
+        // Bidirectional controls would show "invoice\u202Efdp.exe" as "invoiceexe.pdf".
+        {"invoice\u202Efdp.exe", "invoicefdp.exe"},
+        {"\u2066a\u2069\u202Ab\u202C", "ab"},
+        // Malformed UTF-8 never reaches the disk: a stray byte becomes U+FFFD,
+        // an encoded surrogate is dropped, an overlong "/" is still a "/".
+        {"a\xFF" "b", "a\uFFFD" "b"},
+        {"a\xED\xA0\x80" "b", "ab"},
+        {"..\xC0\xAF..\xC0\xAFx", "x"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(sanitize_file_name(in, "x"), out) << in;
+}
+
+TEST(CalcDocFolder, SanitizeCapsTheNameAtACharacter) {
+    const struct {
+        std::string text;
+        std::size_t want_bytes;
+    } cases[] = {
+        {std::string(300, 'a'), 200},
+        {std::string(199, 'a') + "\u00E9\u00E9", 199},               // "é" would straddle byte 200
+        {std::string(198, 'a') + "\U0001F50C", 198},                   // so would the four-byte plug
+        {std::string(199, 'a') + "." + std::string(50, 'b'), 199},     // the dot left at the end goes too
+        {"CON." + std::string(300, 'x'), 200},                          // the device rename stays within the cap
+    };
+    for (const auto& c : cases) {
+        const std::string name = sanitize_file_name(c.text, "x");
+        EXPECT_EQ(name.size(), c.want_bytes) << c.text;
+        EXPECT_TRUE(is_valid_utf8(name)) << c.text;
+        EXPECT_NE(name.back(), '.');
+    }
+    EXPECT_EQ(sanitize_file_name("CON." + std::string(300, 'x'), "x").substr(0, 5), "CON_.");
 }
 
 TEST(CalcDocFolder, StemIsTitleAndStamp) {
@@ -154,6 +204,114 @@ TEST(CalcDocFolder, SaveIntoAnUnusableFolderFails) {
     const auto saved = save_calc_doc(not_a_dir, doc_for("k", "T", ""));
     EXPECT_FALSE(saved);
     EXPECT_FALSE(saved.error.empty());
+}
+
+TEST(CalcDocFolder, PlantedLinksAreNeverWrittenThrough) {
+    ScratchHome home("calc_folder_links");
+    const fs::path dir = home.path() / "calcs";
+    const fs::path sub = dir / "wire_sizing";
+    fs::create_directories(sub);
+    const fs::path victim = home.path() / "victim.txt";
+    const fs::path elsewhere = home.path() / "created-elsewhere.txt";
+    write_text(victim, "keep");
+    const CalcDoc doc = doc_for("wire_sizing", "Wire Sizing", "2024-05-01 09:07");
+    const std::string stem = "Wire Sizing-20240501-0907";
+
+    // Links at every name a save could predict: the documents' own names
+    // (one leading to a file, one leading nowhere) and the temporary name an
+    // older version wrote through.
+    const std::vector<std::pair<std::string, fs::path>> planted = {
+        {stem + ".kova.json", victim},
+        {stem + "_2.kova.json", elsewhere},
+        {stem + "_3.kova.json.tmp", victim},
+        {stem + "_3.html", victim},
+    };
+    for (const auto& [name, target] : planted) fs::create_symlink(target, sub / name);
+
+    const auto saved = save_calc_doc(dir, doc);
+    ASSERT_TRUE(saved) << saved.error;
+    EXPECT_EQ(*saved.value, sub / (stem + "_3.kova.json"));
+    EXPECT_EQ(*read_calc_doc(*saved.value).value, doc);
+    // The print copy's name holds a link: refused with a message, not followed.
+    const auto copy = write_print_copy_beside(*saved.value, doc);
+    ASSERT_FALSE(copy);
+    EXPECT_NE(copy.error.find("is a link"), std::string::npos) << copy.error;
+
+    EXPECT_EQ(platform::read_file(victim, 100), "keep");
+    EXPECT_FALSE(fs::exists(elsewhere));
+    for (const auto& [name, target] : planted) {
+        EXPECT_TRUE(fs::is_symlink(sub / name)) << name;
+        EXPECT_EQ(fs::read_symlink(sub / name), target) << name;
+    }
+}
+
+TEST(CalcDocFolder, AFolderThatCannotBeWrittenSaysWhy) {
+    ScratchHome home("calc_folder_readonly");
+    const fs::path locked = home.path() / "locked";
+    fs::create_directories(locked / "wire_sizing");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(locked / "wire_sizing", fs::status(locked).permissions());
+    // The folder above is traversable for the unprivileged child.
+    fs::permissions(home.path(), fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+
+    const struct {
+        std::string calc_key;
+        std::string said;  // part of the message
+    } cases[] = {
+        // The calculator's sub-folder cannot be created: that error, not a
+        // later "No such file or directory".
+        {"voltage_drop", "cannot create the folder " + (locked / "voltage_drop").string() + " (the folder " +
+                             locked.string() + " is read-only"},
+        // The sub-folder is there but read-only.
+        {"wire_sizing", "the folder " + (locked / "wire_sizing").string() + " is read-only"},
+    };
+    for (const auto& c : cases) {
+        const int result = run_unprivileged([&] {
+            const auto saved = save_calc_doc(locked, doc_for(c.calc_key, "T", ""));
+            if (saved) return 1;
+            if (saved.error.find(c.said) == std::string::npos) {
+                std::fprintf(stderr, "%s\n", saved.error.c_str());
+                return 2;
+            }
+            return 0;
+        });
+        EXPECT_EQ(result, 0) << c.calc_key;
+    }
+    // A sub-folder blocked by a plain file names the failed creation too.
+    fs::create_directories(home.path() / "calcs2");
+    write_text(home.path() / "calcs2" / "k", "x");
+    const auto blocked = save_calc_doc(home.path() / "calcs2", doc_for("k", "T", ""));
+    ASSERT_FALSE(blocked);
+    EXPECT_NE(blocked.error.find("cannot create the folder"), std::string::npos) << blocked.error;
+}
+
+TEST(AtomicWrite, AFailedWriteKeepsTheOldFileAndLeaksNothing) {
+    ScratchHome home("atomic_write_fault");
+    const fs::path file = home.path() / "doc.kova.json";
+    write_text(file, "old");
+    // In a child with a file-size limit every write runs out of room half
+    // way, as on a full disk.
+    const int result = run_in_child([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, 1024};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+        const auto open_files = [] {
+            return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+        };
+        const auto before = open_files();
+        for (int i = 0; i < 50; ++i) {
+            if (!platform::write_file_atomic(file, std::string(4096, 'x'))) return 11;
+        }
+        if (open_files() != before) return 12;
+        if (platform::read_file(file, 100) != "old") return 13;
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(home.path())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"appdata", "doc.kova.json", "home"})) << "no temporary left behind";
 }
 
 TEST(CalcDocFolder, ReadRefusesWhatIsNotASavedCalculation) {

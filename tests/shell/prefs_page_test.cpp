@@ -107,6 +107,54 @@ TEST_F(PrefsPage, FolderThatCannotBeCreatedKeepsTheOldSetting) {
     EXPECT_EQ(file_text(home.config_file()), saved);
 }
 
+TEST_F(PrefsPage, OnlyAFullFolderPathIsTaken) {
+    const fs::path home_dir = home.path() / "home";
+    type_folder((home_dir / "calcs").string());
+    ASSERT_EQ(calc_dir_get(), (home_dir / "calcs").string());
+    const std::string saved = file_text(home.config_file());
+
+    // A relative path would land under whatever folder the program was
+    // started from: refused, and the field says what it needs.
+    for (const char* typed : {"abc", "./abc", "..", "~other/calcs"}) {
+        type_folder(typed);
+        EXPECT_EQ(calc_dir_get(), (home_dir / "calcs").string()) << typed;
+        const auto error = app->widget_memory.text(PREFS_CALC_DIR_ERROR);
+        ASSERT_TRUE(error) << typed;
+        EXPECT_NE(error->find("full path"), std::string::npos) << *error;
+        EXPECT_FALSE(fs::exists(fs::current_path() / "abc"));
+        EXPECT_EQ(file_text(home.config_file()), saved);
+    }
+    // "~" stands for the home folder and is stored expanded.
+    type_folder("~/field calcs");
+    EXPECT_EQ(calc_dir_get(), (home_dir / "field calcs").string());
+    EXPECT_TRUE(fs::is_directory(home_dir / "field calcs"));
+    EXPECT_FALSE(app->widget_memory.text(PREFS_CALC_DIR_ERROR));
+}
+
+TEST_F(PrefsPage, AFolderWhoseNameIsNotUtf8IsRefusedInTheBrowser) {
+    const fs::path base = home.path() / "home" / "browse";
+    fs::create_directories(base / "\xE9t\xE9");  // a Latin-1 name, as older systems write them
+    calc_dir_set(base.string());
+    run_app_frames(*app, 1);
+    const std::string saved = file_text(home.config_file());
+
+    activate(PAGE_AREA, {"Browse..."});
+    const std::string window = "Choose the calculations folder" + std::string(PREFS_BROWSE_WINDOW);
+    activate(window + "/" + PREFS_BROWSE_LIST, {"\U0001F4C1 \uFFFDt\uFFFD"});
+    activate(window, {"Use this folder"});
+    EXPECT_EQ(calc_dir_get(), base.string());
+    EXPECT_EQ(app->widget_memory.flag(PREFS_BROWSE), true) << "the browser stays open with the reason";
+    const auto error = app->widget_memory.text(PREFS_CALC_DIR_ERROR);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("not valid UTF-8"), std::string::npos) << *error;
+    EXPECT_EQ(file_text(home.config_file()), saved);
+
+    // The next start reads the whole file.
+    std::vector<std::string> dropped;
+    ASSERT_TRUE(parse_preferences(file_text(home.config_file()), &dropped));
+    EXPECT_TRUE(dropped.empty());
+}
+
 TEST_F(PrefsPage, FolderBrowserPicksASubfolder) {
     const fs::path base = home.path() / "home" / "browse";
     for (const char* name : {"beta", "Alpha", "alpha2", ".hidden", "$recycle"}) fs::create_directories(base / name);

@@ -3,8 +3,27 @@
 
 #include "ui/shell/appearance.hpp"
 #include "ui/shell/shell.hpp"
+#include "ui/shell/widgets.hpp"
 
 namespace kova {
+namespace {
+
+void draw_settings_failure(SettingsSaveState& state) {
+    if (!state.failure || !state.notice_open) return;
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos(ImVec2(vp->WorkPos.x + vp->WorkSize.x * 0.5f, vp->WorkPos.y + vp->WorkSize.y * 0.5f),
+                            ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
+    ImGui::SetNextWindowSize(ImVec2(460.0f, 0.0f), ImGuiCond_Appearing);
+    ImGui::Begin(SETTINGS_FAILURE_WINDOW, &state.notice_open, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
+    ImGui::PushTextWrapPos(0.0f);
+    label_text(settings_failure_text(*state.failure));
+    ImGui::PopTextWrapPos();
+    vertical_space(6.0f);
+    if (ImGui::Button("OK")) state.notice_open = false;
+    ImGui::End();
+}
+
+}  // namespace
 
 void app_update(App& app) {
     draw_frame(app);
@@ -38,11 +57,19 @@ void app_update(App& app) {
     }
 
     // Settings are written when, and only when, something persisted changed.
+    // A failed write stays pending and is tried again (next change, or after a
+    // pause); the window tells of each failure once.
     Preferences snapshot = settings_snapshot(app);
-    if (!preferences_equal(app.last_written, snapshot)) {
-        if (auto err = save_config(snapshot)) std::cerr << "failed to save preferences: " << *err << '\n';
-        app.last_written = std::move(snapshot);
+    if (preferences_equal(app.last_written, snapshot)) {
+        clear_settings_failure(app.settings_save);
+    } else if (const double now = ImGui::GetTime(); settings_save_due(app.settings_save, snapshot, now)) {
+        const auto err = save_config(snapshot);
+        if (note_settings_save(app.settings_save, snapshot, err, now)) {
+            std::cerr << "failed to save preferences: " << *err << '\n';
+        }
+        if (!err) app.last_written = std::move(snapshot);
     }
+    draw_settings_failure(app.settings_save);
 }
 
 }  // namespace kova

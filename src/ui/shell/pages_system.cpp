@@ -125,14 +125,18 @@ std::vector<std::string> telemetry_optin_lines() {
 }
 
 std::optional<std::string> commit_calc_dir_text(std::string_view typed) {
-    const std::string_view folder = trim_unicode(typed);
-    if (!folder.empty()) {
-        if (auto err = platform::create_folder(fs::path(std::string(folder)))) {
+    const CalcDirSetting setting = calc_dir_from_text(typed);
+    const std::string current = path_text(resolve_calc_dir(calc_dir_get()));
+    if (!setting.error.empty()) {
+        return fill_positional("{} The calculations folder stays {}.", {setting.error, current});
+    }
+    if (!setting.value.empty()) {
+        if (auto err = platform::create_folder(path_from_utf8(setting.value))) {
             return fill_positional("This folder cannot be created ({}). The calculations folder stays {}.",
-                                   {*err, resolve_calc_dir(calc_dir_get()).string()});
+                                   {*err, current});
         }
     }
-    calc_dir_set(folder);
+    calc_dir_set(setting.value);
     return std::nullopt;
 }
 
@@ -250,7 +254,7 @@ void footer_section(App& app) {
     weak_label("Changing this takes effect on the next launch of the application.");
 }
 
-FolderBrowser calc_folder_browser(const App& app) {
+FolderBrowser calc_folder_browser(const App& app, Ui& ui) {
     return {PREFS_BROWSE,
             PREFS_BROWSE_PATH,
             t(app, "s178.prefs_browse_title", "Choose the calculations folder"),
@@ -263,7 +267,9 @@ FolderBrowser calc_folder_browser(const App& app) {
             },
             t(app, "s178.prefs_no_subfolders",
               "No sub-folders here. Pick this folder and the app creates one per calculator."),
-            {}};
+            [&ui] {
+                if (const auto error = ui.memory.text(PREFS_CALC_DIR_ERROR)) error_note(*error, true);
+            }};
 }
 
 void calc_folder_section(const App& app, Ui& ui) {
@@ -289,7 +295,8 @@ void calc_folder_section(const App& app, Ui& ui) {
 
     ImGui::SameLine();
     if (ImGui::Button("Browse...")) {
-        open_folder_browser(ui, calc_folder_browser(app), resolve_calc_dir(calc_dir_get()));
+        ui.memory.remove(PREFS_CALC_DIR_ERROR);
+        open_folder_browser(ui, calc_folder_browser(app, ui), resolve_calc_dir(calc_dir_get()));
     }
     hover_text("Pick the calculations folder in the app, no typing");
     ImGui::SameLine();
@@ -307,9 +314,17 @@ void calc_folder_section(const App& app, Ui& ui) {
 }
 
 void folder_browser_section(App& app, Ui& ui) {
-    if (auto chosen = folder_browser(app, ui, calc_folder_browser(app))) {
-        calc_dir_set(chosen->string());
-        ui.memory.remove(PREFS_CALC_DIR_ERROR);
+    if (auto chosen = folder_browser(app, ui, calc_folder_browser(app, ui))) {
+        // A folder whose name the settings file cannot hold is refused: the
+        // browser opens again on it, with the reason.
+        const CalcDirSetting setting = calc_dir_from_folder(*chosen);
+        if (setting.error.empty()) {
+            calc_dir_set(setting.value);
+            ui.memory.remove(PREFS_CALC_DIR_ERROR);
+        } else {
+            ui.memory.set_text(PREFS_CALC_DIR_ERROR, setting.error);
+            open_folder_browser(ui, calc_folder_browser(app, ui), *chosen);
+        }
     }
 }
 

@@ -12,6 +12,8 @@ namespace kova {
 // One frame of the application: draws everything, then applies theme and
 // fonts and writes the settings when something persisted changed.
 void app_update(App& app);
+// The window that tells of a failed settings save (once per failure).
+inline constexpr const char* SETTINGS_FAILURE_WINDOW = "Settings not saved";
 
 // Lays out the window: top bar, footer, navigation, central panel, windows.
 void draw_frame(App& app);

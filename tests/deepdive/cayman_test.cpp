@@ -261,7 +261,7 @@ TEST(CaymanTexts, ServiceTextAndFill) {
     };
     for (const Case c : {Case{"0", 0}, Case{"1", 1}, Case{"2", 2}, Case{"+1", 1}, Case{"7", 2}, Case{"x", 0},
                          Case{"", 0}, Case{"-1", 0}, Case{"1.5", 0}, Case{"99999999999999999999999", 2}}) {
-        EXPECT_EQ(ky_service_index(c.text), c.index) << c.text;
+        EXPECT_EQ(stored_index(c.text, 2), c.index) << c.text;
     }
     // Every Cayman text is keyed: a translator that marks them marks every line.
     const Translator marked = [](std::string_view, std::string_view en) { return "<<" + std::string(en) + ">>"; };

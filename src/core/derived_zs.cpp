@@ -12,6 +12,18 @@ const std::array<DerivedZsRow, 12> DERIVED_ZS_230{{
     {"32 A type B", 32, 160, 1.15},  {"32 A type C", 32, 320, 0.58}, {"32 A type D", 32, 640, 0.29},
 }};
 
+// 192 / Ia: every row is exact at two decimals.
+const std::array<DerivedZsRow, 12> DERIVED_ZS_240{{
+    {"10 A type B", 10, 50, 3.84},   {"10 A type C", 10, 100, 1.92}, {"10 A type D", 10, 200, 0.96},
+    {"16 A type B", 16, 80, 2.40},   {"16 A type C", 16, 160, 1.20}, {"16 A type D", 16, 320, 0.60},
+    {"20 A type B", 20, 100, 1.92},  {"20 A type C", 20, 200, 0.96}, {"20 A type D", 20, 400, 0.48},
+    {"32 A type B", 32, 160, 1.20},  {"32 A type C", 32, 320, 0.60}, {"32 A type D", 32, 640, 0.30},
+}};
+
+const std::array<DerivedZsRow, 12>& derived_zs_rows(DerivedZsVoltage v) {
+    return v == DerivedZsVoltage::V240 ? DERIVED_ZS_240 : DERIVED_ZS_230;
+}
+
 namespace {
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -46,7 +58,7 @@ std::optional<char> curve_letter(std::string_view text) {
 
 }  // namespace
 
-std::optional<double> derived_zs_max_230(double rating_a, std::string_view curve) {
+std::optional<double> derived_zs_max(DerivedZsVoltage v, double rating_a, std::string_view curve) {
     if (!(rating_a > 0.0) || curve.empty()) return std::nullopt;
     double k;
     switch (lower(curve[0])) {
@@ -55,7 +67,7 @@ std::optional<double> derived_zs_max_230(double rating_a, std::string_view curve
         case 'd': k = 20.0; break;
         default: return std::nullopt;
     }
-    return zs_max_ohm(DERIVED_ZS_BASIS, 230.0, rating_a * k);
+    return zs_max_ohm(DERIVED_ZS_BASIS, derived_zs_u0(v), rating_a * k);
 }
 
 std::string_view zs_basis_label(ZsBasis basis) {
@@ -67,11 +79,11 @@ std::string_view zs_basis_label(ZsBasis basis) {
     return {};
 }
 
-std::optional<double> lookup_derived_zs(std::string_view curve, double rating_a) {
+std::optional<double> lookup_derived_zs(std::string_view curve, double rating_a, DerivedZsVoltage v) {
     const auto letter = curve_letter(curve);
     if (!letter || !std::isfinite(rating_a)) return std::nullopt;
     const std::string search = std::string("type ") + *letter;
-    for (const auto& row : DERIVED_ZS_230) {
+    for (const auto& row : derived_zs_rows(v)) {
         if (std::fabs(row.rating_a - rating_a) < 0.5) {
             std::string label(row.label);
             for (char& c : label) c = lower(c);

@@ -42,7 +42,7 @@ constexpr double zs_max_ohm(ZsBasis basis, double u0_v, double trip_current_a) {
 // The basis in words, for the line that shows a ceiling ("Cmin 0.95 × U0 / Ia").
 std::string_view zs_basis_label(ZsBasis basis);
 
-// The basis of DERIVED_ZS_230, derived_zs_max_230 and lookup_derived_zs.
+// The basis of the DERIVED_ZS tables, derived_zs_max_230/240 and lookup_derived_zs.
 inline constexpr ZsBasis DERIVED_ZS_BASIS = ZsBasis::Derived;
 
 struct DerivedZsRow {
@@ -52,12 +52,28 @@ struct DerivedZsRow {
     double zs_max_ohm;  // rounded to two decimals, halves up
 };
 
+// 10, 16, 20 and 32 A, each as curve B, C, D, derived at U0 = 230 V and 240 V.
 extern const std::array<DerivedZsRow, 12> DERIVED_ZS_230;
+extern const std::array<DerivedZsRow, 12> DERIVED_ZS_240;
 
-// Unrounded 0.8 × 230 / (k × In); the curve is the first character of the text.
-std::optional<double> derived_zs_max_230(double rating_a, std::string_view curve);
+// The derivation voltages that have a table: 230 V (the AS/NZS and IEC
+// nominal) and 240 V (where a code derives at the published 240 V supply).
+enum class DerivedZsVoltage : std::uint8_t { V230, V240 };
+constexpr double derived_zs_u0(DerivedZsVoltage v) { return v == DerivedZsVoltage::V240 ? 240.0 : 230.0; }
+const std::array<DerivedZsRow, 12>& derived_zs_rows(DerivedZsVoltage v);
+
+// Unrounded 0.8 × U0 / (k × In); the curve is the first character of the
+// text. None for a rating of 0 or less, not a number, or no B/C/D first.
+std::optional<double> derived_zs_max(DerivedZsVoltage v, double rating_a, std::string_view curve);
+inline std::optional<double> derived_zs_max_230(double rating_a, std::string_view curve) {
+    return derived_zs_max(DerivedZsVoltage::V230, rating_a, curve);
+}
+inline std::optional<double> derived_zs_max_240(double rating_a, std::string_view curve) {
+    return derived_zs_max(DerivedZsVoltage::V240, rating_a, curve);
+}
 // The tabulated value for a curve named in the text ("C", "Type D", "curve D")
-// and a rating within 0.5 A of a table row.
-std::optional<double> lookup_derived_zs(std::string_view curve, double rating_a);
+// and a rating within 0.5 A of a table row; the 230 V table unless told.
+std::optional<double> lookup_derived_zs(std::string_view curve, double rating_a,
+                                        DerivedZsVoltage v = DerivedZsVoltage::V230);
 
 }  // namespace kova

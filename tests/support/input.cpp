@@ -78,6 +78,15 @@ ImGuiID widget_id(std::string_view window, std::initializer_list<IdPart> path) {
     return id;
 }
 
+bool item_open(std::string_view window, std::initializer_list<IdPart> path) {
+    ImGuiWindow* w = find_window(window);
+    return w != nullptr && w->StateStorage.GetInt(widget_id(window, path), 0) != 0;
+}
+
+void set_item_open(std::string_view window, std::initializer_list<IdPart> path, bool open) {
+    if (ImGuiWindow* w = find_window(window)) w->StateStorage.SetInt(widget_id(window, path), open ? 1 : 0);
+}
+
 bool window_drawn(std::string_view window) {
     ImGuiWindow* w = find_window(window);
     return w != nullptr && w->Active;

@@ -41,6 +41,11 @@ void run_frame_with_text(App& app, std::string_view text);
 // pushed on the way to it, the widget's own label last.
 using IdPart = std::variant<std::string_view, int>;
 ImGuiID widget_id(std::string_view window, std::initializer_list<IdPart> path);
+// Whether a collapsible item (tree node, collapsing header) is open, as the
+// window's state storage holds it.
+bool item_open(std::string_view window, std::initializer_list<IdPart> path);
+// Opens or closes it as a click would (a click cannot reach an item scrolled out of view).
+void set_item_open(std::string_view window, std::initializer_list<IdPart> path, bool open);
 // Whether a window of that name (as for widget_id) was drawn in the last frame.
 bool window_drawn(std::string_view window);
 

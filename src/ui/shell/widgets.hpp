@@ -55,6 +55,25 @@ double id_number_field(App& app, Ui& ui, std::string_view id, double default_val
 
 void error_note(std::string_view text, bool show);
 
+// The text boxes a page drew in this frame, in drawing order: the toolkit id
+// and the label beside it (empty for a box without one). The dispatcher
+// empties the list before the page; every shared field adds itself, so the
+// harness can type into each field of any page.
+struct DrawnField {
+    unsigned id = 0;
+    std::string label;
+    bool keeps_typed_text = true;  // false: rebuilt from a stored value once left
+    float label_right = 0.0f;      // screen x where a label beside the box ends (0: none)
+    float box_left = 0.0f;         // screen x where the box begins
+    bool number = true;            // false: free text (a name, a description)
+};
+const std::vector<DrawnField>& drawn_fields();
+void clear_drawn_fields();
+// Marks the text box just drawn as free text, not a number.
+void mark_drawn_field_as_text();
+// Adds the text box just drawn.
+void note_drawn_field(std::string_view label, bool keeps_typed_text = true, float label_right = 0.0f);
+
 // One clickable navigation or menu row; true when clicked.
 bool nav_item(bool selected, std::optional<std::string_view> flag_country, std::optional<std::string_view> icon,
               std::string_view label, std::optional<std::string_view> tooltip);

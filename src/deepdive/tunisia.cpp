@@ -156,44 +156,65 @@ CableCard tn_check_card(const TnInputs& in) {
     CableCard c;
     c.title = std::string(CHECK_TITLE);
     c.note = std::string(CHECK_NOTE);
-    bool judged = false, all_pass = true;
-    // The capacity only says which connection art. 2 asks for: it never fails the card.
-    if (in.capacity_kwp && *in.capacity_kwp > 0) {
+    // A figure that cannot be a reading (text that is no number, a capacity of
+    // 0 kWp or less, a power factor outside 0 to 1, a negative drop) gets its
+    // message, and the card then gives no verdict at all: a pass beside it would
+    // read as if every figure entered had been checked.
+    bool entered = false, bad = in.unreadable, all_pass = true;
+    if (in.capacity_kwp) {
         const double p = *in.capacity_kwp;
-        c.lines.push_back(
-            {fill_braces(p >= 6 ? "{} kWp is at or above the 6 kWc threshold, so the connection must be THREE-PHASE "
-                                  "(arr\u00eat\u00e9 of 9 February 2017, art. 2). Anything below 6 kWc may be "
-                                  "single-phase."
-                                : "{} kWp is below the 6 kWc threshold: a single-phase connection is permitted by art. "
-                                  "2 of the arr\u00eat\u00e9 of 9 February 2017. Confirm it with STEG before ordering "
-                                  "single-phase gear, because the network connection is theirs.",
-                         {fmt_num(p, 1)}),
-             true});
-        judged = true;
-    }
-    if (in.power_factor) {
-        const RuleOutcome pf = tn_power_factor_check(*in.power_factor);
-        c.lines.push_back({pf.message, true});
-        // A power factor outside 0 to 1 is no reading: it gets its message and no verdict.
-        if (*in.power_factor >= 0 && *in.power_factor <= 1) {
-            judged = true;
-            all_pass = all_pass && pf.passed;
+        entered = true;
+        if (!(p > 0)) {
+            bad = true;
+            c.lines.push_back({"Enter the installed PV capacity as a number of kWp above 0.", true});
+        } else {
+            // The capacity only says which connection art. 2 asks for: it never fails the card.
+            c.lines.push_back(
+                {fill_braces(p >= 6 ? "{} kWp is at or above the 6 kWc threshold, so the connection must be "
+                                      "THREE-PHASE (arr\u00eat\u00e9 of 9 February 2017, art. 2). Anything below 6 "
+                                      "kWc may be single-phase."
+                                    : "{} kWp is below the 6 kWc threshold: a single-phase connection is permitted by "
+                                      "art. 2 of the arr\u00eat\u00e9 of 9 February 2017. Confirm it with STEG before "
+                                      "ordering single-phase gear, because the network connection is theirs.",
+                             {fmt_num(p, 1)}),
+                 true});
         }
     }
-    if (in.drop_pct && *in.drop_pct >= 0) {
-        const double d = *in.drop_pct;
-        const bool within = within_limit(d, 3.0);
-        c.lines.push_back(
-            {within ? fill_braces("{} % a.c. drop is within STEG's 3 % PV injection limit{}.",
-                                  {fmt_num(d, 2), within_limit(d, 1.0) ? " and inside the 1 % recommendation" : ""})
-                    : fill_braces("{} % a.c. drop exceeds STEG's 3 % PV injection limit between the inverter terminals "
-                                  "and the service breaker; size the cable up.",
-                                  {fmt_num(d, 2)}),
-             true});
-        judged = true;
-        all_pass = all_pass && within;
+    if (in.power_factor) {
+        const double f = *in.power_factor;
+        const RuleOutcome pf = tn_power_factor_check(f);
+        c.lines.push_back({pf.message, true});
+        entered = true;
+        if (f >= 0 && f <= 1) {
+            all_pass = all_pass && pf.passed;
+        } else {
+            bad = true;
+        }
     }
-    if (!judged) {
+    if (in.drop_pct) {
+        const double d = *in.drop_pct;
+        entered = true;
+        if (!(d >= 0)) {
+            bad = true;
+            c.lines.push_back({"Enter the measured a.c. voltage drop as a percentage of 0 or more.", true});
+        } else {
+            const bool within = within_limit(d, 3.0);
+            c.lines.push_back(
+                {within ? fill_braces("{} % a.c. drop is within STEG's 3 % PV injection limit{}.",
+                                      {fmt_num(d, 2), within_limit(d, 1.0) ? " and inside the 1 % recommendation" : ""})
+                        : fill_braces("{} % a.c. drop exceeds STEG's 3 % PV injection limit between the inverter "
+                                      "terminals and the service breaker; size the cable up.",
+                                      {fmt_num(d, 2)}),
+                 true});
+            all_pass = all_pass && within;
+        }
+    }
+    if (bad) {
+        c.headline = "Not judged \u2014 a figure entered here is not a usable number";
+        c.verdict = {CardOutcome::Info,
+                     "Each figure must be a plain number: a PV capacity above 0 kWp, a power factor between 0 and 1, "
+                     "and a voltage drop of 0 % or more. Correct or clear the figure and the card judges again."};
+    } else if (!entered) {
         c.headline = "Awaiting a PV size, a power factor or a measured voltage drop";
         c.verdict = {CardOutcome::Info,
                      "Enter any of the three: the installed PV capacity (kWp) to read the three-phase threshold, the "

@@ -24,6 +24,8 @@ RuleOutcome tn_power_factor_check(double power_factor);
 
 struct TnInputs {
     std::optional<double> capacity_kwp, power_factor, drop_pct;
+    // A field holds text that is not a number: the card then judges nothing.
+    bool unreadable = false;
 };
 
 std::string tn_subtitle();

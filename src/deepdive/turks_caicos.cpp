@@ -215,8 +215,14 @@ TcDropResult tc_drop_result(const TcDropInputs& in) {
         return {"Awaiting a design current and a cable mV/A/m: enter both as positive numbers to check the drop.",
                 std::nullopt, ""};
     }
-    const TwoLimbDrop d =
-        two_limb_drop(s.volts, s.three_phase, current, positive(in.feeder_m), positive(in.branch_m), mv);
+    // A run of 0 m is a real answer (no feeder); a length that is no number or
+    // negative is not, and would show an unread run as no drop at all.
+    const auto length_ok = [](std::optional<double> v) { return v && *v >= 0; };
+    if (!length_ok(in.feeder_m) || !length_ok(in.branch_m)) {
+        return {"Awaiting both one-way lengths: enter each as a number of metres, 0 or more, to check the drop.",
+                std::nullopt, ""};
+    }
+    const TwoLimbDrop d = two_limb_drop(s.volts, s.three_phase, current, *in.feeder_m, *in.branch_m, mv);
     const double pt = d.total_v() / s.volts * 100.0, pb = d.branch_pct;
     TcDropResult r;
     r.line = fill_precision_braces("Feeder {:.2} V, branch {:.2} V, total {:.2} V = {:.2} % of {} V (branch {:.2} %)",

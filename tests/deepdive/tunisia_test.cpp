@@ -14,6 +14,7 @@ constexpr std::string_view CHECK = "Tunisia country check \u2014 photovoltaic an
 constexpr std::string_view PASS_HEAD = "Pass \u2014 the country rules entered here are met";
 constexpr std::string_view CHECK_HEAD = "Check \u2014 at least one figure is outside the Tunisian rule";
 constexpr std::string_view AWAIT_HEAD = "Awaiting a PV size, a power factor or a measured voltage drop";
+constexpr std::string_view NOT_JUDGED = "Not judged \u2014 a figure entered here is not a usable number";
 
 class TunisiaPage : public DeepDivePage {
 protected:
@@ -69,16 +70,16 @@ TEST_F(TunisiaPage, FiguresAgainstTheTunisianRules) {
         {"", "0.70", "", CHECK_HEAD, {"cos phi 0.70 is below the STEG band of 0.80 to 0.90"}},
         {"", "0.6", "", CHECK_HEAD, {"cos phi 0.60 is below the STEG band of 0.80 to 0.90"}},
         {"", "0.59", "", CHECK_HEAD, {"cos phi 0.59 is below the 0.60 floor at which STEG may refuse supply"}},
-        // A power factor outside 0 to 1 is no reading: its message, and nothing judged.
-        {"", "1.2", "", AWAIT_HEAD, {"Enter a power factor between 0 and 1."}},
-        {"", "-0.5", "", AWAIT_HEAD, {"Enter a power factor between 0 and 1."}},
+        // A figure that cannot be a reading: its message, and no verdict for the card.
+        {"", "1.2", "", NOT_JUDGED, {"Enter a power factor between 0 and 1."}},
+        {"", "-0.5", "", NOT_JUDGED, {"Enter a power factor between 0 and 1."}},
         {"", "", "3", PASS_HEAD, {"3 % a.c. drop is within STEG's 3 % PV injection limit."}},
         {"", "", "1", PASS_HEAD,
          {"1 % a.c. drop is within STEG's 3 % PV injection limit and inside the 1 % recommendation."}},
         {"", "", "3.01", CHECK_HEAD,
          {"3.01 % a.c. drop exceeds STEG's 3 % PV injection limit between the inverter terminals and the service "
           "breaker; size the cable up."}},
-        {"", "", "-1", AWAIT_HEAD, {}},
+        {"", "", "-1", NOT_JUDGED, {"Enter the measured a.c. voltage drop as a percentage of 0 or more."}},
         {"", "0.95", "2.5", PASS_HEAD, {"cos phi 0.95", "2.5 % a.c. drop is within"}},
         {"", "0.95", "3.5", CHECK_HEAD, {"cos phi 0.95", "3.5 % a.c. drop exceeds"}},
         {"6", "", "", PASS_HEAD,
@@ -86,9 +87,12 @@ TEST_F(TunisiaPage, FiguresAgainstTheTunisianRules) {
           "February 2017, art. 2)."}},
         {"5.95", "", "", PASS_HEAD, {"6 kWp is below the 6 kWc threshold: a single-phase connection is permitted"}},
         {"5", "", "", PASS_HEAD, {"5 kWp is below the 6 kWc threshold"}},
-        {"0", "", "", AWAIT_HEAD, {}},
-        {"6", "1.2", "3.01", CHECK_HEAD, {"6 kWp", "Enter a power factor", "3.01 % a.c. drop exceeds"}},
-        {"abc", "1e400", "nan", AWAIT_HEAD, {}},
+        {"0", "", "", NOT_JUDGED, {"Enter the installed PV capacity as a number of kWp above 0."}},
+        {"6", "1.2", "3.01", NOT_JUDGED, {"6 kWp", "Enter a power factor", "3.01 % a.c. drop exceeds"}},
+        // Text that is no number takes no line, but no figure beside it passes.
+        {"", "abc", "2.5", NOT_JUDGED, {"2.5 % a.c. drop is within"}},
+        {"6", "0.95", "1e400", NOT_JUDGED, {"6 kWp", "cos phi 0.95"}},
+        {"abc", "1e400", "nan", NOT_JUDGED, {}},
     };
     for (const Case& c : cases) {
         const CardRecord& card = check(c.p, c.f, c.d);

@@ -1,9 +1,11 @@
 // The Turks and Caicos deep-dive page: the two panels' results as the user
 // reads them, their fields coming back to their defaults, and the cards.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "deepdive/turks_caicos.hpp"
+#include "ui/shell/appearance.hpp"
 #include "deepdive_test_support.hpp"
 
 namespace kova {
@@ -21,8 +23,10 @@ TEST(TurksCaicosPanels, VoltageDropAgainstTheInformationalBand) {
         {0, 48, 72, 10, 5, "Feeder 4.80 V, branch 7.20 V, total 12.00 V = 5.00 % of 240 V (branch 3.00 %)", true},
         {0, 48, 72.1, 10, 5, "Feeder 4.80 V, branch 7.21 V", false},
         {2, 20, 15, 32, 7.7, "Feeder 8.54 V, branch 6.40 V, total 14.94 V = 3.11 % of 480 V (branch 1.33 %)", true},
-        {0, std::nullopt, 15, 32, 7.7, "Feeder 0.00 V, branch 7.39 V", false},  // a length that is no number is 0 m
-        {0, -5, 15, 32, 7.7, "Feeder 0.00 V, branch 7.39 V", false},
+        {0, 0, 15, 32, 7.7, "Feeder 0.00 V, branch 7.39 V, total 7.39 V = 3.08 % of 240 V (branch 3.08 %)", false},
+        // A length that is no number, or negative, is not a run of 0 m.
+        {0, std::nullopt, 15, 32, 7.7, "Awaiting both one-way lengths", std::nullopt},
+        {0, 20, -5, 32, 7.7, "Awaiting both one-way lengths", std::nullopt},
     };
     for (const Case& c : cases) {
         const TcDropResult r = tc_drop_result({c.service, c.fl, c.bl, c.i, c.m});
@@ -72,7 +76,56 @@ TEST(TurksCaicosPanels, EarthAtTheService) {
 class TurksCaicosPage : public DeepDivePage {
 protected:
     PageRun page() { return run(Page::tc_check); }
+    // Every text the page drew in one frame, panels included.
+    std::vector<std::string> screen() {
+        std::vector<std::string> shown;
+        set_shown_text_sink(&shown);
+        run(Page::tc_check);
+        set_shown_text_sink(nullptr);
+        return shown;
+    }
 };
+
+bool shows(const std::vector<std::string>& screen, std::string_view start) {
+    return std::any_of(screen.begin(), screen.end(), [&](const std::string& s) { return s.starts_with(start); });
+}
+
+// The panels draw their results as labels, not cards: what the user reads.
+TEST_F(TurksCaicosPage, PanelsShowWhatTheFieldsHold) {
+    struct Case {
+        std::string_view id, text;
+        std::vector<std::string_view> shown, hidden;
+    };
+    const Case cases[] = {
+        {"", "",
+         {"Feeder 9.86 V, branch 7.39 V, total 17.25 V = 7.19 % of 240 V (branch 3.08 %)",
+          "Outside the NEC informational band of 3 % branch and 5 % total - advisory only, this is not a code "
+          "violation in TCI.",
+          "PASS: 18.0 ohm is at or below the 25 ohm the utility requires."},
+         {"Inside the NEC"}},
+        {"tc_vd_i", "abc", {"Awaiting a design current and a cable mV/A/m"}, {"Feeder ", "Inside the NEC", "Outside the NEC"}},
+        {"tc_vd_r", "0", {"Awaiting a design current and a cable mV/A/m"}, {"Feeder ", "Inside the NEC"}},
+        {"tc_vd_fl", "abc", {"Awaiting both one-way lengths"}, {"Feeder ", "Inside the NEC"}},
+        {"tc_vd_s", "7", {"Feeder 8.54 V, branch 6.40 V, total 14.94 V = 3.11 % of 480 V (branch 1.33 %)",
+                          "Inside the NEC informational band of 3 % branch and 5 % total."}, {}},
+        {"tc_vd_s", "x", {"Feeder 9.86 V, branch 7.39 V, total 17.25 V = 7.19 % of 240 V"}, {}},
+        {"tc_earth_r", "25.01",
+         {"ABOVE the 25 ohm figure: add the supplemental electrode required by NEC 250.53(A)(2) and re-measure."},
+         {"PASS:"}},
+        {"tc_earth_r", "0", {}, {"PASS:", "ABOVE"}},
+        {"tc_earth_r", "abc", {}, {"PASS:", "ABOVE"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (!c.id.empty()) set(c.id, c.text);
+        const std::vector<std::string> s = screen();
+        for (std::string_view want : c.shown) EXPECT_TRUE(shows(s, want)) << c.id << "=" << c.text << ": " << want;
+        for (std::string_view not_want : c.hidden) {
+            EXPECT_FALSE(shows(s, not_want)) << c.id << "=" << c.text << ": " << not_want;
+        }
+        for (const std::string& t : s) EXPECT_FALSE(shows_non_number(t)) << t;
+    }
+}
 
 TEST_F(TurksCaicosPage, CardsInputsAndDefaults) {
     PageRun r = page();

@@ -14,6 +14,8 @@ void page_tn_check(App& app, Ui& ui) {
     in.power_factor = memory_number_field(ui, "Power factor at the connection", tn::PF_ID, "cos phi");
     in.drop_pct =
         memory_number_field(ui, "Measured a.c. voltage drop (inverter to service breaker)", tn::VD_ID, "%");
+    in.unreadable = memory_text_invalid(ui, tn::KWC_ID) || memory_text_invalid(ui, tn::PF_ID) ||
+                    memory_text_invalid(ui, tn::VD_ID);
     vertical_space(10.0f);
     draw_cable_card(tn_check_card(in), app.theme);
     for (const CableCard& c : {tn_standard_card(), tn_supply_card(), tn_colour_card(), tn_gaps_card()}) {

@@ -181,7 +181,7 @@ constexpr std::array<std::string_view, 6> GAPS = {
     "Facilities Safety Regulation (NGS XX/2024): none was found, which is absence of evidence, not proof. "
     "UNVERIFIED.",
 };
-constexpr std::string_view IN_RECORD = "address kept in the research record";
+constexpr std::string_view IN_RECORD = ADDRESS_IN_RECORD;
 constexpr std::array<SourceRow, 11> SOURCES = {{
     {"Electricity Act 2024 (No. 9 of 2024), ss.12 and 77", IN_RECORD},
     {"Electricity (New Providence) Rules, rr.2, 3, 4, 5, 6, 7, 8, 9", IN_RECORD},
@@ -202,7 +202,7 @@ constexpr double PORT_AREA_CEILING_OHM = 10;
 
 }  // namespace
 
-const std::array<BahService, 3> BAH_SUPPLY_OPTIONS = {{
+const std::array<PlainSupplyOption, 3> BAH_SUPPLY_OPTIONS = {{
     {"Single-phase 120/240 V", 240, false},
     {"Three-phase 208Y/120 V", 208, true},
     {"Three-phase 277/480 V", 480, true},
@@ -241,7 +241,7 @@ CableCard bah_supply_card() {
 }
 
 CableCard bah_drop_card(const BahInputs& in) {
-    const BahService& s = BAH_SUPPLY_OPTIONS[std::min(in.service, BAH_SUPPLY_OPTIONS.size() - 1)];
+    const PlainSupplyOption& s = BAH_SUPPLY_OPTIONS[std::min(in.service, BAH_SUPPLY_OPTIONS.size() - 1)];
     CableCard c;
     c.title = "Voltage drop - CEC Rule 8-102";
     c.note = "CSA C22.1 Part I, Rule 8-102 (5 % total, 3 % per feeder or branch circuit), adopted by NP Rules r.6 and "

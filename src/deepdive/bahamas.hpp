@@ -12,12 +12,7 @@
 
 namespace kova {
 
-struct BahService {
-    std::string_view label;
-    double volts;
-    bool three_phase;
-};
-extern const std::array<BahService, 3> BAH_SUPPLY_OPTIONS;
+extern const std::array<PlainSupplyOption, 3> BAH_SUPPLY_OPTIONS;
 
 struct BahInputs {
     std::size_t service = 0;

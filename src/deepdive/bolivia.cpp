@@ -189,7 +189,7 @@ constexpr std::array<std::string_view, 6> GAPS = {
     "plano con toma de tierra' and allows 'shucko' in special cases without a dimensional standard; whether NB "
     "777-2:2024 changed the 10 mA recommendation is UNVERIFIED.",
 };
-constexpr std::string_view IN_RECORD = "address kept in the research record";
+constexpr std::string_view IN_RECORD = ADDRESS_IN_RECORD;
 constexpr std::array<SourceRow, 8> SOURCES = {{
     {"Decreto Supremo 26302 (RSPSE, 1 September 2001), Arts 2 and 7", IN_RECORD},
     {"Decreto Supremo 26607 (Reglamento de Calidad de Distribucion, 20 April 2002), Arts 13 and 38 and Annex 2",
@@ -209,7 +209,7 @@ constexpr double TOUCH_V = 50;
 
 }  // namespace
 
-const std::array<BoService, 5> BO_SUPPLY_OPTIONS = {{
+const std::array<PlainSupplyOption, 5> BO_SUPPLY_OPTIONS = {{
     {"1-phase 220 V (national, DS 26607)", 220, false},
     {"1-phase 115 V (La Paz, L-N)", 115, false},
     {"3-phase 380 V (national)", 380, true},
@@ -393,7 +393,7 @@ CableCard bo_supply_card() {
     return c;
 }
 
-static const BoService& bo_service(const BoInputs& in) {
+static const PlainSupplyOption& bo_service(const BoInputs& in) {
     return BO_SUPPLY_OPTIONS[std::min(in.service, BO_SUPPLY_OPTIONS.size() - 1)];
 }
 
@@ -404,7 +404,7 @@ std::optional<RuleOutcome> bo_band_label(const BoInputs& in) {
 }
 
 CableCard bo_drop_card(const BoInputs& in) {
-    const BoService& s = bo_service(in);
+    const PlainSupplyOption& s = bo_service(in);
     CableCard c;
     c.title = std::string(DROP_TITLE);
     c.note = std::string(DROP_CITE);

@@ -13,12 +13,7 @@
 
 namespace kova {
 
-struct BoService {
-    std::string_view label;
-    double volts;
-    bool three_phase;
-};
-extern const std::array<BoService, 5> BO_SUPPLY_OPTIONS;
+extern const std::array<PlainSupplyOption, 5> BO_SUPPLY_OPTIONS;
 extern const std::array<double, 5> BO_BAND_NOMINALS;
 
 RuleOutcome bo_supply_band_check(double v, double nominal_v, bool calidad2);

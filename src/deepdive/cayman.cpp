@@ -337,7 +337,7 @@ constexpr Keyed I_LINE{"s180.kyb_i_line",
                        "to the 2 megohm minimum for a whole installation. {} Mohm measured."};
 constexpr Keyed I_CITE{"s180.kyb_i_cite", "Electricity Regulations (2011 Revision) reg 49"};
 
-constexpr std::string_view IN_RECORD = "address kept in the research record";
+constexpr std::string_view IN_RECORD = ADDRESS_IN_RECORD;
 
 }  // namespace
 

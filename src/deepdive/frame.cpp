@@ -106,6 +106,13 @@ std::vector<std::string> split_lines(std::string_view block) {
     return out;
 }
 
+std::vector<std::string> option_labels(std::span<const PlainSupplyOption> options) {
+    std::vector<std::string> out;
+    out.reserve(options.size());
+    for (const PlainSupplyOption& o : options) out.emplace_back(o.label);
+    return out;
+}
+
 std::string sources_line(std::string_view tmpl, std::span<const SourceRow> sources) {
     const std::vector<std::string> items = format_dash_pairs(sources);
     return fill_braces(tmpl, {std::to_string(sources.size()), join(items, "; ")});

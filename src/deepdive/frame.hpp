@@ -32,6 +32,9 @@ Translator english_only();
 struct GoverningRow {
     std::string_view topic, source, statement;
 };
+// The address column of a source whose public address is held only in the
+// page's research record (no address is shown that was not checked).
+inline constexpr std::string_view ADDRESS_IN_RECORD = "address kept in the research record";
 // (title, address of the document's public copy).
 struct SourceRow {
     std::string_view title, address;
@@ -41,6 +44,14 @@ struct SupplyOption {
     double volts = 0;
     bool three_phase = false;
 };
+// A service of an English-only page's drop calculator.
+struct PlainSupplyOption {
+    std::string_view label;
+    double volts = 0;
+    bool three_phase = false;
+};
+// The selector labels of those services, in order.
+std::vector<std::string> option_labels(std::span<const PlainSupplyOption> options);
 struct ColourRow {
     std::string_view conductor, colour;
 };

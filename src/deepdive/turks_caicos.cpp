@@ -166,7 +166,7 @@ constexpr std::array<std::string_view, 6> GAPS = {
     "whether two remain after the September 2025 acquisition is unresolved; the customer-facing supplier for all "
     "islands is Pelican Energy TCI. UNVERIFIED.",
 };
-constexpr std::string_view IN_RECORD = "address kept in the research record";
+constexpr std::string_view IN_RECORD = ADDRESS_IN_RECORD;
 constexpr std::array<SourceRow, 15> SOURCES = {{
     {"Electricity Ordinance, Ch. 14.04, consolidated to 31 March 2021 (with the Electricity (Supply) Regulations, "
      "L.N. 15/1986 as amended)",
@@ -199,14 +199,14 @@ constexpr double SERVICE_EARTH_OHM = 25;
 
 }  // namespace
 
-const std::array<TcService, 3> TC_SUPPLY_OPTIONS = {{
+const std::array<PlainSupplyOption, 3> TC_SUPPLY_OPTIONS = {{
     {"Single-phase 120/240 V", 240, false},
     {"Three-phase 120/208 V", 208, true},
     {"Three-phase 277/480 V", 480, true},
 }};
 
 TcDropResult tc_drop_result(const TcDropInputs& in) {
-    const TcService& s = TC_SUPPLY_OPTIONS[std::min(in.service, TC_SUPPLY_OPTIONS.size() - 1)];
+    const PlainSupplyOption& s = TC_SUPPLY_OPTIONS[std::min(in.service, TC_SUPPLY_OPTIONS.size() - 1)];
     const auto positive = [](std::optional<double> v) { return v && *v > 0 ? *v : 0.0; };
     const double current = positive(in.current_a), mv = positive(in.mv_per_a_m);
     // Without a current and a cable figure there is no drop to show: an

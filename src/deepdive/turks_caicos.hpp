@@ -13,12 +13,7 @@
 
 namespace kova {
 
-struct TcService {
-    std::string_view label;
-    double volts;
-    bool three_phase;
-};
-extern const std::array<TcService, 3> TC_SUPPLY_OPTIONS;
+extern const std::array<PlainSupplyOption, 3> TC_SUPPLY_OPTIONS;
 
 // A panel field: its widget-memory id, label, unit and the text it shows again
 // whenever it is emptied.

@@ -1,7 +1,7 @@
 // Bahamas deep-dive page: the CEC adopted by reference, CEC Rule 8-102 judged
 // on each limb, and the one printed earth figure of the Port Area.
-#include <array>
 #include <string>
+#include <vector>
 
 #include "core/app.hpp"
 #include "deepdive/bahamas.hpp"
@@ -18,8 +18,7 @@ void page_bah_check(App& app, Ui& ui) {
     vertical_space(14.0f);
 
     BahInputs in;
-    std::array<std::string, BAH_SUPPLY_OPTIONS.size()> services;
-    for (std::size_t i = 0; i < services.size(); ++i) services[i] = std::string(BAH_SUPPLY_OPTIONS[i].label);
+    const std::vector<std::string> services = option_labels(BAH_SUPPLY_OPTIONS);
     in.service = memory_choice_row(ui, "bah_supply_i", bah::SERVICE_LABEL, services, 0);
     in.current = memory_number_field(ui, "Design load current", "bah_current_s", "A");
     in.feeder_m = memory_number_field(ui, "Feeder: one-way length", "bah_feeder_m_s", "m");

@@ -1,7 +1,7 @@
 // Bolivia deep-dive page: NB 777 through the conditions of supply, DS 26607's
 // two voltage families, and five checks against the figures those print.
-#include <array>
 #include <string>
+#include <vector>
 
 #include "core/app.hpp"
 #include "deepdive/bolivia.hpp"
@@ -20,8 +20,7 @@ void page_bo_check(App& app, Ui& ui) {
     // A selectable, a check box and the voltage text count in the frame they
     // change; a number field's edit from the next frame.
     BoInputs in;
-    std::array<std::string, BO_SUPPLY_OPTIONS.size()> services;
-    for (std::size_t i = 0; i < services.size(); ++i) services[i] = std::string(BO_SUPPLY_OPTIONS[i].label);
+    const std::vector<std::string> services = option_labels(BO_SUPPLY_OPTIONS);
     in.service = memory_choice_row(ui, "bo_supply_i", bo::SERVICE_LABEL, services, 0, true);
     in.measured_v = memory_text_row(ui, "bo_measured_v", "Measured voltage (V)");
     in.calidad2 = memory_flag_box(ui, "bo_quality2", bo::QUALITY2_BOX);

@@ -1,8 +1,8 @@
 // Turks and Caicos deep-dive page: the NEC adopted by definition, and two
 // calculator panels whose results are drawn inside them (voltage drop against
 // the NEC informational band, earth resistance against the utility's 25 ohm).
-#include <array>
 #include <string>
+#include <vector>
 
 #include "core/app.hpp"
 #include "deepdive/turks_caicos.hpp"
@@ -24,8 +24,7 @@ void tc_drop_panel(Ui& ui, std::string_view theme) {
     begin_calc_panel(tc::DROP_PANEL, theme);
     small_label(tc_drop_note());
     vertical_space(6.0f);
-    std::array<std::string, TC_SUPPLY_OPTIONS.size()> labels;
-    for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = std::string(TC_SUPPLY_OPTIONS[i].label);
+    const std::vector<std::string> labels = option_labels(TC_SUPPLY_OPTIONS);
     TcDropInputs in;
     in.service = memory_index_text_row(ui, tc::SERVICE_ID, "Service:", labels, tc::SERVICE_FALLBACK);
     in.feeder_m = tc_field(ui, tc::FEEDER);

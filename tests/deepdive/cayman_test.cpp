@@ -113,10 +113,10 @@ TEST_F(CaymanPage, DropServicesAndBand) {
         set("ky_vd_bl", c.bl);
         const PageRun r = page();
         const CardRecord& d = card_of(r, DROP);
-        if (!c.headline.empty()) EXPECT_EQ(d.headline, c.headline) << c.service;
-        if (!c.verdict.empty()) EXPECT_TRUE(d.verdict_line->starts_with(c.verdict)) << *d.verdict_line;
-        if (c.service == "+1") EXPECT_NE(d.lines[0].find("on a 208 V base"), std::string::npos) << d.lines[0];
-        if (c.fl == "abc") EXPECT_TRUE(d.lines[0].starts_with("Feeder 0.00 V, branch 7.39 V")) << d.lines[0];
+        if (!c.headline.empty()) { EXPECT_EQ(d.headline, c.headline) << c.service; }
+        if (!c.verdict.empty()) { EXPECT_TRUE(d.verdict_line->starts_with(c.verdict)) << *d.verdict_line; }
+        if (c.service == "+1") { EXPECT_NE(d.lines[0].find("on a 208 V base"), std::string::npos) << d.lines[0]; }
+        if (c.fl == "abc") { EXPECT_TRUE(d.lines[0].starts_with("Feeder 0.00 V, branch 7.39 V")) << d.lines[0]; }
     }
 }
 

@@ -20,7 +20,7 @@ inline constexpr std::size_t PAGE_COUNT = 207;
 enum class NavGroup : std::uint8_t { Calculators, Reference, System };
 
 // How the dispatcher calls a page function: with the application object, or
-// (seven static country pages) with the theme id only.
+// (five static country pages) with the theme id only.
 enum class PageKind : std::uint8_t { WithApp, ThemeOnly };
 
 struct NavGroupInfo {

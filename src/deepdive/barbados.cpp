@@ -355,7 +355,7 @@ const std::array<std::string_view, 6> BB_GAPS = {
 namespace {
 // Only a publisher whose site is certain is named; every other address is kept
 // in the research record rather than guessed.
-constexpr std::string_view IN_RECORD = "address kept in the research record";
+constexpr std::string_view IN_RECORD = ADDRESS_IN_RECORD;
 }  // namespace
 
 const std::array<SourceRow, 14> BB_SOURCES = {{

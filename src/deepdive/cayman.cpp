@@ -1,7 +1,6 @@
 #include "deepdive/cayman.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -338,7 +337,7 @@ constexpr Keyed I_LINE{"s180.kyb_i_line",
                        "to the 2 megohm minimum for a whole installation. {} Mohm measured."};
 constexpr Keyed I_CITE{"s180.kyb_i_cite", "Electricity Regulations (2011 Revision) reg 49"};
 
-constexpr std::string_view IN_RECORD = "address kept in the research record";
+constexpr std::string_view IN_RECORD = ADDRESS_IN_RECORD;
 
 }  // namespace
 
@@ -470,15 +469,6 @@ std::span<const Keyed> ky_keyed_texts() {
         return v;
     }();
     return all;
-}
-
-std::size_t ky_service_index(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    unsigned long long n = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (text.empty() || ec == std::errc::invalid_argument || end != text.data() + text.size()) return 0;
-    if (ec == std::errc::result_out_of_range) return 2;  // a number, just a very large one
-    return static_cast<std::size_t>(std::min<unsigned long long>(n, 2));
 }
 
 std::string ky_title(const Translator& t) { return tx(t, TITLE); }

@@ -60,10 +60,6 @@ inline constexpr Keyed PANEL_INSULATION{"s180.ky_card_insulation",
 
 std::span<const Keyed> ky_keyed_texts();
 
-// The service text as stored ("0", "1" or "2"): an unsigned decimal with an
-// optional "+"; anything else reads 0, anything above 2 reads 2.
-std::size_t ky_service_index(std::string_view text);
-
 std::string ky_title(const Translator& t);
 std::string ky_subtitle(const Translator& t);
 CableCard ky_governs_card(const Translator& t);

@@ -1,6 +1,8 @@
 #include "deepdive/frame.hpp"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 
 #include "core/cable_text.hpp"
@@ -24,7 +26,7 @@ std::string fill_braces(std::string_view tmpl, std::initializer_list<std::string
 }
 
 std::string fill_precision_braces(std::string_view tmpl, std::span<const std::string> values) {
-    static constexpr std::array<std::string_view, 3> PLACEHOLDERS = {"{}", "{:.1}", "{:.2}"};
+    static constexpr std::array<std::string_view, 4> PLACEHOLDERS = {"{}", "{:.0}", "{:.1}", "{:.2}"};
     std::string out;
     out.reserve(tmpl.size() + 32);
     auto value = values.begin();
@@ -104,9 +106,25 @@ std::vector<std::string> split_lines(std::string_view block) {
     return out;
 }
 
+std::vector<std::string> option_labels(std::span<const PlainSupplyOption> options) {
+    std::vector<std::string> out;
+    out.reserve(options.size());
+    for (const PlainSupplyOption& o : options) out.emplace_back(o.label);
+    return out;
+}
+
 std::string sources_line(std::string_view tmpl, std::span<const SourceRow> sources) {
     const std::vector<std::string> items = format_dash_pairs(sources);
     return fill_braces(tmpl, {std::to_string(sources.size()), join(items, "; ")});
+}
+
+std::size_t stored_index(std::string_view text, std::size_t last) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    unsigned long long n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || ec == std::errc::invalid_argument || end != text.data() + text.size()) return 0;
+    if (ec == std::errc::result_out_of_range) return last;  // a number, just a very large one
+    return static_cast<std::size_t>(std::min<unsigned long long>(n, last));
 }
 
 std::string msg_num(double x) {

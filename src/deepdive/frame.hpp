@@ -32,6 +32,9 @@ Translator english_only();
 struct GoverningRow {
     std::string_view topic, source, statement;
 };
+// The address column of a source whose public address is held only in the
+// page's research record (no address is shown that was not checked).
+inline constexpr std::string_view ADDRESS_IN_RECORD = "address kept in the research record";
 // (title, address of the document's public copy).
 struct SourceRow {
     std::string_view title, address;
@@ -41,6 +44,14 @@ struct SupplyOption {
     double volts = 0;
     bool three_phase = false;
 };
+// A service of an English-only page's drop calculator.
+struct PlainSupplyOption {
+    std::string_view label;
+    double volts = 0;
+    bool three_phase = false;
+};
+// The selector labels of those services, in order.
+std::vector<std::string> option_labels(std::span<const PlainSupplyOption> options);
 struct ColourRow {
     std::string_view conductor, colour;
 };
@@ -56,7 +67,7 @@ struct RuleOutcome {
 // dropped and surplus placeholders stay. A "{}" inside a value stays literal.
 std::string fill_braces(std::string_view tmpl, std::span<const std::string> values);
 std::string fill_braces(std::string_view tmpl, std::initializer_list<std::string> values);
-// The same, also taking "{:.1}" and "{:.2}" as placeholders: they only say how
+// The same, also taking "{:.0}", "{:.1}" and "{:.2}" as placeholders: they only say how
 // the caller formatted the value and never format anything themselves.
 std::string fill_precision_braces(std::string_view tmpl, std::span<const std::string> values);
 std::string fill_precision_braces(std::string_view tmpl, std::initializer_list<std::string> values);
@@ -74,6 +85,11 @@ std::string join(std::span<const std::string> items, std::string_view separator)
 std::vector<std::string> split_lines(std::string_view block);
 // "Sources (N): title - address; title - address ..." with the page's template.
 std::string sources_line(std::string_view tmpl, std::span<const SourceRow> sources);
+
+// A choice kept as the decimal text of its index ("0", "1", ...): an unsigned
+// decimal with an optional "+"; anything else reads 0, anything above `last`
+// reads `last`.
+std::size_t stored_index(std::string_view text, std::size_t last);
 
 // A number inside a check message: rounded to two decimals, halves away from
 // zero, in the shortest form that reads back (2.50 -> "2.5", 1666.666 -> "1666.67").

@@ -266,7 +266,7 @@ const std::array<SourceRow, 6> UZ_SOURCES = {{
     {"Order No. 178 of 19.09.2005, PUE Section III", "https://lex.uz"},
     {"Order No. 105 of 23.06.2006, PUE Section VII, chapter 7.1", "https://lex.uz"},
     {"Order No. 561 of 23.12.2019, ShNK 2.04.17-2019", "https://lex.uz"},
-    {"ShNK 2.04.17-2019 official scan (cl. 15.6 RCD, cl. 4.22 loads)", "address kept in the research record"},
+    {"ShNK 2.04.17-2019 official scan (cl. 15.6 RCD, cl. 4.22 loads)", ADDRESS_IN_RECORD},
     {"Order No. 232 of 25.09.2024, QR 05.06-23 Elektrotexnik qurilmalar", "https://lex.uz"},
 }};
 

@@ -113,10 +113,10 @@ TEST_F(CaymanPage, DropServicesAndBand) {
         set("ky_vd_bl", c.bl);
         const PageRun r = page();
         const CardRecord& d = card_of(r, DROP);
-        if (!c.headline.empty()) EXPECT_EQ(d.headline, c.headline) << c.service;
-        if (!c.verdict.empty()) EXPECT_TRUE(d.verdict_line->starts_with(c.verdict)) << *d.verdict_line;
-        if (c.service == "+1") EXPECT_NE(d.lines[0].find("on a 208 V base"), std::string::npos) << d.lines[0];
-        if (c.fl == "abc") EXPECT_TRUE(d.lines[0].starts_with("Feeder 0.00 V, branch 7.39 V")) << d.lines[0];
+        if (!c.headline.empty()) { EXPECT_EQ(d.headline, c.headline) << c.service; }
+        if (!c.verdict.empty()) { EXPECT_TRUE(d.verdict_line->starts_with(c.verdict)) << *d.verdict_line; }
+        if (c.service == "+1") { EXPECT_NE(d.lines[0].find("on a 208 V base"), std::string::npos) << d.lines[0]; }
+        if (c.fl == "abc") { EXPECT_TRUE(d.lines[0].starts_with("Feeder 0.00 V, branch 7.39 V")) << d.lines[0]; }
     }
 }
 
@@ -261,7 +261,7 @@ TEST(CaymanTexts, ServiceTextAndFill) {
     };
     for (const Case c : {Case{"0", 0}, Case{"1", 1}, Case{"2", 2}, Case{"+1", 1}, Case{"7", 2}, Case{"x", 0},
                          Case{"", 0}, Case{"-1", 0}, Case{"1.5", 0}, Case{"99999999999999999999999", 2}}) {
-        EXPECT_EQ(ky_service_index(c.text), c.index) << c.text;
+        EXPECT_EQ(stored_index(c.text, 2), c.index) << c.text;
     }
     // Every Cayman text is keyed: a translator that marks them marks every line.
     const Translator marked = [](std::string_view, std::string_view en) { return "<<" + std::string(en) + ">>"; };

@@ -30,6 +30,22 @@ std::size_t memory_choice_row(Ui& ui, std::string_view id, std::string_view labe
     return selected;
 }
 
+std::size_t memory_index_text_row(Ui& ui, std::string_view id, std::string_view label,
+                                  std::span<const std::string> options, std::string_view fallback) {
+    std::string text = ui.memory.text(id).value_or(std::string());
+    if (text.empty()) text = std::string(fallback);
+    std::size_t selected = options.size();  // none shown selected unless the text names a row exactly
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (text == std::to_string(i)) selected = i;
+    }
+    ImGui::AlignTextToFramePadding();
+    cell_text(label);
+    ImGui::SameLine();
+    if (auto c = wrapped_selectables(options, selected, id)) text = std::to_string(*c);
+    ui.memory.set_text(id, text);
+    return stored_index(text, options.empty() ? 0 : options.size() - 1);
+}
+
 bool memory_flag_box(Ui& ui, std::string_view id, std::string_view label) {
     bool ticked = ui.memory.flag(id).value_or(false);
     const std::string text = shown(label) + "##" + std::string(id);

@@ -20,6 +20,11 @@ namespace kova {
 // when `wrap`); a click stores the option's position under `id` at once.
 std::size_t memory_choice_row(Ui& ui, std::string_view id, std::string_view label,
                               std::span<const std::string> options, std::size_t fallback, bool wrap = false);
+// The same over a choice kept as the decimal text of its index (a row that
+// wraps): an absent or empty text stands for `fallback`; the text is stored
+// back every frame. Gives the index the text stands for (see stored_index).
+std::size_t memory_index_text_row(Ui& ui, std::string_view id, std::string_view label,
+                                  std::span<const std::string> options, std::string_view fallback);
 // A check box over a widget-memory flag (off when absent); the tick counts in
 // the frame of the click.
 bool memory_flag_box(Ui& ui, std::string_view id, std::string_view label);

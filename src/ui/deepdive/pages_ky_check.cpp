@@ -4,8 +4,6 @@
 #include <array>
 #include <string>
 
-#include <imgui.h>
-
 #include "core/app.hpp"
 #include "deepdive/cayman.hpp"
 #include "ui/deepdive/deepdive_widgets.hpp"
@@ -18,24 +16,10 @@ std::optional<double> ky_field(Ui& ui, const Translator& t, const KyField& f) {
     return memory_number_field(ui, tx(t, f.label), f.id, f.unit, f.fallback);
 }
 
-// The service is kept as the text of its index; a click stores the index.
 std::size_t ky_service_row(Ui& ui, const Translator& t) {
-    std::string text = ui.memory.text(ky::SERVICE_ID).value_or(std::string());
-    if (text.empty()) text = std::string(ky::SERVICE_FALLBACK);
     std::array<std::string, KY_SERVICES.size()> labels;
-    std::size_t selected = labels.size();  // none shown selected unless the text names a row exactly
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        labels[i] = ky_service_label(t, i);
-        if (text == std::to_string(i)) selected = i;
-    }
-    ImGui::AlignTextToFramePadding();
-    cell_text(tx(t, ky::SERVICE_LABEL));
-    ImGui::SameLine();
-    if (auto c = wrapped_selectables(std::span<const std::string>(labels), selected, ky::SERVICE_ID)) {
-        text = std::to_string(*c);
-    }
-    ui.memory.set_text(ky::SERVICE_ID, text);
-    return ky_service_index(text);
+    for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = ky_service_label(t, i);
+    return memory_index_text_row(ui, ky::SERVICE_ID, tx(t, ky::SERVICE_LABEL), labels, ky::SERVICE_FALLBACK);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// One function per page, named page_ and the page's short name. Seven static
+// One function per page, named page_ and the page's short name. Five static
 // country pages take only the theme id; all others take the App.
 #pragma once
 

@@ -10,6 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev libstb-dev libcurl4-openssl-dev ca-certificates
   libfontconfig-dev libfreetype-dev libfribidi-dev fonts-dejavu-core
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+  fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation2
   libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils

@@ -8,10 +8,16 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv, argv + argc);
     // `--page list` needs no window, so it works without a display.
-    if (kova::parse_page_option(args).list) {
+    const kova::PageOption option = kova::parse_page_option(args);
+    if (option.help) {
+        std::fputs(kova::usage_text().c_str(), stdout);
+        return 0;
+    }
+    if (option.list) {
         std::fputs(kova::page_list_text().c_str(), stdout);
         return 0;
     }
+    std::fputs(kova::page_option_warnings(option).c_str(), stderr);
     if (auto err = kova::run_app(args)) {
         std::fprintf(stderr, "Error: %s\n", err->c_str());
         return 1;

@@ -55,7 +55,7 @@ void restore_saved_fields(App& app, const std::vector<SavedField>& stored) {
         {"sans_neutral_v", &App::sans_neutral_v_text, true},
         {"sans_el_idn", &App::sans_el_idn_text, true},
         {"sans_el_trip", &App::sans_el_trip_text, true},
-        {"hk_breaker_a", &App::hk_breaker_a_text, false},
+        {"hk_breaker_a", &App::hk_breaker_text, false},
         {"hk_zs", &App::hk_zs_text, false},
         {"hk_idn", &App::hk_idn_text, false},
         {"nec_amp_rooftop", &App::nec_amp_rooftop_text, false},
@@ -78,8 +78,15 @@ PageOption parse_page_option(const std::vector<std::string>& args) {
     PageOption out;
     // args[0] is the program name.
     for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            out.help = true;
+            return out;
+        }
         if (args[i] != "--page") continue;
-        if (i + 1 >= args.size()) break;
+        if (i + 1 >= args.size()) {
+            out.page_value_missing = true;
+            break;
+        }
         const std::string value = ascii_lower(args[++i]);
         if (value == "list") {
             out.list = true;
@@ -89,7 +96,28 @@ PageOption parse_page_option(const std::vector<std::string>& args) {
             out.page = p;
             return out;
         }
+        out.unknown_pages.push_back(args[i]);
     }
+    return out;
+}
+
+std::string usage_text() {
+    return "Usage: korvane-assistant [--page KEY | --page list | --help]\n"
+           "\n"
+           "  --page KEY   open the page with that key (case ignored), e.g. --page wire_sizing\n"
+           "  --page list  print every page key, one a line, in navigation order, and exit\n"
+           "  --help, -h   print this text and exit\n"
+           "\n"
+           "Settings file: " + config_path().string() + "\n";
+}
+
+std::string page_option_warnings(const PageOption& option) {
+    if (option.page) return {};
+    std::string out;
+    for (const std::string& key : option.unknown_pages) {
+        out += "unknown page key \"" + key + "\" for --page (--page list prints the keys); opening the default page\n";
+    }
+    if (option.page_value_missing) out += "--page needs a page key (--page list prints the keys); opening the default page\n";
     return out;
 }
 

@@ -141,9 +141,10 @@ struct SinglePageInputs {
     std::string nec_amp_ccc_text = "3";
     std::string nfc_area_text = "80";
     std::string nbr_perimeter_text;
+    std::string nbr_area_text;  // the Brazil room area (m²), a text of its own
     std::string ec_points_text = "6";
     std::string nen_circuits_on_rcd_text = "2";
-    std::string hk_breaker_a_text = "32";
+    std::string hk_breaker_text = "32";
     std::string hk_zs_text;
     std::string hk_idn_text = "30";
     std::string md_motors_text;
@@ -175,8 +176,9 @@ struct SinglePageInputs {
     std::size_t cei_choice = 1;
     double cei_rating = 16.0;
     std::size_t nbr_circuit_idx = 1;
-    bool nbr_flag = true;
-    std::uint32_t dz_count = 4;
+    bool nbr_dr_fitted = true;
+    bool nbr_wet_room = true;
+    std::uint32_t dz_socket_count = 4;
     bool three_phase = false;
     bool power_flag = false;
     bool transformer_three_phase = true;
@@ -203,8 +205,8 @@ struct CountryCheckInputs {
     bool is732_rcd_fitted = true;
     std::size_t kec_circuit_idx = 1;
     bool kec_rcd_fitted = true;
-    std::size_t gb_circuit_idx = 1;
-    bool gb_rcd_fitted = true;
+    std::size_t cn_circuit_idx = 1;
+    bool cn_rcd_fitted = true;
     std::size_t il_circuit_idx = 1;
     bool il_rcd_fitted = true;
     std::size_t ec_circuit_idx = 0;
@@ -236,10 +238,10 @@ struct CountryCheckInputs {
     std::size_t be_circuit_idx = 1;
     bool be_rcd_fitted = true;
     std::size_t hk_circuit_idx = 1;
-    std::size_t hk_circuit_idx_2 = 0;
+    std::size_t hk_device_idx = 0;
     bool hk_rcd_fitted = true;
-    bool hk_box_2 = true;
-    bool hk_box_3 = false;
+    bool hk_inside_zone = true;
+    bool hk_category3 = false;
     std::size_t dz_circuit_idx = 1;
     bool dz_rcd_fitted = true;
     std::size_t cl_circuit_idx = 1;
@@ -386,9 +388,17 @@ void restore_saved_fields(App& app, const std::vector<SavedField>& stored);
 // The command line's `--page` option.
 struct PageOption {
     bool list = false;          // `--page list`: print the page keys and exit
+    bool help = false;          // `--help` or `-h`: print the usage and exit
     std::optional<Page> page;   // the page to open
+    std::vector<std::string> unknown_pages;  // `--page` values that name no page
+    bool page_value_missing = false;         // `--page` was the last argument
 };
 PageOption parse_page_option(const std::vector<std::string>& args);
+// The usage `--help` prints.
+std::string usage_text();
+// What the command line asked for that cannot be done, one line each, for the
+// standard error stream; empty when nothing.
+std::string page_option_warnings(const PageOption& option);
 // The short page keys, one a line, in navigation order.
 std::string page_list_text();
 

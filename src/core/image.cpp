@@ -1,5 +1,7 @@
 #include "core/image.hpp"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -96,6 +98,36 @@ DecodeResult decode_ico(std::span<const unsigned char> b) {
 DecodeResult decode_image(std::span<const unsigned char> bytes) {
     if (is_png(bytes)) return decode_png(bytes);
     return decode_ico(bytes);
+}
+
+RgbaImage shrink_to_fit(const RgbaImage& image, int max_w, int max_h) {
+    if (image.width <= max_w && image.height <= max_h) return image;
+    const double k = std::min(static_cast<double>(max_w) / image.width, static_cast<double>(max_h) / image.height);
+    RgbaImage out;
+    out.width = std::max(1, static_cast<int>(image.width * k + 0.5));
+    out.height = std::max(1, static_cast<int>(image.height * k + 0.5));
+    out.pixels.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
+    const double sx = static_cast<double>(image.width) / out.width, sy = static_cast<double>(image.height) / out.height;
+    for (int y = 0; y < out.height; ++y) {
+        const int y0 = static_cast<int>(y * sy), y1 = std::max(y0 + 1, std::min(image.height, static_cast<int>((y + 1) * sy)));
+        for (int x = 0; x < out.width; ++x) {
+            const int x0 = static_cast<int>(x * sx), x1 = std::max(x0 + 1, std::min(image.width, static_cast<int>((x + 1) * sx)));
+            double acc[4] = {0, 0, 0, 0};
+            int n = 0;
+            for (int yy = y0; yy < y1; ++yy) {
+                for (int xx = x0; xx < x1; ++xx, ++n) {
+                    const unsigned char* p = &image.pixels[(static_cast<std::size_t>(yy) * image.width + xx) * 4];
+                    const double a = p[3] / 255.0;
+                    for (int c = 0; c < 3; ++c) acc[c] += p[c] * a;
+                    acc[3] += a;
+                }
+            }
+            unsigned char* d = &out.pixels[(static_cast<std::size_t>(y) * out.width + x) * 4];
+            for (int c = 0; c < 3; ++c) d[c] = static_cast<unsigned char>(acc[3] > 0 ? acc[c] / acc[3] + 0.5 : 0);
+            d[3] = static_cast<unsigned char>(n > 0 ? acc[3] / n * 255.0 + 0.5 : 0);
+        }
+    }
+    return out;
 }
 
 }  // namespace kova

@@ -25,4 +25,8 @@ DecodeResult decode_ico(std::span<const unsigned char> bytes);
 // PNG or ICO, told apart by their signatures.
 DecodeResult decode_image(std::span<const unsigned char> bytes);
 
+// The picture shrunk (area average, alpha weighted) to fit within max_w x
+// max_h, keeping its shape; a picture that fits already is returned as it is.
+RgbaImage shrink_to_fit(const RgbaImage& image, int max_w, int max_h);
+
 }  // namespace kova

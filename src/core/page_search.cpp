@@ -624,6 +624,7 @@ std::vector<Standard> standard_search(std::string_view query) {
 }
 
 bool hit_before(const PageHit& a, const PageHit& b) {
+    if (a.title_match != b.title_match) return a.title_match;
     if (a.score != b.score) return a.score > b.score;
     return a.text < b.text;
 }
@@ -638,8 +639,28 @@ struct PageTexts {
     std::array<std::string, PAGE_COUNT> text;
     std::array<std::string, PAGE_COUNT> folded;
     std::array<std::string, PAGE_COUNT> folded_country;
+    // The localised and the English title, folded, words single-spaced.
+    std::array<std::array<std::string, 2>, PAGE_COUNT> folded_titles;
     std::vector<TextRuns> runs;  // of `folded`, by page value
 };
+
+// Folded, with every run of white space one space and none at either end, so
+// "Voltage  drop " is the title "Voltage Drop".
+std::string title_form(std::string_view text) {
+    const std::string folded = fold_for_search(text);
+    std::string out;
+    for (std::size_t pos = 0; pos < folded.size();) {
+        const std::size_t start = pos;
+        const char32_t c = utf8_next(folded, pos);
+        if (is_unicode_space(c)) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out.append(folded, start, pos - start);
+        }
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
 
 const PageTexts& page_texts(std::size_t country_idx, std::size_t language_idx) {
     thread_local PageTexts cache;
@@ -653,6 +674,7 @@ const PageTexts& page_texts(std::size_t country_idx, std::size_t language_idx) {
                 cache.text[i] = page_search_text(country_idx, language_idx, p);
                 cache.folded[i] = fold_for_search(cache.text[i]);
                 cache.folded_country[i] = fold_for_search(page_country(p).value_or(""));
+                cache.folded_titles[i] = {title_form(tr(page_key(p), language)), title_form(tr(page_key(p), "English"))};
                 cache.runs.emplace_back(cache.folded[i]);
             }
         }
@@ -669,12 +691,17 @@ std::vector<PageHit> search_pages(std::string_view query, std::size_t country_id
         country_idx <= LAST_COUNTRY ? std::optional<std::string_view>(COUNTRIES[country_idx]) : std::nullopt;
     const PageTexts& texts = page_texts(country_idx, language_idx);
     const PreparedQuery q(query);
+    const std::string typed_title = title_form(query);
     std::vector<PageHit> hits;
     for (Page p : ALL_PAGES) {
         const std::size_t i = index_of(p);
         const auto country = page_country(p);
         const auto fc = country ? std::optional<std::string_view>(texts.folded_country[i]) : std::nullopt;
-        if (auto m = q.match(texts.folded[i], &texts.runs[i], country, fc, selected)) hits.push_back({p, *m, texts.text[i]});
+        if (auto m = q.match(texts.folded[i], &texts.runs[i], country, fc, selected)) {
+            const bool title = !typed_title.empty() &&
+                               (texts.folded_titles[i][0] == typed_title || texts.folded_titles[i][1] == typed_title);
+            hits.push_back({p, *m, texts.text[i], title});
+        }
     }
     std::stable_sort(hits.begin(), hits.end(), hit_before);
     return hits;

@@ -100,8 +100,10 @@ struct PageHit {
     Page page;
     SearchScore score;
     std::string text;  // its searchable text, the tie-breaker of the order
+    bool title_match = false;  // the query is the page's whole title
 };
-// Best first; equal scores by searchable text in byte order.
+// Best first: a page whose whole title was typed before any other, then by
+// score; equal scores by searchable text in byte order.
 bool hit_before(const PageHit& a, const PageHit& b);
 // The pages of ALL_PAGES that match the query (already trimmed and
 // lower-cased), best first.

@@ -41,8 +41,16 @@ std::vector<DocRow> doc_rows_from_cards(const std::vector<CardRecord>& cards, st
     for (const auto& card : cards) {
         rows.emplace_back(card.title, card.headline.value_or(std::string()));
         if (card.verdict_line) rows.emplace_back(std::string(), *card.verdict_line);
+        // On a card whose verdict passes, a line in the fail colour is a
+        // caution about the result, not a requirement left unmet: printing it
+        // as "Not met" under the pass would contradict the page.
+        const bool passes = card.verdict_line && starts_with(*card.verdict_line, "\u2714");
         for (const auto& line : card.shown_lines) {
-            rows.emplace_back(std::string(), line.met ? line.text : not_met_line(line.text, language));
+            if (line.met) {
+                rows.emplace_back(std::string(), line.text);
+            } else {
+                rows.emplace_back(std::string(), passes ? "\u26A0 " + line.text : not_met_line(line.text, language));
+            }
         }
     }
     return rows;

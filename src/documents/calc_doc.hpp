@@ -48,7 +48,8 @@ CalcDoc build_calc_doc(std::string calc_key, std::string calc_title, std::string
 
 // The rows of a page's result cards: per card its title with the headline,
 // then the verdict line, then every line in the order drawn. A line drawn as
-// not met is kept, marked, so the record never reads cleaner than the screen.
+// not met is kept, marked, so the record never reads cleaner than the screen:
+// "✖ Not met: …", or "⚠ …" on a card whose verdict passes.
 std::vector<DocRow> doc_rows_from_cards(const std::vector<CardRecord>& cards, std::string_view language);
 // The cards' citations, each distinct text once, in order of first appearance.
 std::vector<std::string> doc_notes_from_cards(const std::vector<CardRecord>& cards);

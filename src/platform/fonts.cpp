@@ -130,4 +130,35 @@ bool family_covers(std::string_view family, char32_t cp) {
 
 #endif
 
+namespace {
+
+// Free families drawn to the same metrics as the proprietary ones.
+constexpr std::pair<std::string_view, std::string_view> METRIC_COUNTERPARTS[] = {
+    {"Calibri", "Carlito"},
+    {"Cambria", "Caladea"},
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+};
+
+}  // namespace
+
+std::optional<FamilyFont> installed_family(std::string_view family) {
+    static std::mutex mutex;
+    static std::map<std::string, std::optional<FamilyFont>, std::less<>> known;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (auto it = known.find(family); it != known.end()) return it->second;
+    std::optional<FamilyFont> found;
+    if (auto f = find_font_file(family, false)) {
+        found = FamilyFont{*f, std::string(family)};
+    } else {
+        for (const auto& [name, counterpart] : METRIC_COUNTERPARTS) {
+            if (name != family) continue;
+            if (auto c = find_font_file(counterpart, false)) found = FamilyFont{*c, std::string(counterpart)};
+        }
+    }
+    known.emplace(std::string(family), found);
+    return found;
+}
+
 }  // namespace kova::platform

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kova::platform {
@@ -18,6 +19,16 @@ struct FontFile {
 // The font file of a family; with `allow_substitute`, the closest installed
 // family when that one is absent.
 std::optional<FontFile> find_font_file(std::string_view family, bool allow_substitute);
+
+// The font that draws a family: the family itself when installed, else its
+// metric-compatible free counterpart (Carlito for Calibri, Caladea for
+// Cambria, Liberation for Arial, Times New Roman and Courier New), which keeps
+// every line break and column width; none when neither is installed.
+struct FamilyFont {
+    FontFile file;
+    std::string family;  // the family that draws: the one asked for or its counterpart
+};
+std::optional<FamilyFont> installed_family(std::string_view family);
 
 // An installed font that has a glyph for the code point; `language` (an
 // RFC 3066 tag such as "ja" or "zh-cn") steers the choice among fonts that

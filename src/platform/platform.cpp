@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -20,6 +21,10 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -243,6 +248,60 @@ std::size_t max_open_target_bytes() {
 #endif
 }
 
+namespace {
+#ifndef _WIN32
+struct MappedBytes : FileBytes {
+    ~MappedBytes() override {
+        if (data != nullptr) ::munmap(const_cast<unsigned char*>(data), size);
+    }
+};
+#endif
+struct ReadBytes : FileBytes {
+    std::string held;
+};
+}  // namespace
+
+std::shared_ptr<const FileBytes> map_file(const fs::path& path) {
+#ifndef _WIN32
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st {};
+        void* p = MAP_FAILED;
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        }
+        ::close(fd);
+        if (p != MAP_FAILED) {
+            auto bytes = std::make_shared<MappedBytes>();
+            bytes->data = static_cast<const unsigned char*>(p);
+            bytes->size = static_cast<std::size_t>(st.st_size);
+            return bytes;
+        }
+    }
+#endif
+    auto text = read_file(path, 256u << 20);
+    if (!text || text->empty()) return nullptr;
+    auto bytes = std::make_shared<ReadBytes>();
+    bytes->held = std::move(*text);
+    bytes->data = reinterpret_cast<const unsigned char*>(bytes->held.data());
+    bytes->size = bytes->held.size();
+    return bytes;
+}
+
+void return_large_blocks_when_freed() {
+#ifdef __GLIBC__
+    // A fixed threshold also stops glibc raising it after each large free,
+    // which would send the next atlas into the heap for good.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+void return_free_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void set_launcher(Launcher launcher) {
     std::lock_guard lock(launcher_mutex());
     launcher_slot() = std::move(launcher);
@@ -257,6 +316,47 @@ std::optional<std::string> spawn_detached(const std::vector<std::string>& argv) 
     if (l) return l(argv);
     return spawn_real(argv);
 }
+
+namespace {
+
+// How long an opener may take to say whether it found a handler. Openers that
+// hand the target over return within a fraction of a second; one that keeps
+// running is the handler itself and has opened the target.
+constexpr int OPENER_VERDICT_MS = 3000;
+
+// Starts the opener and waits briefly for its exit status: an opener that
+// finds no browser or mail program ends with a non-zero status, which must
+// not read as success.
+std::optional<std::string> start_opener(const std::vector<std::string>& argv) {
+#ifdef _WIN32
+    return spawn_real(argv);
+#else
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = ::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+    if (rc != 0) return "cannot start " + argv[0] + ": " + std::strerror(rc);
+    for (int waited = 0; waited < OPENER_VERDICT_MS; waited += 20) {
+        int status = 0;
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) {
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
+            if (WIFEXITED(status)) return argv[0] + " ended with status " + std::to_string(WEXITSTATUS(status));
+            return argv[0] + " was stopped by signal " + std::to_string(WTERMSIG(status));
+        }
+        if (done < 0 && errno != EINTR) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::thread([pid] {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }).detach();
+    return std::nullopt;
+#endif
+}
+
+}  // namespace
 
 std::optional<std::string> open_external(std::string_view target) {
 #ifdef _WIN32
@@ -273,23 +373,48 @@ std::optional<std::string> open_external(std::string_view target) {
         return std::nullopt;
     }
 #endif
-    return spawn_detached(open_command(target));
+    Launcher l;
+    {
+        std::lock_guard lock(launcher_mutex());
+        l = launcher_slot();
+    }
+    if (l) return l(open_command(target));
+    return start_opener(open_command(target));
 }
 
 namespace {
 std::atomic<bool> g_terminate{false};
 #ifndef _WIN32
-extern "C" void on_terminate_signal(int) { g_terminate.store(true); }
+int g_wake_pipe[2] = {-1, -1};
+extern "C" void on_terminate_signal(int) {
+    g_terminate.store(true);
+    // The event loop sleeps until something wakes it: a byte in the pipe (the
+    // one thing a signal handler may safely do) lets the watcher wake it.
+    if (g_wake_pipe[1] >= 0) {
+        const char byte = 1;
+        (void)!::write(g_wake_pipe[1], &byte, 1);
+    }
+}
 #endif
 }  // namespace
 
-void install_termination_handler() {
+void install_termination_handler(void (*wake)()) {
 #ifndef _WIN32
+    if (wake != nullptr && g_wake_pipe[0] < 0 && ::pipe(g_wake_pipe) == 0) {
+        std::thread([wake] {
+            char byte = 0;
+            while (::read(g_wake_pipe[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+            wake();
+        }).detach();
+    }
     struct sigaction sa {};
     sa.sa_handler = on_terminate_signal;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+#else
+    (void)wake;
 #endif
 }
 

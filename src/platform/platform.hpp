@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ std::optional<std::string> write_file_atomic(const std::filesystem::path& path, 
 // not wait for it. Gives the error text when it cannot be started.
 std::optional<std::string> spawn_detached(const std::vector<std::string>& argv);
 // Opens a file, folder, web address or mailto link with the desktop's handler.
+// Waits a moment for the opener's exit status: a non-zero status (no browser,
+// no mail program) is an error, not a success.
 std::optional<std::string> open_external(std::string_view target);
 // The argument vector that open_external starts for a target on this platform.
 std::vector<std::string> open_command(std::string_view target);
@@ -55,9 +58,29 @@ std::size_t max_open_target_bytes();
 using Launcher = std::function<std::optional<std::string>(const std::vector<std::string>&)>;
 void set_launcher(Launcher launcher);
 
+// A whole file's bytes, mapped read-only where the system can (pages are read
+// from disk only as they are touched and shared with its file cache), else
+// read; none when the file cannot be opened or is empty.
+struct FileBytes {
+    virtual ~FileBytes() = default;
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+};
+std::shared_ptr<const FileBytes> map_file(const std::filesystem::path& path);
+
+// Blocks of a megabyte or more go straight back to the system when freed
+// (font files, atlas pictures), instead of staying in the heap for the rest of
+// the run. Called once at start.
+void return_large_blocks_when_freed();
+// Hands free heap memory back to the system, after a burst of allocation has
+// been freed again (a font atlas build).
+void return_free_memory();
+
 // A termination request from outside (SIGTERM, SIGINT, console close) ends the
 // event loop the same way as closing the window.
-void install_termination_handler();
+// `wake` (safe from any thread) is called once a request has arrived, so an
+// event loop asleep until input notices it.
+void install_termination_handler(void (*wake)() = nullptr);
 bool termination_requested();
 
 }  // namespace kova::platform

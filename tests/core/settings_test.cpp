@@ -257,6 +257,37 @@ TEST(SavedFields, SetAndCompare) {
     calc_dir_set("");
 }
 
+// What the command line asked for and could not get is said on the standard
+// error stream; the default page opens all the same.
+TEST(CommandLine, HelpAndUnknownPageKeys) {
+    using Args = std::vector<std::string>;
+    struct Case {
+        Args args;
+        bool help;
+        std::string warnings;
+    };
+    const std::string unknown = " for --page (--page list prints the keys); opening the default page\n";
+    const Case cases[] = {
+        {{"p", "--help"}, true, ""},
+        {{"p", "-h", "--page", "list"}, true, ""},
+        {{"p", "--page", "nosuch"}, false, "unknown page key \"nosuch\"" + unknown},
+        {{"p", "--page", "Wire_Sizng", "--page", "zzz"}, false,
+         "unknown page key \"Wire_Sizng\"" + unknown + "unknown page key \"zzz\"" + unknown},
+        {{"p", "--page", "nosuch", "--page", "help"}, false, ""},  // a later key opened a page
+        {{"p", "--page"}, false, "--page needs a page key (--page list prints the keys); opening the default page\n"},
+        {{"p"}, false, ""},
+    };
+    for (const Case& c : cases) {
+        const PageOption option = parse_page_option(c.args);
+        EXPECT_EQ(option.help, c.help) << c.args.size();
+        EXPECT_EQ(page_option_warnings(option), c.warnings);
+    }
+    const std::string usage = usage_text();
+    EXPECT_NE(usage.find("--page KEY"), std::string::npos);
+    EXPECT_NE(usage.find("--page list"), std::string::npos);
+    EXPECT_NE(usage.find(config_path().string()), std::string::npos);
+}
+
 TEST(CommandLine, PageOption) {
     using Args = std::vector<std::string>;
     EXPECT_EQ(parse_page_option(Args{"p", "--page", "WIRE_SIZING"}).page, Page::wire_sizing);

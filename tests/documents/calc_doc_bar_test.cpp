@@ -158,7 +158,8 @@ TEST(CalcDocBar, PrintOpensTheCopyThroughTheArgumentVector) {
     {
         RecordingLauncher launcher("no handler");
         run_calc_action(app->widget_memory, doc, "English", CalcAction::Print);
-        EXPECT_EQ(status_of(*app, "wire_sizing"), "Could not open " + html.string() + ": no handler");
+        EXPECT_EQ(status_of(*app, "wire_sizing"),
+                  "Could not open the print copy (no handler); the file is at " + html.string());
     }
     {
         const fs::path blocked = home.path() / "blocked";
@@ -193,7 +194,11 @@ TEST(CalcDocBar, EmailSavesAndStartsTheMailLink) {
     {
         RecordingLauncher launcher("cannot start xdg-open");
         run_calc_action(app->widget_memory, doc, "English", CalcAction::Email);
-        EXPECT_EQ(status_of(*app, "wire_sizing"), "Could not open the mail app: cannot start xdg-open");
+        // A second save is a copy of its own; the status names the one just written.
+        const std::string status = status_of(*app, "wire_sizing");
+        const std::string lead = "Could not open the mail app (cannot start xdg-open); the file is at ";
+        ASSERT_EQ(status.rfind(lead, 0), 0u) << status;
+        EXPECT_TRUE(fs::exists(status.substr(lead.size()))) << status;
     }
     {
         // A document too long for one command line: shortened, and the status says so.

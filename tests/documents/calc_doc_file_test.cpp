@@ -139,5 +139,21 @@ TEST(CalcDocFile, CardRowsKeepNotMetLinesMarked) {
     EXPECT_EQ(doc_notes_from_cards(cards), std::vector<std::string>{"Code 2020, clause 4.1"});
 }
 
+// A caution drawn in the fail colour under a passing verdict is printed as a
+// caution: "✔ PASS" followed by "✖ Not met" would contradict the page.
+TEST(CalcDocRows, APassingCardPrintsNoLineAsNotMet) {
+    CardRecord card;
+    card.title = "Voltage drop";
+    card.headline = "2.10 %";
+    card.verdict_line = "\u2714  PASS \u2014 2.1 % drop is inside the 3 % limit";
+    card.shown_lines = {{"Impedance method used: the mV/A/m table is not held", false}};
+    const std::vector<DocRow> expected = {
+        {"Voltage drop", "2.10 %"},
+        {"", "\u2714  PASS \u2014 2.1 % drop is inside the 3 % limit"},
+        {"", "\u26A0 Impedance method used: the mV/A/m table is not held"},
+    };
+    EXPECT_EQ(doc_rows_from_cards({card}, "English"), expected);
+}
+
 }  // namespace
 }  // namespace kova

@@ -106,7 +106,9 @@ TEST(Textures, FlagsAreDecodedOncePerName) {
     const auto b = country_flag_texture("Germany");
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->id, b->id);
-    EXPECT_EQ(a->width, 512);
+    // Kept at the size flags are drawn at (twice over), not the artwork's 512 x 384.
+    EXPECT_EQ(a->width, 96);
+    EXPECT_EQ(a->height, 72);
     EXPECT_FALSE(country_flag_texture("IEC (International)"));
     EXPECT_GT(logo_texture().width, 0);
 }

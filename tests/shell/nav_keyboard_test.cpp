@@ -2,7 +2,11 @@
 // typing, Up/Down, Enter and Escape.
 #include <gtest/gtest.h>
 
+#include <imgui.h>
+#include <imgui_internal.h>
+
 #include "core/countries.hpp"
+#include "core/text.hpp"
 #include "support/harness.hpp"
 #include "support/input.hpp"
 #include "ui/shell/navigation.hpp"
@@ -93,6 +97,68 @@ TEST_F(NavKeyboard, KeysDoNothingWhileTheBoxHasNoFocus) {
     run_frame_with_keys(*app, {KEY_ENTER});
     EXPECT_EQ(app->page, Page::wire_sizing);
     EXPECT_EQ(app->nav_query, "earth");
+}
+
+// A page's whole title, typed, opens that page, however many other pages
+// hold the same words.
+TEST_F(NavKeyboard, ATypedTitleOpensThatPage) {
+    struct Case {
+        std::string_view query;
+        Page page;
+    };
+    const Case cases[] = {
+        {"voltage drop", Page::voltage_drop},
+        {"Voltage  Drop ", Page::voltage_drop},
+        {"wire sizing", Page::wire_sizing},
+        {"ampacity table", Page::ampacity},
+    };
+    for (const Case& c : cases) {
+        app->page = Page::help;
+        const auto hits = search_pages(lower_unicode(trim_unicode(c.query)), app->country, app->language);
+        ASSERT_FALSE(hits.empty()) << c.query;
+        EXPECT_EQ(hits.front().page, c.page) << c.query << ": first is " << page_short_name(hits.front().page);
+        type_query(c.query);
+        run_frame_with_keys(*app, {KEY_ENTER});
+        EXPECT_EQ(app->page, c.page) << c.query;
+        clear_widget_focus();
+        run_app_frames(*app, 1);
+    }
+}
+
+// Ctrl+K selects what is already in the box, focused or not, so typing
+// replaces it.
+TEST_F(NavKeyboard, CtrlKSelectsTheTypedText) {
+    type_query("earth");
+    run_frame_with_keys(*app, {KEY_K}, {.ctrl = true});  // the box still has the focus
+    run_app_frames(*app, 1);
+    run_frame_with_text(*app, "rcd");
+    EXPECT_EQ(app->nav_query, "rcd");
+
+    clear_widget_focus();
+    run_app_frames(*app, 1);
+    run_frame_with_keys(*app, {KEY_K}, {.ctrl = true});  // from elsewhere
+    run_app_frames(*app, 1);
+    run_frame_with_text(*app, "cable");
+    EXPECT_EQ(app->nav_query, "cable");
+}
+
+// Only the page list scrolls: with the list scrolled to its end the search
+// box is where it was, and Ctrl+K reaches it.
+TEST_F(NavKeyboard, TheSearchBoxStaysInViewWhenTheListScrolls) {
+    run_app_frames(*app, 2);  // the list knows its height from the frame before
+    ImGuiWindow* side = ImGui::FindWindowByName("##side_panel");
+    ASSERT_NE(side, nullptr);
+    ImGuiWindow* list = nullptr;
+    for (ImGuiWindow* w : GImGui->Windows) {
+        if (w->ParentWindow == side && std::string_view(w->Name).find("##nav_list") != std::string_view::npos) list = w;
+    }
+    ASSERT_NE(list, nullptr) << "the page list scrolls in a region of its own";
+    ASSERT_GT(list->ScrollMax.y, 0.0f) << "207 pages fill more than one window";
+    ImGui::SetScrollY(list, list->ScrollMax.y);
+    run_app_frames(*app, 2);
+    EXPECT_GT(list->Scroll.y, 0.0f);
+    EXPECT_EQ(side->Scroll.y, 0.0f);
+    type_query("earth");
 }
 
 }  // namespace

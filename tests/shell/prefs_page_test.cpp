@@ -14,6 +14,7 @@
 #include "support/input.hpp"
 #include "core/telemetry.hpp"
 #include "core/themes.hpp"
+#include "ui/shell/appearance.hpp"
 #include "ui/shell/pages_system.hpp"
 
 namespace kova {
@@ -218,6 +219,44 @@ TEST_F(PrefsPage, TopBarCountryResetsTheLanguage) {
     EXPECT_EQ(app->country, *country_index("Angola"));
     EXPECT_EQ(app->language, 0u);
     EXPECT_TRUE(app->pending_country_change);
+}
+
+}  // namespace
+}  // namespace kova
+
+namespace kova {
+namespace {
+
+// The font list offers what this computer can draw: the family itself, its
+// metric-compatible counterpart (installed by the set-up script), or it says
+// the family is not installed; picking a counterpart changes the letters.
+TEST(PrefsFonts, FamiliesShowAsThemselvesTheirCounterpartOrNotInstalled) {
+    struct Case {
+        std::string_view family;
+        std::string_view label;
+    };
+    const Case cases[] = {
+        {"Calibri", "Calibri (shown as Carlito)"},
+        {"Cambria", "Cambria (shown as Caladea)"},
+        {"Arial", "Arial (shown as Liberation Sans)"},
+        {"Times New Roman", "Times New Roman (shown as Liberation Serif)"},
+        {"Courier New", "Courier New (shown as Liberation Mono)"},
+        {"Candara", "Candara (not installed)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(font_choice_label(c.family), c.label);
+
+    auto app = fresh_app();
+    run_app_frames(*app, 1);
+    auto width_of = [](std::string_view family) {
+        apply_font(family);
+        rebuild_font_atlas();
+        return font_for(TextStyle::Body)->CalcTextSizeA(14.0f, 1e9f, 0.0f, "Wiring regulations").x;
+    };
+    const float fallback = width_of("Candara");
+    EXPECT_NE(width_of("Calibri"), fallback);
+    EXPECT_NE(width_of("Courier New"), fallback);
+    apply_font("Segoe UI");
+    rebuild_font_atlas();
 }
 
 }  // namespace

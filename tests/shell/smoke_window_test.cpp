@@ -71,6 +71,26 @@ TEST(SmokeWindow, PageListNeedsNoDisplay) {
     EXPECT_TRUE(fs::is_empty(dir)) << "--page list must write no file";
 }
 
+TEST(SmokeWindow, HelpAndUnknownPageKeysNeedNoWindow) {
+    const fs::path dir = fs::path(KOVA_ARTIFACT_DIR) / "smoke-help-home";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path out = fs::path(KOVA_ARTIFACT_DIR) / "smoke-help.out";
+    const fs::path err = fs::path(KOVA_ARTIFACT_DIR) / "smoke-help.err";
+    const std::string env = "env -u DISPLAY -u WAYLAND_DISPLAY APPDATA='" + dir.string() + "' '" + KOVA_PROGRAM + "'";
+    int rc = std::system((env + " --help > '" + out.string() + "' 2> '" + err.string() + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 0);
+    EXPECT_EQ(read_all(out).rfind("Usage: korvane-assistant", 0), 0u) << read_all(out);
+    EXPECT_TRUE(fs::is_empty(dir)) << "--help must write no file";
+    // Without a display the window fails after the key was reported.
+    rc = std::system((env + " --page nosuch 2> '" + err.string() + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 1);
+    EXPECT_EQ(read_all(err).rfind("unknown page key \"nosuch\" for --page (--page list prints the keys)", 0), 0u)
+        << read_all(err);
+}
+
 TEST(SmokeWindow, NoDisplayIsAnErrorWithStatusOne) {
     const fs::path dir = fs::path(KOVA_ARTIFACT_DIR) / "smoke-nodisplay-home";
     fs::remove_all(dir);

@@ -5,9 +5,12 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +20,7 @@
 #include <spawn.h>
 #include <stb_image_write.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -58,10 +62,24 @@ inline std::size_t distinct_colours(const Screenshot& s) {
     return colours.size();
 }
 
+// A settings file for a start in a given country, language, theme and standard.
+inline void write_config(const std::filesystem::path& home, const std::string& country, const std::string& language,
+                         const std::string& theme, const std::string& standard, double font_size = 14.0) {
+    std::filesystem::create_directories(home / "appdata" / "KorvaneAssistant");
+    std::filesystem::create_directories(home / "home");
+    std::ofstream(home / "appdata" / "KorvaneAssistant" / "config.json")
+        << "{\n  \"country_idx\": 0,\n  \"country_name\": \"" << country << "\",\n  \"countries_v\": 1,\n"
+        << "  \"standard\": \"" << standard << "\",\n  \"theme\": \"" << theme << "\",\n  \"font\": \"Segoe UI\",\n"
+        << "  \"font_size\": " << font_size << ",\n  \"language\": \"" << language << "\",\n  \"fields\": [],\n"
+        << "  \"footer_net\": false,\n  \"licence\": {\n    \"name\": \"\",\n    \"surname\": \"\",\n"
+        << "    \"email\": \"\",\n    \"cellular\": \"\"\n  },\n  \"calc_dir\": \"\"\n}";
+}
+
 class Program {
 public:
-    // Starts `program` with APPDATA and HOME pointing into `home`.
-    Program(const std::string& program, const std::filesystem::path& home) {
+    // Starts `program` with APPDATA and HOME pointing into `home`, and the
+    // given arguments.
+    Program(const std::string& program, const std::filesystem::path& home, std::vector<std::string> args = {}) {
         for (char** e = environ; *e != nullptr; ++e) {
             const std::string kv = *e;
             if (kv.rfind("APPDATA=", 0) == 0 || kv.rfind("HOME=", 0) == 0 || kv.rfind("XDG_CONFIG_HOME=", 0) == 0) {
@@ -76,9 +94,11 @@ public:
         for (auto& s : env_) envp.push_back(s.data());
         envp.push_back(nullptr);
         std::string prog = program;
-        char* argv[] = {prog.data(), nullptr};
+        std::vector<char*> argv{prog.data()};
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
         start_ = std::chrono::steady_clock::now();
-        started_ = posix_spawn(&pid_, prog.c_str(), nullptr, nullptr, argv, envp.data()) == 0;
+        started_ = posix_spawn(&pid_, prog.c_str(), nullptr, nullptr, argv.data(), envp.data()) == 0;
     }
     ~Program() {
         if (started_ && !reaped_) {
@@ -94,14 +114,50 @@ public:
     }
 
     // Milliseconds from start until the window region stops being uniform;
-    // none when the program ended or nothing was drawn within `limit`.
-    std::optional<double> wait_first_frame(Display* dpy, std::chrono::seconds limit = std::chrono::seconds(20)) {
+    // none when the program ended or nothing was drawn within `limit`. The
+    // screen is looked at every `poll`.
+    std::optional<double> wait_first_frame(Display* dpy, std::chrono::seconds limit = std::chrono::seconds(20),
+                                           std::chrono::milliseconds poll = std::chrono::milliseconds(50)) {
         while (std::chrono::steady_clock::now() - start_ < limit) {
             if (!running()) return std::nullopt;
-            if (auto shot = grab(dpy, 1280, 820); shot && distinct_colours(*shot) > 8) {
+            // The top-left corner: every frame draws there first.
+            if (auto shot = grab(dpy, 480, 240); shot && distinct_colours(*shot) > 8) {
                 return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::this_thread::sleep_for(poll);
+        }
+        return std::nullopt;
+    }
+
+    // Processor time the program has used so far, user and system, in seconds.
+    std::optional<double> cpu_seconds() const {
+        std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+        std::string line;
+        if (!std::getline(in, line)) return std::nullopt;
+        // Fields after the command name, which sits in parentheses.
+        const auto close = line.rfind(')');
+        if (close == std::string::npos) return std::nullopt;
+        std::istringstream rest(line.substr(close + 2));
+        std::string field;
+        unsigned long long utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && rest >> field; ++i) {
+            if (i == 14) utime = std::stoull(field);
+            if (i == 15) stime = std::stoull(field);
+        }
+        return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
+    // The program's resident memory in bytes.
+    std::optional<std::size_t> resident_bytes() const {
+        std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
+        std::string key;
+        while (in >> key) {
+            if (key == "VmRSS:") {
+                std::size_t kb = 0;
+                in >> kb;
+                return kb * 1024;
+            }
+            in.ignore(1 << 12, '\n');
         }
         return std::nullopt;
     }

@@ -49,9 +49,11 @@ void editor_cell(Ui& ui, const LoadList& list, const LoadColumn& col, std::size_
     switch (col.cell) {
         case LoadCell::Circuit:
             id_text_field(ui, row_id(list, "circuit", i), row_hint(list, col.cell, i), col.width);
+            mark_drawn_field_as_text();
             break;
         case LoadCell::Description:
             id_text_field(ui, row_id(list, "desc", i), row_hint(list, col.cell, i), col.width);
+            mark_drawn_field_as_text();
             break;
         case LoadCell::Qty: id_text_field(ui, row_id(list, "qty", i), row_hint(list, col.cell, i), col.width); break;
         case LoadCell::WattsEach: id_text_field(ui, row_id(list, "w", i), row_hint(list, col.cell, i), col.width); break;

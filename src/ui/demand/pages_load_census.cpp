@@ -35,7 +35,18 @@ void page_load_census(App& app, Ui& ui) {
     load_row_buttons(app, ui, CENSUS_LIST, "lc.");
     vertical_space(8.0f);
     ImGui::Separator();
-    draw_cable_card(census_card(rows, t_ref(app)), app.theme);
+    CableCard card = census_card(rows, t_ref(app));
+    // A quantity or wattage typed but not readable as a number leaves its row
+    // out of the totals: no balance verdict may stand on that.
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool bad_qty = memory_text_invalid(ui, row_id(CENSUS_LIST, "qty", i));
+        if (bad_qty || memory_text_invalid(ui, row_id(CENSUS_LIST, "w", i))) {
+            card.verdict = {CardOutcome::Info, "Row " + std::to_string(i + 1) + ": " +
+                                                   (bad_qty ? "Qty" : "W each") + " is not a number."};
+            break;
+        }
+    }
+    draw_cable_card(card, app.theme);
     vertical_space(4.0f);
     small_weak_label(t(app, "lc.hint",
                        "Demand VA = qty \u00d7 W \u00d7 diversity \u00f7 pf; three-phase entries are spread evenly "

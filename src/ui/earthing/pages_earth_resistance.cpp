@@ -18,6 +18,7 @@ void app_text_field(std::string_view id, std::string& text, std::string_view hin
     ImGui::SetNextItemWidth(width);
     const std::string label = "##" + std::string(id);
     ImGui::InputTextWithHint(label.c_str(), shown(hint).c_str(), &text);
+    note_drawn_field(hint);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "core/app.hpp"
 #include "core/settings.hpp"
 #include "earthing/sans_verification.hpp"
+#include "core/text.hpp"
+#include "core/number_text.hpp"
 #include "ui/earthing/earthing_widgets.hpp"
 #include "ui/shell/page_functions.hpp"
 
@@ -24,7 +26,20 @@ void page_sans_verification(App& app, Ui&) {
     r.neutral_v = number_field("Neutral-earth voltage", app.sans_neutral_v_text, "V");
     set_saved_field(app.fields, "sans_neutral_v", app.sans_neutral_v_text);
     vertical_space(10.0f);
-    draw_cable_card(sans_verification_card(r), app.theme);
+    CableCard card = sans_verification_card(r);
+    // A reading typed but not readable as a number is no reading that complies.
+    const std::pair<std::string_view, const std::string*> typed[] = {
+        {"Protective device", &app.shared_breaker_text},   {"Earth continuity path", &app.length_text},
+        {"Bonding resistance", &app.sans_bonding_text},    {"Insulation resistance", &app.sans_insulation_text},
+        {"Neutral-earth voltage", &app.sans_neutral_v_text},
+    };
+    for (const auto& [label, text] : typed) {
+        if (!trim_unicode(*text).empty() && !parse_num(*text)) {
+            card.verdict = {CardOutcome::Info, std::string(label) + ": not a number \u2014 enter the measured value."};
+            break;
+        }
+    }
+    draw_cable_card(card, app.theme);
     vertical_space(6.0f);
     accent_heading("Accent check: limits applied per clause", app.theme);
     vertical_space(14.0f);

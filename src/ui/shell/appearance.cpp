@@ -10,16 +10,21 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include <imgui_internal.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include "core/countries.hpp"
 #include "core/country_profiles.hpp"
 #include "core/i18n.hpp"
+#include "core/ui_wake.hpp"
 #include "platform/fonts.hpp"
+#include "platform/platform.hpp"
 #include "core/text.hpp"
 #include "core/text_shaping.hpp"
 #include "ui/shell/symbol_glyphs.hpp"
@@ -48,6 +53,15 @@ bool in_base(char32_t c) {
     return false;
 }
 
+// Signs of the base ranges that the base font lacks come from other fonts.
+bool base_font_covers(char32_t c) {
+    thread_local std::map<char32_t, bool> known;
+    if (auto it = known.find(c); it != known.end()) return it->second;
+    const bool covered = platform::family_covers("DejaVu Sans", c);
+    known.emplace(c, covered);
+    return covered;
+}
+
 // Private-use characters stand in for the symbols drawn as pictures.
 constexpr ImWchar FIRST_PUA = 0xE000;
 constexpr ImWchar LAST_PUA = 0xF8FF;
@@ -55,7 +69,8 @@ constexpr ImWchar LAST_PUA = 0xF8FF;
 struct AtlasRequest {
     std::string family;
     std::vector<float> sizes;
-    std::set<char32_t> chars;                 // beyond the base ranges
+    std::set<char32_t> chars;                 // beyond ASCII
+    bool base_ranges = false;                 // the base ranges whole as well
     std::vector<std::pair<char32_t, ImWchar>> symbols;  // symbol key, stand-in
     std::string cjk_language;                 // fontconfig language tag for Han forms
 };
@@ -64,6 +79,7 @@ struct BuiltAtlas {
     std::unique_ptr<ImFontAtlas> atlas;
     std::vector<std::pair<float, ImFont*>> fonts;  // by size, ascending
     std::set<char32_t> chars;
+    bool base_ranges = false;
     std::set<char32_t> symbols;
     AtlasStats stats;
 };
@@ -73,12 +89,16 @@ struct FontState {
     std::string language = "English";
     TextSizes sizes{11.9f, 14.0f, 13.3f, 14.0f, 18.2f};
     bool dark = false;
-    bool stale = true;
-    std::set<char32_t> seen_chars;      // met by display_text since start
+    bool stale = true;  // a complete atlas for the current look is wanted
+    std::set<char32_t> seen_chars;      // beyond ASCII, met by display_text since start
     std::set<char32_t> language_chars;  // of the UI language's texts
     std::set<char32_t> atlas_chars;    // in the installed atlas
+    bool atlas_base = false;           // the installed atlas holds the base ranges
     std::map<char32_t, ImWchar> symbols;
     std::set<char32_t> atlas_symbols;
+    // Characters and symbols met that the installed atlas lacks: a frame
+    // drawn now would show them as boxes.
+    std::size_t missing = 0;
     std::unique_ptr<ImFontAtlas> atlas;  // the installed one (io.Fonts)
     std::vector<std::pair<float, ImFont*>> loaded;
     ImFont* by_style[5] = {};
@@ -89,6 +109,12 @@ struct FontState {
 FontState& state() {
     static FontState s;
     return s;
+}
+
+bool atlas_holds(char32_t c) {
+    const FontState& st = state();
+    const bool core = c <= 0xFF || (c >= 0x2000 && c <= 0x206F);
+    return c < 0x80 || st.atlas_chars.count(c) != 0 || ((st.atlas_base || core) && in_base(c) && base_font_covers(c));
 }
 
 std::string cjk_language_for(std::string_view language) {
@@ -111,22 +137,44 @@ void note_text_chars(std::string_view text, std::set<char32_t>& into) {
 
 // ---- building an atlas (any thread) -------------------------------------
 
-using FontBytes = std::shared_ptr<std::vector<unsigned char>>;
+using FontBytes = std::shared_ptr<const platform::FileBytes>;
 
-FontBytes read_font(const std::filesystem::path& path) {
+// Font files are mapped, not copied: a build touches only the tables and
+// glyphs it uses (a CJK collection is twenty megabytes), and the pages are
+// the system's file cache. The chosen family and the base font stay mapped;
+// the fonts of other scripts are let go after the build that needs them.
+FontBytes read_font(const std::filesystem::path& path, bool keep) {
     static std::mutex mutex;
     static std::map<std::filesystem::path, FontBytes> cache;
     std::lock_guard<std::mutex> lock(mutex);
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    std::ifstream in(path, std::ios::binary);
-    FontBytes bytes;
-    if (in) {
-        bytes = std::make_shared<std::vector<unsigned char>>((std::istreambuf_iterator<char>(in)),
-                                                             std::istreambuf_iterator<char>());
-        if (bytes->empty()) bytes.reset();
-    }
-    cache.emplace(path, bytes);
+    FontBytes bytes = platform::map_file(path);
+    if (keep) cache.emplace(path, bytes);
     return bytes;
+}
+
+// Ascent minus descent over units per em, as Dear ImGui's sizing reads them
+// (the horizontal header's metrics); 1 when the face cannot be read.
+float line_height_in_em(const platform::FileBytes& bytes, int face_index) {
+    static std::mutex mutex;
+    static FT_Library library = nullptr;
+    std::lock_guard<std::mutex> lock(mutex);
+    float k = 1.0f;
+    if (library != nullptr || FT_Init_FreeType(&library) == 0) {
+        FT_Face face = nullptr;
+        if (FT_New_Memory_Face(library, bytes.data, static_cast<FT_Long>(bytes.size), face_index, &face) == 0) {
+            if (face->units_per_EM > 0 && face->ascender - face->descender > 0) {
+                k = static_cast<float>(face->ascender - face->descender) / static_cast<float>(face->units_per_EM);
+            }
+            FT_Done_Face(face);
+        }
+    }
+    return k;
+}
+
+bool is_cjk(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
 std::optional<platform::FontFile> font_for_char_cached(char32_t c, const std::string& language) {
@@ -161,21 +209,37 @@ BuiltAtlas build_atlas(const AtlasRequest& req) {
     atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
 
     // The chosen family, or a wide-coverage family when it is not installed.
-    auto primary = platform::find_font_file(req.family, false);
+    std::optional<platform::FontFile> primary;
+    if (auto family = platform::installed_family(req.family)) primary = family->file;
     if (!primary) primary = platform::find_font_file("DejaVu Sans", true);
     const auto dejavu = platform::find_font_file("DejaVu Sans", false);
 
-    std::vector<ImWchar> base;
-    for (const auto& r : BASE_RANGES) {
-        base.push_back(static_cast<ImWchar>(r[0]));
-        base.push_back(static_cast<ImWchar>(r[1]));
-    }
-    base.push_back(0);
-
-    // Other characters go to the installed font that covers each of them.
+    // The base font takes every character it covers; the others go to the
+    // installed font that covers each of them, the UI language steering the
+    // regional forms of Han characters only.
+    std::set<char32_t> main_chars;
     std::map<std::pair<std::filesystem::path, int>, std::set<char32_t>> by_font;
     for (char32_t c : req.chars) {
-        if (auto f = font_for_char_cached(c, req.cjk_language)) by_font[{f->path, f->face_index}].insert(c);
+        if ((req.base_ranges && in_base(c) && base_font_covers(c)) || (!is_cjk(c) && base_font_covers(c))) {
+            main_chars.insert(c);
+        } else if (auto f = font_for_char_cached(c, is_cjk(c) ? req.cjk_language : std::string())) {
+            by_font[{f->path, f->face_index}].insert(c);
+        }
+    }
+    std::vector<ImWchar> main_ranges;
+    if (req.base_ranges) {
+        for (const auto& r : BASE_RANGES) {
+            main_ranges.push_back(static_cast<ImWchar>(r[0]));
+            main_ranges.push_back(static_cast<ImWchar>(r[1]));
+        }
+    } else {
+        // Latin-1 and the punctuation block besides what was met: the signs
+        // texts drawn straight through the toolkit use most.
+        main_ranges = {0x0020, 0x00FF, 0x2000, 0x206F, 0xFFFD, 0xFFFD};
+    }
+    {
+        std::vector<ImWchar> extra = ranges_of(main_chars);
+        main_ranges.insert(main_ranges.end(), extra.begin(), extra.end());  // ends with its 0
     }
     std::deque<std::vector<ImWchar>> range_store;
 
@@ -187,13 +251,13 @@ BuiltAtlas build_atlas(const AtlasRequest& req) {
     };
     std::vector<Source> sources;
     if (primary) {
-        if (auto b = read_font(primary->path)) sources.push_back({b, primary->face_index, base.data(), true});
+        if (auto b = read_font(primary->path, true)) sources.push_back({b, primary->face_index, main_ranges.data(), true});
     }
     if (dejavu && (!primary || dejavu->path != primary->path)) {
-        if (auto b = read_font(dejavu->path)) sources.push_back({b, dejavu->face_index, base.data(), false});
+        if (auto b = read_font(dejavu->path, true)) sources.push_back({b, dejavu->face_index, main_ranges.data(), false});
     }
     for (const auto& [file, chars] : by_font) {
-        if (auto b = read_font(file.first)) {
+        if (auto b = read_font(file.first, false)) {
             range_store.push_back(ranges_of(chars));
             sources.push_back({b, file.second, range_store.back().data(), false});
         }
@@ -201,17 +265,32 @@ BuiltAtlas build_atlas(const AtlasRequest& req) {
 
     std::vector<std::pair<int, std::pair<ImFont*, ImWchar>>> symbol_rects;  // rect id, (font, stand-in)
     std::vector<std::pair<float, char32_t>> symbol_sizes;
+    // Dear ImGui sizes a font by its line height (ascent to descent), which
+    // takes up more of the em in CJK and several other scripts' fonts than in
+    // Latin ones: merged fonts are scaled so that their em matches the first
+    // font's, and their letters stand as tall as the Latin text around them.
+    std::vector<float> em_scale;
+    for (const Source& s : sources) em_scale.push_back(line_height_in_em(*s.bytes, s.face));
+    const float first_em = em_scale.empty() ? 1.0f : em_scale.front();
+    for (float& k : em_scale) k /= first_em;
     for (float size : req.sizes) {
         ImFont* font = nullptr;
-        for (const Source& s : sources) {
+        for (std::size_t si = 0; si < sources.size(); ++si) {
+            const Source& s = sources[si];
             ImFontConfig cfg;
-            cfg.FontDataOwnedByAtlas = false;
+            // Marked as the atlas's own so that Dear ImGui does not copy the
+            // file for every size (tens of megabytes for a CJK collection);
+            // handed back below before the atlas would free it.
+            cfg.FontDataOwnedByAtlas = true;
             cfg.FontNo = s.face;
             cfg.MergeMode = font != nullptr;
             cfg.OversampleH = s.primary ? 2 : 1;
             cfg.OversampleV = 1;
-            ImFont* f = atlas->AddFontFromMemoryTTF(s.bytes->data(), static_cast<int>(s.bytes->size()), size, &cfg,
-                                                    s.ranges);
+            const float scale = font == nullptr ? 1.0f : em_scale[si];
+            // Read only: the toolkit never writes to a font's bytes.
+            ImFont* f = atlas->AddFontFromMemoryTTF(const_cast<unsigned char*>(s.bytes->data),
+                                                    static_cast<int>(s.bytes->size), size * scale,
+                                                    &cfg, s.ranges);
             if (font == nullptr) font = f;
         }
         if (font == nullptr) {
@@ -254,10 +333,15 @@ BuiltAtlas build_atlas(const AtlasRequest& req) {
             if (g != nullptr) g->Colored = 1;
         }
     }
-    // The font files are shared between builds; the atlas needs them no more.
+    // The font files are shared between builds: the atlas must not free them.
+    for (ImFontConfig& cfg : atlas->ConfigData) {
+        cfg.FontData = nullptr;
+        cfg.FontDataOwnedByAtlas = false;
+    }
     atlas->ClearInputData();
 
     out.chars = req.chars;
+    out.base_ranges = req.base_ranges;
     for (const auto& s : req.symbols) out.symbols.insert(s.first);
     out.stats.build_ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     out.stats.texture_width = tw;
@@ -268,7 +352,10 @@ BuiltAtlas build_atlas(const AtlasRequest& req) {
 
 // ---- UI thread ------------------------------------------------------------
 
-AtlasRequest make_request() {
+// A complete request (`full`): the base ranges, the UI language's letters and
+// everything met so far; otherwise only what has been met, which builds in a
+// fraction of the time and is what a frame needs at once.
+AtlasRequest make_request(bool full) {
     FontState& st = state();
     AtlasRequest req;
     req.family = st.family;
@@ -280,10 +367,11 @@ AtlasRequest make_request() {
     sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
     req.sizes = std::move(sizes);
     req.chars = st.seen_chars;
-    req.chars.insert(st.language_chars.begin(), st.language_chars.end());
+    if (full) req.chars.insert(st.language_chars.begin(), st.language_chars.end());
+    req.base_ranges = full;
     req.symbols.assign(st.symbols.begin(), st.symbols.end());
     req.cjk_language = cjk_language_for(st.language);
-    st.stale = false;
+    if (full) st.stale = false;
     return req;
 }
 
@@ -300,18 +388,46 @@ void install(BuiltAtlas built) {
     st.atlas = std::move(built.atlas);  // frees the previous one
     st.loaded = std::move(built.fonts);
     st.atlas_chars = std::move(built.chars);
+    st.atlas_base = built.base_ranges;
+    // Only what was met is in a quick atlas: the complete one is still wanted.
+    if (!built.base_ranges) st.stale = true;
     st.atlas_symbols = std::move(built.symbols);
+    st.missing = 0;
+    for (char32_t c : st.seen_chars) {
+        if (!atlas_holds(c)) ++st.missing;
+    }
+    for (const auto& [key, stand_in] : st.symbols) {
+        if (!st.atlas_symbols.count(key)) ++st.missing;
+    }
     const int generation = st.stats.generation + 1;
     st.stats = built.stats;
     st.stats.generation = generation;
     const float wanted[5] = {st.sizes.small, st.sizes.body, st.sizes.monospace, st.sizes.button, st.sizes.heading};
     for (int i = 0; i < 5; ++i) st.by_style[i] = font_at(wanted[i]);
     io.FontDefault = st.by_style[static_cast<int>(TextStyle::Body)];
+    // The previous atlas and the build's scratch memory are free now.
+    platform::return_free_memory();
 }
 
 void mark_char(char32_t c) {
     FontState& st = state();
-    if (st.seen_chars.insert(c).second && !st.atlas_chars.count(c)) st.stale = true;
+    if (st.seen_chars.insert(c).second && !atlas_holds(c)) {
+        st.stale = true;
+        ++st.missing;
+    }
+}
+
+// Whether a finished build still holds everything met since it was asked for.
+bool covers_all_met(const BuiltAtlas& b) {
+    const FontState& st = state();
+    for (char32_t c : st.seen_chars) {
+        const bool core = c <= 0xFF || (c >= 0x2000 && c <= 0x206F);
+        if (!b.chars.count(c) && !((b.base_ranges || core) && in_base(c) && base_font_covers(c))) return false;
+    }
+    for (const auto& [key, stand_in] : st.symbols) {
+        if (!b.symbols.count(key)) return false;
+    }
+    return true;
 }
 
 ImWchar symbol_stand_in(char32_t key) {
@@ -322,6 +438,7 @@ ImWchar symbol_stand_in(char32_t key) {
     const ImWchar stand_in = static_cast<ImWchar>(FIRST_PUA + n);
     st.symbols.emplace(key, stand_in);
     st.stale = true;
+    ++st.missing;
     return stand_in;
 }
 
@@ -342,14 +459,6 @@ bool drawn_as_picture(char32_t c, bool emoji_style) {
     return picture;
 }
 
-// Signs of the base ranges that the base font lacks come from other fonts.
-bool base_font_covers(char32_t c) {
-    thread_local std::map<char32_t, bool> known;
-    if (auto it = known.find(c); it != known.end()) return it->second;
-    const bool covered = platform::family_covers("DejaVu Sans", c);
-    known.emplace(c, covered);
-    return covered;
-}
 
 std::string prepare(std::string_view text) {
     const std::string visual = visual_order(text);
@@ -374,7 +483,7 @@ std::string prepare(std::string_view text) {
             utf8_append(out, symbol_stand_in(c));
             continue;
         }
-        if (!in_base(c) || !base_font_covers(c)) mark_char(c);
+        if (c >= 0x80) mark_char(c);
         utf8_append(out, c);
     }
     return out;
@@ -479,31 +588,84 @@ void apply_language(std::string_view language) {
 
 bool font_atlas_stale() { return state().stale || !state().atlas; }
 
+bool font_atlas_busy() { return font_atlas_stale() || state().pending.valid(); }
+
+namespace {
+// Builds on a thread of its own; the frame after it ends installs the result.
+void start_build(AtlasRequest req) {
+    auto promise = std::make_shared<std::promise<BuiltAtlas>>();
+    state().pending = promise->get_future();
+    std::thread([promise, req = std::move(req)] {
+        promise->set_value(build_atlas(req));
+        // Only now is the result ready for the frame this wakes.
+        wake_ui();
+    }).detach();
+}
+}  // namespace
+
 void rebuild_font_atlas() {
     FontState& st = state();
     if (st.pending.valid()) st.pending.wait();
     st.pending = {};
-    install(build_atlas(make_request()));
+    install(build_atlas(make_request(true)));
+}
+
+bool font_glyphs_missing() { return state().missing > 0 || !state().atlas; }
+
+bool build_missing_glyphs_now() {
+    if (!font_glyphs_missing()) return false;
+    install(build_atlas(make_request(false)));
+    return true;
 }
 
 bool update_font_atlas() {
     FontState& st = state();
-    if (!st.atlas) {
-        rebuild_font_atlas();
-        return true;
-    }
+    if (!st.atlas) return build_missing_glyphs_now();
     bool installed = false;
     if (st.pending.valid() && st.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        install(st.pending.get());
-        installed = true;
+        BuiltAtlas built = st.pending.get();
+        // A build overtaken by characters met since it was asked for would
+        // bring boxes back: the next one covers them.
+        if (covers_all_met(built)) {
+            install(std::move(built));
+            installed = true;
+        } else {
+            st.stale = true;
+        }
     }
-    if (!st.pending.valid() && st.stale) {
-        st.pending = std::async(std::launch::async, build_atlas, make_request());
-    }
+    if (!st.pending.valid() && st.stale) start_build(make_request(true));
     return installed;
 }
 
+void start_missing_glyphs_build() {
+    FontState& st = state();
+    if (st.pending.valid()) st.pending.wait();
+    start_build(make_request(false));
+}
+
+bool install_pending_font_atlas() {
+    FontState& st = state();
+    if (!st.pending.valid()) return false;
+    BuiltAtlas built = st.pending.get();
+    if (!covers_all_met(built)) return false;
+    install(std::move(built));
+    return true;
+}
+
+void finish_font_atlas_build() {
+    FontState& st = state();
+    if (st.pending.valid()) st.pending.wait();
+    st.pending = {};
+}
+
+namespace {
+thread_local std::vector<std::string>* shown_text_sink = nullptr;
+}
+
+void set_shown_text_sink(std::vector<std::string>* sink) { shown_text_sink = sink; }
+
 std::string_view display_text(std::string_view text) {
+    if (shown_text_sink != nullptr) shown_text_sink->emplace_back(text);
     bool plain = true;
     for (char ch : text) {
         if (static_cast<unsigned char>(ch) >= 0x80) {

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <imgui.h>
 
@@ -26,6 +28,8 @@ void apply_language(std::string_view language);
 
 // True when a theme, size, font, language or new character asks for a new atlas.
 bool font_atlas_stale();
+// True while a new atlas is wanted or being built in the background.
+bool font_atlas_busy();
 // Rebuilds the font atlas now (between frames); the renderer then uploads
 // the new atlas texture.
 void rebuild_font_atlas();
@@ -34,12 +38,29 @@ void rebuild_font_atlas();
 // installed (the renderer must upload its texture). Builds at once, waiting,
 // when no atlas exists yet.
 bool update_font_atlas();
+// True when a character or symbol met since the last atlas is not in it: a
+// frame drawn now would show a box in its place.
+bool font_glyphs_missing();
+// Builds at once an atlas of everything met so far (no more: it must be quick)
+// when glyphs are missing; the complete atlas follows in the background. True
+// when a new atlas was installed (the renderer must upload its texture).
+bool build_missing_glyphs_now();
+// Starts building, in the background, an atlas of everything met so far.
+void start_missing_glyphs_build();
+// Waits for the background build and installs it when it still holds every
+// glyph met; true when it did.
+bool install_pending_font_atlas();
+// Waits for a background build still running (before the context goes away).
+void finish_font_atlas_build();
 
 // Text as the renderer must receive it: right-to-left lines shaped and in
 // visual order, symbols above U+FFFF mapped onto the atlas's picture glyphs,
 // variation selectors dropped. Prepared once per distinct text; the view
 // stays valid for the rest of the run.
 std::string_view display_text(std::string_view text);
+// While set, every text handed to display_text is also appended here, so the
+// harness can read what a frame put on screen; null stops it.
+void set_shown_text_sink(std::vector<std::string>* sink);
 
 ImFont* font_for(TextStyle style);
 // The loaded font closest to a size in points.

@@ -15,6 +15,7 @@
 #include "documents/mail_draft.hpp"
 #include "core/text.hpp"
 #include "platform/platform.hpp"
+#include "ui/shell/appearance.hpp"
 #include "ui/shell/shell.hpp"
 #include "ui/shell/widgets.hpp"
 
@@ -71,7 +72,8 @@ constexpr BarText EMAIL_SHORTENED{"calc.email_shortened",
 constexpr BarText EMAIL_COPY_FAILED{"calc.email_copy_failed",
                                     "E-mail draft opened (saved copy {}), but the print copy failed: {e}"};
 constexpr BarText ERR_EMAIL_SAVE{"calc.err_email_save", "Could not save the copy for the e-mail: {e}"};
-constexpr BarText ERR_MAIL_APP{"calc.err_mail_app", "Could not open the mail app: {e}"};
+constexpr BarText ERR_MAIL_APP{"calc.err_mail_app_at", "Could not open the mail app ({e}); the file is at {}"};
+constexpr BarText ERR_OPEN_PRINT{"calc.err_open_print", "Could not open the print copy ({e}); the file is at {}"};
 constexpr BarText SAVED_WINDOW{"calc.saved_window", "Saved calculations"};
 constexpr BarText IN_FOLDER{"calc.in_folder", "{} saved in {}"};
 constexpr BarText EMPTY{"calc.empty", "Nothing saved yet \u2014 press Save to file this calculation."};
@@ -113,7 +115,7 @@ void print_action(WidgetStore& memory, const CalcDoc& doc, std::string_view lang
     const auto copy = write_print_copy(ensure_calc_dir(), doc);
     if (!copy) return report(memory, doc, language, ERR_PRINT_WRITE, {}, copy.error);
     if (auto err = platform::open_external(open_target(*copy.value))) {
-        return report_open_error(memory, doc, language, *copy.value, *err);
+        return report(memory, doc, language, ERR_OPEN_PRINT, path_text(*copy.value), *err);
     }
     report(memory, doc, language, PRINT_COPY, path_text(*copy.value));
 }
@@ -126,7 +128,9 @@ void email_action(WidgetStore& memory, const CalcDoc& doc, std::string_view lang
     const auto copy = write_print_copy_beside(*saved.value, doc);
     const std::string saved_text = path_text(*saved.value);
     const MailDraft draft = build_mail_draft(doc, saved_text, platform::max_open_target_bytes());
-    if (auto err = platform::open_external(draft.url)) return report(memory, doc, language, ERR_MAIL_APP, {}, *err);
+    if (auto err = platform::open_external(draft.url)) {
+        return report(memory, doc, language, ERR_MAIL_APP, saved_text, *err);
+    }
     if (!copy) return report(memory, doc, language, EMAIL_COPY_FAILED, saved_text, copy.error);
     report(memory, doc, language, draft.shortened ? EMAIL_SHORTENED : EMAIL_OPENED, saved_text);
 }
@@ -137,10 +141,11 @@ void next_in_row(float width) {
     if (ImGui::GetCursorPosX() + width > ImGui::GetWindowContentRegionMax().x) ImGui::NewLine();
 }
 
-bool row_button(const std::string& label, const std::string& hover) {
+bool row_button(const std::string& text, const std::string& hover) {
+    const std::string label(display_text(text));
     next_in_row(ImGui::CalcTextSize(label.c_str()).x + 2.0f * ImGui::GetStyle().FramePadding.x);
     const bool clicked = ImGui::Button(label.c_str());
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", hover.c_str());
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", std::string(display_text(hover)).c_str());
     return clicked;
 }
 

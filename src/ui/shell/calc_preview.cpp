@@ -11,6 +11,7 @@
 #include "core/i18n.hpp"
 #include "documents/print_layout.hpp"
 #include "ui/shell/calc_bar.hpp"
+#include "ui/shell/appearance.hpp"
 #include "ui/shell/textures.hpp"
 
 namespace kova {
@@ -43,8 +44,10 @@ struct Piece {
     ImVec2 extent;
 };
 
-Piece lay_out(ImFont* font, std::string text, float size, float wrap, ImU32 colour) {
-    Piece p{std::move(text), size, wrap, colour, {}};
+// Texts are held as the window draws them: right-to-left lines shaped and in
+// reading order, symbols mapped onto the atlas.
+Piece lay_out(ImFont* font, std::string_view text, float size, float wrap, ImU32 colour) {
+    Piece p{std::string(display_text(text)), size, wrap, colour, {}};
     p.extent = font->CalcTextSizeA(size, FLT_MAX, wrap, p.text.data(), p.text.data() + p.text.size());
     return p;
 }
@@ -79,7 +82,7 @@ std::optional<float> png_aspect(std::string_view country) {
 // One section heading: accent text with a short bar at its left.
 void paint_text_wrapped(ImDrawList* dl, ImFont* font, float x, float top, std::string_view heading, float size,
                         float wrap, float s) {
-    const std::string text(heading);
+    const std::string_view text = display_text(heading);
     dl->AddText(font, size, ImVec2(x + 2.0f * s, top), ACCENT_COLOUR, text.data(), text.data() + text.size(), wrap);
     dl->AddRectFilled(ImVec2(x, top + 0.6f * s), ImVec2(x + 1.1f * s, top + 4.6f * s), ACCENT_COLOUR);
 }
@@ -114,8 +117,9 @@ std::vector<float> heights_of(const std::vector<RowPieces>& rows) {
 
 }  // namespace
 
-TextRect paint_text_aligned(ImDrawList* painter, ImVec2 anchor, HAnchor h, VAnchor v, std::string_view text,
+TextRect paint_text_aligned(ImDrawList* painter, ImVec2 anchor, HAnchor h, VAnchor v, std::string_view logical,
                             ImFont* font, float size, ImU32 colour) {
+    const std::string_view text = display_text(logical);
     const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
     const float left = h == HAnchor::Left ? anchor.x : h == HAnchor::Centre ? anchor.x - extent.x / 2 : anchor.x - extent.x;
     const float top = v == VAnchor::Top ? anchor.y : v == VAnchor::Centre ? anchor.y - extent.y / 2 : anchor.y - extent.y;
@@ -243,7 +247,7 @@ void paint_calc_preview(const CalcDoc& doc) {
 
 void print_preview_body(std::string_view language, bool& close, const CalcDoc& doc) {
     // The Close button at the right edge of its row.
-    const std::string label = tr_or("wc.close", "Close", language);
+    const std::string label(display_text(tr_or("wc.close", "Close", language)));
     const float width = ImGui::CalcTextSize(label.c_str()).x + 2.0f * ImGui::GetStyle().FramePadding.x;
     ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - width));
     if (ImGui::Button(label.c_str())) close = true;

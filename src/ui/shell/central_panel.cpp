@@ -11,10 +11,17 @@
 #include "ui/shell/widgets.hpp"
 
 namespace kova {
+namespace {
+
+constexpr std::string_view CALC_BAR_HEIGHT_ID = "shell.calc_bar_height";
+constexpr double DEFAULT_BAR_HEIGHT = 56.0;
+
+}  // namespace
 
 void dispatch_page(App& app, Ui& ui) {
     clear_cards();
     clear_inputs();
+    clear_drawn_fields();
     switch (app.page) {
 #define KV_CALL_WithApp(name) page_##name(app, ui)
 #define KV_CALL_ThemeOnly(name) page_##name(std::string_view(app.theme), ui)
@@ -32,7 +39,11 @@ void dispatch_page(App& app, Ui& ui) {
 std::optional<CalcDoc> draw_central_panel(App& app, Ui& ui) {
     vertical_space(8.0f);
     const float avail_h = ImGui::GetContentRegionAvail().y;
-    const float height = std::max(avail_h - 56.0f, 120.0f);
+    // The page's scroll area leaves the calculation bar the height it took in
+    // the last frame: a bar that wraps onto more rows (a narrow window, large
+    // text) stays above the footer.
+    const float bar_h = static_cast<float>(ui.memory.number(CALC_BAR_HEIGHT_ID).value_or(DEFAULT_BAR_HEIGHT));
+    const float height = std::max(avail_h - bar_h, 120.0f);
     ImGui::BeginChild("##page_scroll", ImVec2(0.0f, height), false,
                       ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_AlwaysVerticalScrollbar |
                           ImGuiWindowFlags_AlwaysHorizontalScrollbar);
@@ -40,8 +51,10 @@ std::optional<CalcDoc> draw_central_panel(App& app, Ui& ui) {
     dispatch_page(app, ui);
     ImGui::Dummy(ImVec2(64.0f, 0.0f));
     ImGui::EndChild();
+    const float bar_top = ImGui::GetCursorPosY();
     vertical_space(6.0f);
 
+    ui.memory.set_number(CALC_BAR_HEIGHT_ID, DEFAULT_BAR_HEIGHT);
     // The protective-conductor page draws its own document and bar.
     if (app.page == Page::earth_cond) return last_bar_document();
     const std::vector<CardRecord> cards = page_cards();
@@ -67,6 +80,8 @@ std::optional<CalcDoc> draw_central_panel(App& app, Ui& ui) {
     vertical_space(6.0f);
     ImGui::Separator();
     draw_calc_doc_bar(ui, doc, language);
+    const float used = ImGui::GetCursorPosY() - bar_top + ImGui::GetStyle().WindowPadding.y;
+    ui.memory.set_number(CALC_BAR_HEIGHT_ID, std::max(DEFAULT_BAR_HEIGHT, static_cast<double>(used)));
     return doc;
 }
 

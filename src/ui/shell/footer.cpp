@@ -60,32 +60,56 @@ void draw_footer(App& app, Ui& ui) {
                                     tr("label.country", language), language, app.page, app.standard, app.country,
                                     platform::local_now(), read_net_lookup(app.net_lookup));
 
-    // Pressed against the right edge, vertically centred in the strip.
+    // Pressed against the right edge, vertically centred in the strip; when
+    // the window is too narrow for one row, the items wrap onto more rows and
+    // the strip grows (the frame reads the height it needs), never clipped.
     std::vector<std::string_view> shown;
-    float total = 0.0f;
+    std::vector<float> widths;
     for (const auto& item : items) {
         shown.push_back(display_text(item.text));
-        total += item.flag_country ? FLAG_W : ImGui::CalcTextSize(shown.back().data(), shown.back().data() + shown.back().size()).x;
+        widths.push_back(item.flag_country
+                             ? FLAG_W
+                             : ImGui::CalcTextSize(shown.back().data(), shown.back().data() + shown.back().size()).x);
     }
-    total += SPACING * static_cast<float>(items.empty() ? 0 : items.size() - 1);
     const float right = ImGui::GetWindowContentRegionMax().x;
-    const float line_h = ImGui::GetTextLineHeight();
-    const float top = (ImGui::GetWindowHeight() - line_h) * 0.5f;
-    ImGui::SetCursorPos(ImVec2(std::max(ImGui::GetCursorPosX(), right - total), top));
-    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    const float left = ImGui::GetWindowContentRegionMin().x;
+    std::vector<std::pair<std::size_t, std::size_t>> rows;  // [first, last) of each row
+    float row_w = 0.0f;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) ImGui::SameLine(0.0f, SPACING);
-        if (items[i].flag_country) {
-            if (auto flag = country_flag_texture(*items[i].flag_country)) {
-                ImGui::SetCursorPosY(top + (line_h - FLAG_H) * 0.5f);
-                ImGui::Image(reinterpret_cast<ImTextureID>(flag->id), ImVec2(FLAG_W, FLAG_H));
+        const bool fits = !rows.empty() && row_w + SPACING + widths[i] <= right - left;
+        if (fits) {
+            row_w += SPACING + widths[i];
+        } else {
+            rows.push_back({i, i});
+            row_w = widths[i];
+        }
+        rows.back().second = i + 1;
+    }
+    const float line_h = ImGui::GetTextLineHeight();
+    const float pad = ImGui::GetStyle().WindowPadding.y;
+    app.widget_memory.set_number(FOOTER_HEIGHT_ID, std::max(22.0, static_cast<double>(rows.size() * line_h + 2 * pad + 2)));
+    const float block_h = static_cast<float>(rows.size()) * line_h;
+    float top = std::max(0.0f, (ImGui::GetWindowHeight() - block_h) * 0.5f);
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    for (const auto& [first, last] : rows) {
+        float total = 0.0f;
+        for (std::size_t i = first; i < last; ++i) total += widths[i] + (i > first ? SPACING : 0.0f);
+        ImGui::SetCursorPos(ImVec2(std::max(left, right - total), top));
+        for (std::size_t i = first; i < last; ++i) {
+            if (i > first) ImGui::SameLine(0.0f, SPACING);
+            if (items[i].flag_country) {
+                if (auto flag = country_flag_texture(*items[i].flag_country)) {
+                    ImGui::SetCursorPosY(top + (line_h - FLAG_H) * 0.5f);
+                    ImGui::Image(reinterpret_cast<ImTextureID>(flag->id), ImVec2(FLAG_W, FLAG_H));
+                    continue;
+                }
+                ImGui::Dummy(ImVec2(FLAG_W, FLAG_H));
                 continue;
             }
-            ImGui::Dummy(ImVec2(FLAG_W, FLAG_H));
-            continue;
+            ImGui::SetCursorPosY(top);
+            ImGui::TextUnformatted(shown[i].data(), shown[i].data() + shown[i].size());
         }
-        ImGui::SetCursorPosY(top);
-        ImGui::TextUnformatted(shown[i].data(), shown[i].data() + shown[i].size());
+        top += line_h;
     }
     ImGui::PopStyleColor();
 }

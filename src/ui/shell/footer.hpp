@@ -12,6 +12,9 @@
 
 namespace kova {
 
+// Widget-memory id of the height the footer needs (its rows of text).
+inline constexpr const char* FOOTER_HEIGHT_ID = "shell.footer_height";
+
 // One footer item as read from the left; `flag_country` marks the flag image.
 struct FooterItem {
     std::string text;

@@ -18,6 +18,7 @@ namespace kova {
 namespace {
 
 constexpr const char* SEARCH_BOX_ID = "##nav_search";
+constexpr std::string_view NAV_SELECT_ALL_ID = "nav_select_all";
 // Letters have their upper-case ASCII code as key index with the GLFW and
 // Windows backends alike; ImGui 1.86 has no named key for K.
 constexpr int KEY_K = 'K';
@@ -46,7 +47,9 @@ std::optional<Standard> row_standard(const App& app, Page p) {
 }
 
 void hover_text(std::string_view text, ImGuiHoveredFlags flags = 0) {
-    if (ImGui::IsItemHovered(flags)) ImGui::SetTooltip("%.*s", static_cast<int>(text.size()), text.data());
+    if (!ImGui::IsItemHovered(flags)) return;
+    const std::string_view shown = display_text(text);
+    ImGui::SetTooltip("%.*s", static_cast<int>(shown.size()), shown.data());
 }
 
 }  // namespace
@@ -125,11 +128,25 @@ void draw_navigation(App& app, Ui& ui) {
     const std::size_t language_idx = app.language;
     vertical_space(6.0f);
 
-    if (take_search_shortcut()) ImGui::SetKeyboardFocusHere();
-    const std::string hint = t(app, "nav.search_hint", "Search (Ctrl+K)\u2026");
+    const bool shortcut = take_search_shortcut();
+    if (shortcut) {
+        ImGui::SetKeyboardFocusHere();
+        ui.memory.set_flag(NAV_SELECT_ALL_ID, true);
+    }
+    const std::string hint(display_text(t(app, "nav.search_hint", "Search (Ctrl+K)\u2026")));
     ImGui::SetNextItemWidth(-FLT_MIN);
     ImGui::InputTextWithHint(SEARCH_BOX_ID, hint.c_str(), &app.nav_query);
     const ImGuiID box_id = ImGui::GetItemID();
+    // Ctrl+K selects what is already typed, so the next key replaces it; the
+    // box may take the focus a frame after the shortcut.
+    if (ui.memory.flag(NAV_SELECT_ALL_ID).value_or(false)) {
+        if (ImGuiInputTextState* state = ImGui::GetInputTextState(box_id)) {
+            state->SelectAll();
+            ui.memory.set_flag(NAV_SELECT_ALL_ID, false);
+        } else if (!shortcut) {
+            ui.memory.set_flag(NAV_SELECT_ALL_ID, false);
+        }
+    }
     // The one-line box lets go of the focus on Enter and Escape in the same
     // frame the key arrives, so "had the focus" includes having just lost it.
     const bool focused = ImGui::IsItemActive() || ImGui::IsItemDeactivated();
@@ -186,7 +203,7 @@ void draw_navigation(App& app, Ui& ui) {
             vertical_space(4.0f);
             const std::string label =
                 fill_positional("\U0001F6E1  {}", {t(app, "warranty.title", "Korvane\u00AE LIFETIME Warranty")});
-            if (ImGui::Button(label.c_str())) {
+            if (ImGui::Button(std::string(display_text(label)).c_str())) {
                 app.warranty_open = true;
                 app.nav_query.clear();
             }
@@ -203,7 +220,7 @@ void draw_navigation(App& app, Ui& ui) {
                         : fill_positional("\u2699  {} \u2014 use for calculations", {standard_name(s)});
             ImGui::PushID(static_cast<int>(index_of(s)));
             ImGui::BeginDisabled(current);
-            if (ImGui::Button(label.c_str())) {
+            if (ImGui::Button(std::string(display_text(label)).c_str())) {
                 set_standard(app, s);
                 app.nav_query.clear();
             }
@@ -215,6 +232,9 @@ void draw_navigation(App& app, Ui& ui) {
     }
     vertical_space(2.0f);
 
+    // Only the page list scrolls: the search box above stays in view, so
+    // Ctrl+K always lands in a visible box.
+    ImGui::BeginChild("##nav_list", ImVec2(0.0f, 0.0f), false);
     // The group lists follow the query as it stands now (Escape or Enter may
     // have emptied it); the keyboard mark follows the result list above.
     if (q1 != q0) results = q1.empty() ? std::vector<PageHit>{} : search_pages(q1, country_idx, language_idx);
@@ -254,6 +274,7 @@ void draw_navigation(App& app, Ui& ui) {
             weak_label("Try \u201Ccable\u201D, \u201CRCD\u201D, \u201Cearth\u201D or a country name.");
         }
     }
+    ImGui::EndChild();
 }
 
 }  // namespace kova

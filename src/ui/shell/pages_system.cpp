@@ -19,6 +19,7 @@
 #include "core/number_text.hpp"
 #include "core/page_search.hpp"
 #include "platform/folders.hpp"
+#include "platform/fonts.hpp"
 #include "platform/platform.hpp"
 #include "core/settings.hpp"
 #include "core/telemetry.hpp"
@@ -97,6 +98,13 @@ void language_options(Ui& /*ui*/, std::span<const std::string_view> languages, s
 
 std::string font_size_text(float size) { return fmt_shortest(size) + " pt"; }
 
+std::string font_choice_label(std::string_view family) {
+    const auto font = platform::installed_family(family);
+    if (!font) return fill_positional("{} (not installed)", {family});
+    if (font->family != family) return fill_positional("{} (shown as {})", {family, font->family});
+    return std::string(family);
+}
+
 void open_feedback_form(App& app) {
     app.feedback_target = "the app";
     app.feedback_name = app.licence.name;
@@ -132,12 +140,15 @@ namespace {
 
 void label_row(std::string_view label) {
     ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(label.data(), label.data() + label.size());
+    const std::string_view shown_label = display_text(label);
+    ImGui::TextUnformatted(shown_label.data(), shown_label.data() + shown_label.size());
     ImGui::SameLine();
 }
 
 void hover_text(std::string_view text) {
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%.*s", static_cast<int>(text.size()), text.data());
+    if (!ImGui::IsItemHovered()) return;
+    const std::string_view shown_text = display_text(text);
+    ImGui::SetTooltip("%.*s", static_cast<int>(shown_text.size()), shown_text.data());
 }
 
 // A group frame (outline only) with 14 x 12 points of inner margin, its
@@ -192,7 +203,7 @@ void region_section(App& app, Ui& ui, std::string_view language) {
 void appearance_section(App& app, std::string_view language) {
     label_row(tr_or("label.theme", "Theme", language));
     const std::string theme_text = theme_display_name(theme_palette(app.theme).id, language);
-    if (ImGui::BeginCombo(PREFS_THEME_COMBO, theme_text.c_str())) {
+    if (ImGui::BeginCombo(PREFS_THEME_COMBO, std::string(display_text(theme_text)).c_str())) {
         std::optional<std::string_view> previous;
         for (const Palette& theme : THEMES) {
             const std::string_view category = theme_category(theme.id);
@@ -206,16 +217,20 @@ void appearance_section(App& app, std::string_view language) {
                 previous = category;
             }
             const std::string id(theme.id);
-            if (ImGui::Selectable(theme_display_name(id, language).c_str(), app.theme == id)) app.theme = id;
+            const std::string name(display_text(theme_display_name(id, language)));
+            if (ImGui::Selectable(name.c_str(), app.theme == id)) app.theme = id;
         }
         ImGui::EndCombo();
     }
 
     label_row(tr_or("label.font", "Font", language));
-    if (ImGui::BeginCombo(PREFS_FONT_COMBO, app.font.c_str())) {
+    if (ImGui::BeginCombo(PREFS_FONT_COMBO, font_choice_label(app.font).c_str())) {
         for (std::string_view family : FONT_FAMILIES) {
-            const std::string name(family);
-            if (ImGui::Selectable(name.c_str(), app.font == family)) app.font = name;
+            const std::string label = font_choice_label(family);
+            // A family this computer cannot draw would change nothing.
+            const ImGuiSelectableFlags flags =
+                platform::installed_family(family) ? ImGuiSelectableFlags_None : ImGuiSelectableFlags_Disabled;
+            if (ImGui::Selectable(label.c_str(), app.font == family, flags)) app.font = std::string(family);
         }
         ImGui::EndCombo();
     }

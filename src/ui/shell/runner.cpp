@@ -1,5 +1,7 @@
 #include "ui/shell/runner.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "core/image.hpp"
 #include "platform/platform.hpp"
 #include "core/resources.hpp"
+#include "core/ui_wake.hpp"
 #include "ui/shell/appearance.hpp"
 #include "ui/shell/shell.hpp"
 #include "ui/shell/textures.hpp"
@@ -54,20 +57,67 @@ RgbaImage decode_window_icon() {
     return std::move(*decoded.image);
 }
 
+// Draws the first frame without showing it, so that the glyphs it needs are
+// known, and starts building them in the background.
+void learn_first_frame_glyphs(App& app) {
+    build_missing_glyphs_now();  // a first, bare atlas to lay the frame out with
+    ImGui::NewFrame();
+    app_update(app);
+    ImGui::Render();
+    start_missing_glyphs_build();
+}
+
+void upload_font_texture() {
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+}
+
+// Frames drawn after each wake-up before the loop sleeps again.
+constexpr int SETTLE_FRAMES = 3;
+
 }  // namespace
 
+double idle_wait_seconds(bool text_box_active) {
+    // A caret blinks (0.8 s on, 0.4 s off) while a text box is active.
+    if (text_box_active) return 0.4;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto into_minute = std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 60000;
+    // Time zones lie whole minutes apart, so the local minute turns with UTC's.
+    return static_cast<double>(60000 - into_minute) / 1000.0 + 0.02;
+}
+
 std::optional<std::string> run_app(const std::vector<std::string>& args) {
+    platform::return_large_blocks_when_freed();
     RgbaImage icon = decode_window_icon();
     const LoadedSettings loaded = with_resolved_country(load_settings());
     const PageOption option = parse_page_option(args);
 
     glfwSetErrorCallback(on_glfw_error);
     if (!glfwInit()) return g_glfw_error.empty() ? std::string("cannot initialise the windowing system") : g_glfw_error;
+
+    // The application and its first frame come before the window: that frame
+    // is drawn once unseen to learn which glyphs it shows, and those are built
+    // while the window and its OpenGL context open, so the first frame on
+    // screen is complete.
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // the program keeps its own settings
+    io.DisplaySize = ImVec2(1280.0f, 820.0f);
+    std::unique_ptr<App> app = create_app(loaded, option);
+    apply_theme(app->theme, app->font_size);
+    apply_font(app->font);
+    apply_language(app_ui_language(*app));
+    learn_first_frame_glyphs(*app);
+
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     GLFWwindow* window = glfwCreateWindow(1280, 820, "Korvane\u00AE Assistant", nullptr, nullptr);
     if (window == nullptr) {
         std::string err = g_glfw_error.empty() ? std::string("cannot create the window") : g_glfw_error;
+        finish_font_atlas_build();
+        app.reset();
+        ImGui::DestroyContext();
         glfwTerminate();
         return err;
     }
@@ -77,35 +127,49 @@ std::optional<std::string> run_app(const std::vector<std::string>& args) {
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
 
-    IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;  // the program keeps its own settings
     ImGui_ImplGlfw_InitForOpenGL(window, true);
     ImGui_ImplOpenGL3_Init("#version 130");
+    // Pictures met in the unseen frame were given stand-in ids; from here on
+    // they become textures of this context.
     set_texture_uploader(upload_gl_texture);
-    platform::install_termination_handler();
+    app->logo_texture.reset();
+    app->icon_texture.reset();
+    platform::install_termination_handler([] { glfwPostEmptyEvent(); });
+    install_pending_font_atlas();
 
-    std::unique_ptr<App> app = create_app(loaded, option);
-    // The first atlas is built for the stored look and language, so the first
-    // frame needs no second build.
-    apply_theme(app->theme, app->font_size);
-    apply_font(app->font);
-    apply_language(app_ui_language(*app));
-
+    set_ui_waker([] { glfwPostEmptyEvent(); });
+    // Frames still to draw before the loop may sleep: after any wake-up a few
+    // frames let hover states, opened lists and the panels' sizes settle.
+    int settle_frames = SETTLE_FRAMES;
     while (!glfwWindowShouldClose(window) && !platform::termination_requested()) {
-        // Wake at least four times a second (the footer clock, background
-        // results); otherwise sleep until input arrives.
-        glfwWaitEventsTimeout(0.25);
+        if (settle_frames > 0) {
+            glfwPollEvents();
+            --settle_frames;
+        } else {
+            // Asleep until input, a background result (which posts an empty
+            // event) or the footer clock's next minute.
+            glfwWaitEventsTimeout(idle_wait_seconds(ImGui::GetIO().WantTextInput));
+            settle_frames = SETTLE_FRAMES - 1;
+        }
         if (update_font_atlas()) {
-            ImGui_ImplOpenGL3_DestroyFontsTexture();
-            ImGui_ImplOpenGL3_CreateFontsTexture();
+            upload_font_texture();
         }
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
         app_update(*app);
         ImGui::Render();
+        // A frame that met characters the atlas lacks is not shown: their
+        // glyphs are built now and the frame drawn again, so no box ever
+        // reaches the screen (the input it handled is not handled twice).
+        for (int again = 0; again < 2 && build_missing_glyphs_now(); ++again) {
+            upload_font_texture();
+            ImGui_ImplOpenGL3_NewFrame();
+            ImGui_ImplGlfw_NewFrame();
+            ImGui::NewFrame();
+            app_update(*app);
+            ImGui::Render();
+        }
         int w = 0, h = 0;
         glfwGetFramebufferSize(window, &w, &h);
         glViewport(0, 0, w, h);
@@ -113,7 +177,11 @@ std::optional<std::string> run_app(const std::vector<std::string>& args) {
         glClear(GL_COLOR_BUFFER_BIT);
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         glfwSwapBuffers(window);
+        // A frame that met new characters starts their atlas at the next one.
+        if (font_atlas_stale()) settle_frames = std::max(settle_frames, 1);
     }
+    set_ui_waker(nullptr);
+    finish_font_atlas_build();
 
     app.reset();
     set_texture_uploader(nullptr);

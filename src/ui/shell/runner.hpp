@@ -11,4 +11,8 @@ namespace kova {
 // description when the window or its context cannot be created.
 std::optional<std::string> run_app(const std::vector<std::string>& args);
 
+// How long the idle window sleeps: until the footer clock's next minute, or
+// the caret's next blink while a text box is active.
+double idle_wait_seconds(bool text_box_active);
+
 }  // namespace kova

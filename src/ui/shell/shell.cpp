@@ -10,6 +10,7 @@
 #include "core/registries.hpp"
 #include "core/text.hpp"
 #include "ui/shell/appearance.hpp"
+#include "ui/shell/footer.hpp"
 #include "ui/shell/textures.hpp"
 #include "ui/shell/widgets.hpp"
 
@@ -74,7 +75,8 @@ void draw_frame(App& app) {
     const ImGuiViewport* vp = ImGui::GetMainViewport();
     const ImVec2 origin = vp->WorkPos;
     const ImVec2 size = vp->WorkSize;
-    const float bottom_h = 22.0f;
+    // At least 22 high, and as high as the footer's rows of text need.
+    const float bottom_h = std::max(22.0f, static_cast<float>(app.widget_memory.number(FOOTER_HEIGHT_ID).value_or(22.0)));
     const float top_h = std::max(20.0f, static_cast<float>(app.widget_memory.number(TOP_HEIGHT_ID).value_or(32.0)));
 
     // Top panel.
@@ -82,6 +84,9 @@ void draw_frame(App& app) {
     ImGui::SetNextWindowSize(ImVec2(size.x, top_h));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(8.0f, 4.0f));
+    // The panels take exactly the sizes given (the footer is lower than the
+    // toolkit's smallest window).
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, ImVec2(1.0f, 1.0f));
     ImGui::Begin("##top_panel", nullptr, PANEL_FLAGS | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar);
     vertical_space(6.0f);
     draw_top_bar(app, ui);
@@ -106,7 +111,7 @@ void draw_frame(App& app) {
     ImGui::SetNextWindowPos(ImVec2(origin.x, origin.y + top_h));
     ImGui::SetNextWindowSize(ImVec2(side_w, middle_h));
     ImGui::SetNextWindowSizeConstraints(ImVec2(150.0f, middle_h), ImVec2(420.0f, middle_h));
-    ImGui::Begin("##side_panel", nullptr, PANEL_FLAGS);
+    ImGui::Begin("##side_panel", nullptr, PANEL_FLAGS | ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
     draw_navigation(app, ui);
     app.widget_memory.set_number(SIDE_WIDTH_ID, ImGui::GetWindowWidth());
     ImGui::End();
@@ -117,7 +122,7 @@ void draw_frame(App& app) {
     ImGui::Begin("##central_panel", nullptr, PANEL_FLAGS | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar);
     draw_central_panel(app, ui);
     ImGui::End();
-    ImGui::PopStyleVar(2);
+    ImGui::PopStyleVar(3);
 
     // On a first start the country found by the IP lookup (when it ran) is
     // taken over once, which then raises the "Country changed" question.

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <type_traits>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -20,6 +21,16 @@ namespace {
 struct Source {
     int width = 0, height = 0;
     std::vector<float> premul;  // r, g, b, a in 0..1
+    bool coloured = false;
+};
+
+// What is kept of a source between atlas builds: no taller than the largest
+// glyph drawn needs, in bytes, so that the symbols met over a run (flags
+// are 512 pixels wide) cost kilobytes each, not megabytes.
+constexpr int KEPT_SOURCE_HEIGHT = 48;
+struct KeptSource {
+    int width = 0, height = 0;
+    std::vector<unsigned char> premul;  // r, g, b, a
     bool coloured = false;
 };
 
@@ -90,7 +101,9 @@ std::optional<Source> font_source(char32_t cp) {
 }
 
 // Area-averaged downscale of a premultiplied source into w x h straight RGBA.
-SymbolBitmap scale(const Source& src, int w, int h) {
+template <typename Src>
+SymbolBitmap scale(const Src& src, int w, int h) {
+    constexpr float unit = std::is_same_v<typename decltype(Src::premul)::value_type, float> ? 1.0f : 255.0f;
     SymbolBitmap out{w, h, std::vector<unsigned char>(static_cast<std::size_t>(w) * h * 4, 0), src.coloured};
     const float sx = static_cast<float>(src.width) / w, sy = static_cast<float>(src.height) / h;
     for (int y = 0; y < h; ++y) {
@@ -101,8 +114,8 @@ SymbolBitmap scale(const Source& src, int w, int h) {
             int n = 0;
             for (int yy = y0; yy < std::min(y1, src.height); ++yy) {
                 for (int xx = x0; xx < std::min(x1, src.width); ++xx, ++n) {
-                    const float* p = &src.premul[(static_cast<std::size_t>(yy) * src.width + xx) * 4];
-                    for (int c = 0; c < 4; ++c) acc[c] += p[c];
+                    const auto* p = &src.premul[(static_cast<std::size_t>(yy) * src.width + xx) * 4];
+                    for (int c = 0; c < 4; ++c) acc[c] += static_cast<float>(p[c]) / unit;
                 }
             }
             if (n == 0) continue;
@@ -117,18 +130,34 @@ SymbolBitmap scale(const Source& src, int w, int h) {
     return out;
 }
 
+KeptSource keep(const Source& src) {
+    const int h = std::min(src.height, KEPT_SOURCE_HEIGHT);
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<double>(src.width) * h / src.height)));
+    KeptSource out{w, h, {}, src.coloured};
+    // Scaled straight, then premultiplied again as bytes.
+    const SymbolBitmap scaled = scale(src, w, h);
+    out.premul.resize(scaled.rgba.size());
+    for (std::size_t i = 0; i < scaled.rgba.size(); i += 4) {
+        const unsigned a = scaled.rgba[i + 3];
+        for (int c = 0; c < 3; ++c) out.premul[i + c] = static_cast<unsigned char>((scaled.rgba[i + c] * a + 127) / 255);
+        out.premul[i + 3] = static_cast<unsigned char>(a);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<SymbolBitmap> rasterise_symbol(char32_t key, int height_px) {
     static std::mutex mutex;
-    static std::map<char32_t, std::optional<Source>> sources;
+    static std::map<char32_t, std::optional<KeptSource>> sources;
     std::lock_guard<std::mutex> lock(mutex);
     auto it = sources.find(key);
     if (it == sources.end()) {
-        it = sources.emplace(key, key >= FLAG_KEY_BASE ? flag_source(key) : font_source(key)).first;
+        const auto src = key >= FLAG_KEY_BASE ? flag_source(key) : font_source(key);
+        it = sources.emplace(key, src ? std::optional<KeptSource>(keep(*src)) : std::nullopt).first;
     }
     if (!it->second || height_px <= 0) return std::nullopt;
-    const Source& src = *it->second;
+    const KeptSource& src = *it->second;
     if (key >= FLAG_KEY_BASE) return scale(src, height_px, std::max(1, height_px * 3 / 4));
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<double>(height_px) * src.width / src.height)));
     return scale(src, w, height_px);

@@ -13,6 +13,11 @@
 namespace kova {
 namespace {
 
+// Twice the largest size a flag is drawn at (the page header's 24 x 16 and the
+// top bar's rows), so flags stay sharp on a display scaled to 200 %.
+constexpr int FLAG_TEXTURE_W = 96;
+constexpr int FLAG_TEXTURE_H = 72;
+
 TextureUploader& uploader_slot() {
     static TextureUploader u;
     return u;
@@ -79,7 +84,9 @@ std::optional<TextureHandle> country_flag_texture(std::string_view country) {
     std::optional<TextureHandle> texture;
     if (const auto png = flag_png(country)) {
         auto decoded = decode_png(*png);
-        if (decoded.image) texture = upload_texture(*decoded.image);
+        // Flags are drawn 30 points wide at most: a texture of the artwork's
+        // full 512 pixels would hold megabytes for each country met.
+        if (decoded.image) texture = upload_texture(shrink_to_fit(*decoded.image, FLAG_TEXTURE_W, FLAG_TEXTURE_H));
     }
     cache.emplace(std::string(country), texture);
     return texture;

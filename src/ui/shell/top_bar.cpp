@@ -146,7 +146,7 @@ void draw_top_bar(App& app, Ui& ui) {
     vertical_separator();
     ImGui::AlignTextToFramePadding();
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-    ImGui::TextUnformatted(tr_or("label.standard", "Standard", language).c_str());
+    ImGui::TextUnformatted(std::string(display_text(tr_or("label.standard", "Standard", language))).c_str());
     ImGui::PopStyleColor();
     ImGui::SameLine();
     standard_selector(app);
@@ -170,16 +170,32 @@ void draw_top_bar(App& app, Ui& ui) {
     const float group_w = prefs_w + separator_w + help_w + gap + feedback_w + separator_w + language_w + gap + country_w;
     ImGui::SameLine();
     const float right = ImGui::GetWindowContentRegionMax().x;
-    ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), right - group_w));
+    const float left = ImGui::GetWindowContentRegionMin().x;
+    // A window too narrow for the group beside the standard puts it on a row
+    // of its own; too narrow even for that, its parts wrap, so the country
+    // and language pickers never leave the window.
+    const bool own_row = ImGui::GetCursorPosX() + group_w > right;
+    const bool flow = own_row && left + group_w > right;
+    if (own_row) ImGui::NewLine();
+    if (!flow) ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), right - group_w));
+    // Before each part after the first: on the same row when it fits.
+    auto next = [&](float width, bool separator) {
+        ImGui::SameLine();
+        if (flow && ImGui::GetCursorPosX() + (separator ? separator_w : gap) + width > right) {
+            ImGui::NewLine();
+        } else if (separator) {
+            vertical_separator();
+        }
+    };
 
     if (menu_entry("##menu_preferences", Page::preferences, app, prefs_label, prefs_w)) app.page = Page::preferences;
-    vertical_separator();
+    next(help_w, true);
     if (menu_entry("##menu_help", Page::help, app, help_label, help_w)) app.page = Page::help;
-    ImGui::SameLine();
+    next(feedback_w, false);
     if (ImGui::Button(feedback_label.c_str())) open_feedback_form(app);
-    vertical_separator();
+    next(language_w, true);
     language_selector(app, ui, language_w);
-    ImGui::SameLine();
+    next(country_w, false);
     country_selector(app, ui, country_w);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include "core/number_text.hpp"
@@ -31,6 +32,11 @@ void wrapped(std::string_view s) {
     ImGui::PopTextWrapPos();
 }
 
+std::vector<DrawnField>& field_list() {
+    thread_local std::vector<DrawnField> fields;
+    return fields;
+}
+
 std::string widget_label(std::string_view visible, std::string_view id) {
     std::string s(visible);
     s += "##";
@@ -39,6 +45,16 @@ std::string widget_label(std::string_view visible, std::string_view id) {
 }
 
 }  // namespace
+
+const std::vector<DrawnField>& drawn_fields() { return field_list(); }
+void clear_drawn_fields() { field_list().clear(); }
+void mark_drawn_field_as_text() {
+    if (!field_list().empty()) field_list().back().number = false;
+}
+void note_drawn_field(std::string_view label, bool keeps_typed_text, float label_right) {
+    field_list().push_back(
+        DrawnField{ImGui::GetItemID(), std::string(label), keeps_typed_text, label_right, ImGui::GetItemRectMin().x});
+}
 
 void label_text(std::string_view text) { wrapped(text); }
 
@@ -213,28 +229,38 @@ void record_input(std::string_view label, std::string_view value, std::string_vi
 }
 
 std::optional<double> number_field(std::string_view label, std::string& text, std::string_view unit,
-                                   std::string_view hint) {
+                                   std::string_view hint, bool* active) {
     const auto value = parse_num(text);
     record_input(label, text, unit);
 
     ImGui::PushID(label.data(), label.data() + label.size());
     const ImVec2 row = ImGui::GetCursorScreenPos();
-    const float cell_h = 24.0f;
+    // The row grows with the text size, and a label longer than its column
+    // pushes the field to the right instead of being cut.
+    const float cell_h = std::max(24.0f, ImGui::GetFrameHeight() + 2.0f);
     const float text_h = ImGui::GetTextLineHeight();
+    const std::string_view shown_label = display_text(label);
+    const float label_w =
+        std::max(120.0f, ImGui::CalcTextSize(shown_label.data(), shown_label.data() + shown_label.size()).x + 8.0f);
+    const float field_w = std::max(70.0f, 5.0f * ImGui::GetFontSize());
     ImGui::SetCursorScreenPos(ImVec2(row.x, row.y + (cell_h - text_h) * 0.5f));
-    ImGui::PushClipRect(row, ImVec2(row.x + 120.0f, row.y + cell_h), true);
     text_range(label);
-    ImGui::PopClipRect();
-    ImGui::SetCursorScreenPos(ImVec2(row.x + 120.0f, row.y + (cell_h - ImGui::GetFrameHeight()) * 0.5f));
-    ImGui::SetNextItemWidth(70.0f);
+    const float label_right = ImGui::GetItemRectMax().x;
+    ImGui::SetCursorScreenPos(ImVec2(row.x + label_w, row.y + (cell_h - ImGui::GetFrameHeight()) * 0.5f));
+    ImGui::SetNextItemWidth(field_w);
     // The hint, like every visible text, goes through display_text.
     ImGui::InputTextWithHint("##value", std::string(display_text(hint)).c_str(), &text);
-    ImGui::SetCursorScreenPos(ImVec2(row.x + 210.0f, row.y + (cell_h - text_h) * 0.5f));
+    note_drawn_field(label, true, label_right);
+    if (active) *active = ImGui::IsItemActive();
+    const float unit_x = label_w + field_w + 20.0f;
+    ImGui::SetCursorScreenPos(ImVec2(row.x + unit_x, row.y + (cell_h - text_h) * 0.5f));
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     text_range(unit);
     ImGui::PopStyleColor();
+    const std::string_view shown_unit = display_text(unit);
+    const float unit_w = ImGui::CalcTextSize(shown_unit.data(), shown_unit.data() + shown_unit.size()).x;
     ImGui::SetCursorScreenPos(row);
-    ImGui::Dummy(ImVec2(210.0f, cell_h));
+    ImGui::Dummy(ImVec2(unit_x + unit_w, cell_h));
     ImGui::PopID();
     return value;
 }
@@ -242,10 +268,10 @@ std::optional<double> number_field(std::string_view label, std::string& text, st
 void id_text_field(Ui& ui, std::string_view id, std::string_view hint, float width) {
     std::string text = ui.memory.text(id).value_or(std::string());
     ImGui::SetNextItemWidth(width);
-    const std::string hint_s(hint);
-    if (ImGui::InputTextWithHint(widget_label("", id).c_str(), hint_s.c_str(), &text)) {
-        ui.memory.set_text(id, std::move(text));
-    }
+    const std::string hint_s(display_text(hint));
+    const bool changed = ImGui::InputTextWithHint(widget_label("", id).c_str(), hint_s.c_str(), &text);
+    note_drawn_field(hint);
+    if (changed) ui.memory.set_text(id, std::move(text));
 }
 
 double id_number_field(App& app, Ui& ui, std::string_view id, double default_value) {
@@ -253,6 +279,7 @@ double id_number_field(App& app, Ui& ui, std::string_view id, double default_val
     std::string text = ui.memory.text(id).value_or(std::string());
     ImGui::SetNextItemWidth(90.0f);
     ImGui::InputText(widget_label("", id).c_str(), &text);
+    note_drawn_field(id);
     if (ui.memory.text(id).value_or(std::string()) != text) ui.memory.set_text(id, text);
     const auto v = parse_number_syntax(trim_unicode(text));
     if (!v || !std::isfinite(*v)) return default_value;

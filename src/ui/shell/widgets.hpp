@@ -38,9 +38,10 @@ void result_card(std::string_view title, std::string_view theme, std::optional<s
 
 // A labelled number field over caller-owned text; the number parsed from the
 // text as it was at the start of the call. The hint shows in an empty field
-// (what an empty field stands for).
+// (what an empty field stands for). `active`, when given, tells whether the
+// user is editing the text box in this frame.
 std::optional<double> number_field(std::string_view label, std::string& text, std::string_view unit,
-                                   std::string_view hint = {});
+                                   std::string_view hint = {}, bool* active = nullptr);
 
 // Records an input for the page's document: "—" for an empty value, the unit
 // appended after a space when given.
@@ -53,6 +54,25 @@ void id_text_field(Ui& ui, std::string_view id, std::string_view hint, float wid
 double id_number_field(App& app, Ui& ui, std::string_view id, double default_value);
 
 void error_note(std::string_view text, bool show);
+
+// The text boxes a page drew in this frame, in drawing order: the toolkit id
+// and the label beside it (empty for a box without one). The dispatcher
+// empties the list before the page; every shared field adds itself, so the
+// harness can type into each field of any page.
+struct DrawnField {
+    unsigned id = 0;
+    std::string label;
+    bool keeps_typed_text = true;  // false: rebuilt from a stored value once left
+    float label_right = 0.0f;      // screen x where a label beside the box ends (0: none)
+    float box_left = 0.0f;         // screen x where the box begins
+    bool number = true;            // false: free text (a name, a description)
+};
+const std::vector<DrawnField>& drawn_fields();
+void clear_drawn_fields();
+// Marks the text box just drawn as free text, not a number.
+void mark_drawn_field_as_text();
+// Adds the text box just drawn.
+void note_drawn_field(std::string_view label, bool keeps_typed_text = true, float label_right = 0.0f);
 
 // One clickable navigation or menu row; true when clicked.
 bool nav_item(bool selected, std::optional<std::string_view> flag_country, std::optional<std::string_view> icon,

@@ -1,0 +1,40 @@
+// Visiting every page keeps the resident memory flat: what a visit allocates
+// is kept once (a flag, a glyph, a page's texts), not once per visit, and what
+// a font atlas build needs for a moment goes back to the system.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/platform.hpp"
+#include "support/harness.hpp"
+#include "support/page_visits.hpp"
+
+namespace kova {
+namespace {
+
+TEST(MemoryFlat, AllPagesStayWithinAQuarterOfTheFirst) {
+    ScratchHome home("memory-flat");
+    platform::return_large_blocks_when_freed();  // as the program does at start
+    auto app = fresh_app();
+    std::size_t first = 0;
+    visit_all_pages(*app, 3, [&](Page, std::size_t index) {
+        if (index == 0) {
+            settle_window_frames(*app);
+            first = resident_bytes();
+        }
+    });
+    settle_window_frames(*app);
+    // A second round meets nothing new: it must add next to nothing.
+    const std::size_t all = resident_bytes();
+    visit_all_pages(*app, 2);
+    settle_window_frames(*app);
+    const std::size_t again = resident_bytes();
+    if (first == 0) GTEST_SKIP() << "the system does not tell the resident memory";
+    std::printf("resident memory: first page %.1f MB, all 207 pages %.1f MB, a second round %.1f MB\n",
+                first / 1048576.0, all / 1048576.0, again / 1048576.0);
+    EXPECT_LE(static_cast<double>(all), 1.25 * static_cast<double>(first));
+    EXPECT_LE(static_cast<double>(again), static_cast<double>(all) + 2.0 * 1048576.0);
+}
+
+}  // namespace
+}  // namespace kova

@@ -1,0 +1,97 @@
+// The real program in a real window: its very first frame on the screen has
+// no "?" box, in English and in Chinese, and left alone it sleeps (under 1 %
+// of a core) with its memory steady.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/fonts.hpp"
+#include "support/replacement_glyph.hpp"
+#include "support/x11_program.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The base font's replacement glyph at the program's text sizes.
+std::vector<kova::x11::GlyphTemplate> replacement_templates() {
+    const auto font = kova::platform::find_font_file("DejaVu Sans", true);
+    if (!font) return {};
+    return kova::x11::replacement_glyphs(font->path, {12, 13, 14, 15, 17, 18, 26});
+}
+
+// The eye itself: a replacement glyph put onto the screenshot is found.
+void expect_found_when_pasted(kova::x11::Screenshot shot, const kova::x11::GlyphTemplate& t) {
+    const int x0 = 300, y0 = 300;
+    for (int j = 0; j < t.height; ++j) {
+        for (int i = 0; i < t.width; ++i) {
+            for (int c = 0; c < 3; ++c) {
+                unsigned char& p = shot.rgb[(static_cast<std::size_t>(y0 + j) * shot.width + x0 + i) * 3 + c];
+                p = static_cast<unsigned char>(p * (1.0f - t.ink[j * t.width + i]));
+            }
+        }
+    }
+    const auto spots = kova::x11::find_glyph(shot, {t});
+    bool found = false;
+    for (const auto& s : spots) found = found || (std::abs(s.x - x0) <= 1 && std::abs(s.y - y0) <= 1);
+    EXPECT_TRUE(found) << "the replacement glyph pasted at 300,300 was not found";
+}
+
+TEST(SmokeFirstHour, TheFirstFrameOnScreenHasNoReplacementGlyph) {
+    Display* dpy = XOpenDisplay(nullptr);
+    if (dpy == nullptr) GTEST_SKIP() << "no X display (run the tests through test.sh)";
+    const auto templates = replacement_templates();
+    ASSERT_FALSE(templates.empty());
+    struct Case {
+        const char* country;
+        const char* language;
+        const char* standard;
+    };
+    for (const Case& c : {Case{"United Kingdom", "English", "BS7671"}, Case{"China", "Chinese (Mandarin)", "GB"}}) {
+        const fs::path dir = fs::path(KOVA_ARTIFACT_DIR) / "smoke-first-frame-home";
+        fs::remove_all(dir);
+        kova::x11::write_config(dir, c.country, c.language, "light", c.standard);
+        kova::x11::Program program(KOVA_PROGRAM, dir);
+        const auto ms = program.wait_first_frame(dpy, std::chrono::seconds(30), std::chrono::milliseconds(5));
+        ASSERT_TRUE(ms) << c.language << ": no frame";
+        const auto shot = kova::x11::grab(dpy, 1280, 820);
+        ASSERT_TRUE(shot);
+        shot->save_png(fs::path(KOVA_ARTIFACT_DIR) / (std::string("first-frame-") + c.standard + ".png"));
+        std::printf("%s: first frame after %.0f ms\n", c.language, *ms);
+        const auto spots = kova::x11::find_glyph(*shot, templates);
+        for (const auto& s : spots) ADD_FAILURE() << c.language << ": a \"?\" box at " << s.x << "," << s.y;
+        expect_found_when_pasted(*shot, templates[2]);
+        EXPECT_EQ(program.close(), 0);
+    }
+    XCloseDisplay(dpy);
+}
+
+TEST(SmokeFirstHour, IdleSleeps) {
+    Display* dpy = XOpenDisplay(nullptr);
+    if (dpy == nullptr) GTEST_SKIP() << "no X display (run the tests through test.sh)";
+    const fs::path dir = fs::path(KOVA_ARTIFACT_DIR) / "smoke-idle-home";
+    fs::remove_all(dir);
+    kova::x11::write_config(dir, "United Kingdom", "English", "light", "BS7671");
+    kova::x11::Program program(KOVA_PROGRAM, dir);
+    ASSERT_TRUE(program.wait_first_frame(dpy));
+    // The complete atlas is built behind the first frames; then nothing moves.
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    const auto rss0 = program.resident_bytes();
+    const auto cpu0 = program.cpu_seconds();
+    constexpr int IDLE_S = 15;
+    std::this_thread::sleep_for(std::chrono::seconds(IDLE_S));
+    const auto cpu1 = program.cpu_seconds();
+    const auto rss1 = program.resident_bytes();
+    ASSERT_TRUE(cpu0 && cpu1 && rss0 && rss1);
+    const double share = (*cpu1 - *cpu0) / IDLE_S;
+    std::printf("idle over %d s: %.2f %% of a core; resident memory %.1f MB -> %.1f MB\n", IDLE_S, 100.0 * share,
+                *rss0 / 1048576.0, *rss1 / 1048576.0);
+    EXPECT_LT(share, 0.01);
+    EXPECT_LE(*rss1, *rss0 + (2u << 20));
+    EXPECT_TRUE(program.running());
+    EXPECT_EQ(program.close(), 0);
+    XCloseDisplay(dpy);
+}
+
+}  // namespace

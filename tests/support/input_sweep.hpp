@@ -1,0 +1,41 @@
+// The input sweep every page must pass: each text box a page draws is given
+// text a user may type (empty, letters, a negative, zero, an overflowing
+// exponent, "nan", a decimal comma, a 10,000-character paste) through the
+// keyboard, and the page must neither crash nor show "nan" or "inf", nor show
+// a pass mark computed from input it could not read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/pages.hpp"
+
+namespace kova {
+
+struct SweepValue {
+    std::string name;  // how a failure names it
+    std::string text;  // what is typed
+    bool readable;     // a number a page may compute with
+};
+
+// The values typed into every field.
+const std::vector<SweepValue>& sweep_values();
+
+struct SweepFinding {
+    std::string field;  // the field's label, or its position
+    std::string value;  // the sweep value's name
+    std::string what;   // what the user would see that is wrong
+};
+
+// Types every sweep value into every text box of `page` (one fresh App per
+// value, whole frames as the window draws them) and gives what went wrong.
+// Settings may be written: run it under a ScratchHome.
+std::vector<SweepFinding> sweep_page_inputs(Page page);
+
+// What a frame showed that must never show: "nan" or "inf" as a word in any
+// text, a pass mark in a card when `input_readable` is false, a card whose
+// document rows mark a result both passed and not met. Empty when clean.
+std::vector<std::string> shown_faults(const std::vector<std::string>& shown_texts, bool input_readable,
+                                      std::string_view typed);
+
+}  // namespace kova

@@ -1,0 +1,61 @@
+#include "page_visits.hpp"
+
+#include <chrono>
+#include <cstdio>
+
+#include <unistd.h>
+
+#include <imgui.h>
+
+#include "harness.hpp"
+#include "ui/shell/appearance.hpp"
+#include "ui/shell/shell.hpp"
+
+namespace kova {
+
+void run_window_frame(App& app) {
+    if (ImGui::GetCurrentContext() == nullptr) run_app_frames(app, 1);
+    ImGuiIO& io = ImGui::GetIO();
+    if (update_font_atlas()) {
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(1)));
+    }
+    io.DisplaySize = ImVec2(1280.0f, 820.0f);
+    io.DeltaTime = 1.0f / 60.0f;
+    ImGui::NewFrame();
+    app_update(app);
+    ImGui::Render();
+}
+
+void settle_window_frames(App& app, double limit_s) {
+    const auto start = std::chrono::steady_clock::now();
+    while (font_atlas_busy() &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < limit_s) {
+        run_window_frame(app);
+        if (font_atlas_busy()) usleep(5000);
+    }
+}
+
+void visit_all_pages(App& app, int frames, const std::function<void(Page, std::size_t)>& after_page) {
+    std::size_t index = 0;
+    for (Page p : ALL_PAGES) {
+        app.page = p;
+        for (int i = 0; i < frames; ++i) run_window_frame(app);
+        if (after_page) after_page(p, index);
+        ++index;
+    }
+}
+
+std::size_t resident_bytes() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (f == nullptr) return 0;
+    unsigned long pages_total = 0, pages_resident = 0;
+    const int n = std::fscanf(f, "%lu %lu", &pages_total, &pages_resident);
+    std::fclose(f);
+    if (n != 2) return 0;
+    return static_cast<std::size_t>(pages_resident) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace kova

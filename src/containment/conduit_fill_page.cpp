@@ -1,11 +1,13 @@
 #include "containment/conduit_fill_page.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "core/cable_text.hpp"
 #include "core/number_text.hpp"
 #include "core/text.hpp"
+#include "deepdive/frame.hpp"
 
 namespace kova {
 
@@ -69,17 +71,21 @@ constexpr std::string_view SOURCE_IEC =
 
 // A count typed as a whole number: digits with an optional leading "+"; none
 // when it is anything else or beyond 32 bits.
-std::uint32_t parse_count(std::string_view text) {
+std::optional<std::uint32_t> parse_count(std::string_view text) {
     std::string_view s = trim_unicode(text);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return 0;
+    if (s.empty()) return std::nullopt;
     std::uint64_t n = 0;
     for (char c : s) {
-        if (c < '0' || c > '9') return 0;
+        if (c < '0' || c > '9') return std::nullopt;
         n = n * 10 + static_cast<std::uint64_t>(c - '0');
-        if (n > 0xFFFFFFFFull) return 0;
+        if (n > 0xFFFFFFFFull) return std::nullopt;
     }
     return static_cast<std::uint32_t>(n);
+}
+
+void no_pass_mark(CableCard& c) {
+    if (c.verdict && c.verdict->first == CardOutcome::Pass) c.verdict->first = CardOutcome::Info;
 }
 
 }  // namespace
@@ -129,8 +135,12 @@ ConduitFillView conduit_fill_view(Standard s, const ConduitFillInputs& in) {
     v.series_line = "Size series: " + cite;
     v.panel_heading = "Typical overall cable diameter \u2014 " + std::string(v.choice.basis_text);
 
-    double d = parse_point_number(in.od_text).value_or(0);
-    const std::uint32_t n = parse_count(in.count_text);
+    // A negative diameter is no diameter: it would square into a real-looking area.
+    double d = std::max(parse_point_number(in.od_text).value_or(0), 0.0);
+    const std::optional<std::uint32_t> count_read = parse_count(in.count_text);
+    const std::uint32_t n = count_read.value_or(0);
+    v.unreadable = (!trim_unicode(in.od_text).empty() && !parse_point_number(in.od_text)) ||
+                   (!trim_unicode(in.count_text).empty() && !count_read);
     // A diameter whose area does not fit a number is as good as none.
     if (!std::isfinite(double(n) * d * d * std::numbers::pi)) d = 0;
     const ConduitSize& size = sizes[v.size_index];
@@ -243,11 +253,6 @@ SansSectionView sans_section_view(Standard s, std::string_view language, const S
             sans_considered_text(language, {static_cast<std::uint8_t>(i), total <= SANS_CONDUITS[i].k}));
     }
     for (const SansRunItem& item : run) items.push_back(sans_run_item_text(language, item));
-    auto join = [](const std::vector<std::string>& parts, std::string_view sep) {
-        std::string out;
-        for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? std::string(sep) : std::string()) + parts[i];
-        return out;
-    };
     const std::string total_text = std::to_string(total);
 
     CableCard& ck = v.ck;
@@ -402,6 +407,11 @@ SansSectionView sans_section_view(Standard s, std::string_view language, const S
                        area > 0});
     w.note = fill_positional("{} \u2014 {} % of the wireway cross-section may hold cables",
                              {"SANS 10142-1:2020 cl. 6.5.6.3", pct});
+    if (in.page_input_unreadable) {
+        no_pass_mark(v.ck);
+        if (v.table_622) no_pass_mark(*v.table_622);
+        no_pass_mark(v.wireway);
+    }
     return v;
 }
 

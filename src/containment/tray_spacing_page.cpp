@@ -8,6 +8,7 @@
 #include "core/i18n.hpp"
 #include "core/number_text.hpp"
 #include "core/text.hpp"
+#include "deepdive/frame.hpp"
 
 namespace kova {
 
@@ -61,12 +62,6 @@ constexpr std::array<std::string_view, 6> LABELS = {
     "Number of circuits", "Rating of one circuit (free air)", "Cable outer diameter", "Gap between cables",
     "Side clearance (each edge)", ""};
 constexpr std::array<std::string_view, 6> UNITS = {"N", "A", "mm", "mm", "mm", "%"};
-
-std::string join(std::span<const std::string> parts, std::string_view sep) {
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? std::string(sep) : std::string()) + parts[i];
-    return out;
-}
 
 }  // namespace
 
@@ -138,6 +133,9 @@ TraySpacingView tray_spacing_view(Standard s, std::string_view language, const T
             outcome = CardOutcome::Fail;
             word = "FAIL \u2014 heavy derating; split the circuits across more trays or space them.";
         }
+        // Text in a field that is not a number leaves a figure unread: no pass mark beside it.
+        const bool unread = std::any_of(v.fields.begin(), v.fields.end(), [](const TraySpacingField& f) { return f.invalid; });
+        if (unread && outcome == CardOutcome::Pass) outcome = CardOutcome::Info;
         c.verdict = {outcome, fill_positional("Kan = {} \u2192 derated capacity {} A. {}",
                                               {fixed_text(*kan, 2), fixed_text(capacity, 0), word})};
         const double od = value[2].value_or(0);

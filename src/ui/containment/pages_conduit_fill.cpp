@@ -9,14 +9,16 @@
 #include "core/number_text.hpp"
 #include "ui/containment/containment_widgets.hpp"
 #include "ui/shell/page_functions.hpp"
+#include "ui/shell/widgets.hpp"
 
 namespace kova {
 namespace {
 
-void text_edit(std::string_view id, std::string& text, std::string_view hint, float width) {
+void text_edit(std::string_view id, std::string_view caption, std::string& text, std::string_view hint, float width) {
     ImGui::SetNextItemWidth(width);
     const std::string label = "##" + std::string(id);
     ImGui::InputTextWithHint(label.c_str(), shown(hint).c_str(), &text);
+    note_drawn_field(caption);
 }
 
 void hover_text(std::string_view text) {
@@ -44,11 +46,11 @@ void conduit_fill_inputs(std::string& od_text, std::string& count_text) {
     next_grid_cell();
     label_text("Cable overall diameter (mm):");
     next_grid_cell();
-    text_edit("conduit_od", od_text, "e.g. 3.9", 120.0f);
+    text_edit("conduit_od", "Cable overall diameter (mm):", od_text, "e.g. 3.9", 120.0f);
     next_grid_cell();
     label_text("Number of cables:");
     next_grid_cell();
-    text_edit("conduit_count", count_text, "e.g. 4", 120.0f);
+    text_edit("conduit_count", "Number of cables:", count_text, "e.g. 4", 120.0f);
 }
 
 void typical_od_grid(std::span<const CableOd> rows) {
@@ -106,7 +108,7 @@ void sans_c_table(App& app) {
     }
 }
 
-void sans_conduit_section(App& app, Ui&) {
+void sans_conduit_section(App& app, Ui&, bool page_input_unreadable) {
     const Rgb accent = theme_palette(app.theme).accent;
     vertical_space(14.0f);
     ImGui::Separator();
@@ -124,6 +126,7 @@ void sans_conduit_section(App& app, Ui&) {
     in.wireway_area_mm2 = app.sans_wireway_area_mm2;
     in.wireway_cable_count = app.sans_wireway_cable_count;
     in.cable_area_mm2 = app.sans_cable_area_mm2;
+    in.page_input_unreadable = page_input_unreadable;
     const SansSectionView pre = sans_section_view(app.standard, app_ui_language(app), in);
     if (pre.other_standard) weak_label(*pre.other_standard);
     vertical_space(6.0f);
@@ -221,7 +224,7 @@ void page_conduit_fill(App& app, Ui& ui) {
     vertical_space(4.0f);
     weak_label(v.choice.cable_source);
     end_framed_group();
-    sans_conduit_section(app, ui);
+    sans_conduit_section(app, ui, v.unreadable);
 }
 
 }  // namespace kova

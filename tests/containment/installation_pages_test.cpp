@@ -12,31 +12,10 @@
 #include "containment/tray_grouping.hpp"
 #include "containment/tray_spacing_page.hpp"
 #include "core/standards.hpp"
-#include "support/harness.hpp"
-#include "support/input.hpp"
+#include "containment_cards.hpp"
 
 namespace kova {
 namespace {
-
-const std::string PASS = "\u2714  ", FAIL = "\u2716  ", INFO = "\u25CB  ";
-
-struct Shown {
-    std::string text;
-    bool met;
-    bool operator==(const Shown&) const = default;
-};
-
-std::vector<Shown> shown(const CardRecord& c) {
-    std::vector<Shown> out;
-    for (const auto& l : c.shown_lines) out.push_back({l.text, l.met});
-    return out;
-}
-
-std::vector<Shown> shown(const CableCard& c) {
-    std::vector<Shown> out;
-    for (const auto& l : c.lines) out.push_back({l.text, l.ok});
-    return out;
-}
 
 // The words the user reads on every card of a run.
 std::string all_card_text(const PageRun& run) {
@@ -58,15 +37,8 @@ bool has_word(const std::string& text, std::string_view word) {
     return false;
 }
 
-class InstallationPages : public ::testing::Test {
+class InstallationPages : public ContainmentPageTest {
 protected:
-    void SetUp() override {
-        clear_widget_focus();
-        app = fresh_app();
-        app->standard = Standard::IEC;
-    }
-    void set(std::string_view id, std::string_view text) { app->widget_memory.set_text(id, std::string(text)); }
-    void pick(std::string_view id, std::uint64_t i) { app->widget_memory.set_index(id, i); }
     const CardRecord& card(Page page, std::string_view title) {
         run = run_page(*app, page);
         const CardRecord* c = run.card(title);
@@ -74,8 +46,6 @@ protected:
         static const CardRecord none;
         return c ? *c : none;
     }
-    std::unique_ptr<App> app;
-    PageRun run;
 };
 
 // ---- conduit fill ----------------------------------------------------------
@@ -155,10 +125,7 @@ TEST_F(InstallationPages, ConduitVerdicts) {
          }) {
         const ConduitFillView v = conduit_fill_view(c.s, {c.od, c.count, c.size});
         ASSERT_TRUE(v.card.verdict);
-        const std::string mark = v.card.verdict->first == CardOutcome::Pass   ? PASS
-                                 : v.card.verdict->first == CardOutcome::Fail ? FAIL
-                                                                              : INFO;
-        EXPECT_EQ(mark + v.card.verdict->second, c.verdict) << c.od << " x " << c.count;
+        EXPECT_EQ(verdict_of(v.card), c.verdict) << c.od << " x " << c.count;
         // Without a computed fill no size line claims anything.
         const bool has_line3 = v.card.lines.size() == 4;
         EXPECT_EQ(has_line3, !c.line3.empty()) << c.od << " x " << c.count;
@@ -291,10 +258,7 @@ TEST_F(InstallationPages, SansConduitByTotalC) {
         const SansSectionView v = sans_section_view(Standard::SANS10142, "English", in);
         EXPECT_EQ(v.ck.headline, c.headline);
         ASSERT_TRUE(v.ck.verdict);
-        const std::string mark = v.ck.verdict->first == CardOutcome::Pass   ? PASS
-                                 : v.ck.verdict->first == CardOutcome::Fail ? FAIL
-                                                                            : INFO;
-        EXPECT_EQ(mark + v.ck.verdict->second, c.verdict) << c.headline;
+        EXPECT_EQ(verdict_of(v.ck), c.verdict) << c.headline;
         EXPECT_EQ(v.ck.lines[0].text, c.line1);
         EXPECT_EQ(v.ck.lines[0].ok, c.line1_met) << c.headline;
         const bool any = c.headline != "K = 0";
@@ -344,10 +308,7 @@ TEST_F(InstallationPages, SansTable622CrossCheck) {
         const SansSectionView v = sans_section_view(Standard::SANS10142, "English", in);
         ASSERT_TRUE(v.table_622) << c.headline;
         EXPECT_EQ(v.table_622->headline, c.headline);
-        const std::string mark = v.table_622->verdict->first == CardOutcome::Pass   ? PASS
-                                 : v.table_622->verdict->first == CardOutcome::Fail ? FAIL
-                                                                                    : INFO;
-        EXPECT_EQ(mark + v.table_622->verdict->second, c.verdict);
+        EXPECT_EQ(verdict_of(*v.table_622), c.verdict);
         EXPECT_EQ(shown(*v.table_622), c.lines) << c.headline;
         EXPECT_EQ(v.table_622->note, "SANS 10142-1:2020 cl. 6.5.6.2.1 (table 6.22)");
     }
@@ -383,10 +344,7 @@ TEST_F(InstallationPages, SansWireway) {
         in.cable_area_mm2 = c.each;
         const SansSectionView v = sans_section_view(Standard::SANS10142, "English", in);
         EXPECT_EQ(v.wireway.headline, c.headline);
-        const std::string mark = v.wireway.verdict->first == CardOutcome::Pass   ? PASS
-                                 : v.wireway.verdict->first == CardOutcome::Fail ? FAIL
-                                                                                 : INFO;
-        EXPECT_EQ(mark + v.wireway.verdict->second, c.verdict) << c.kind << " " << c.area;
+        EXPECT_EQ(verdict_of(v.wireway), c.verdict) << c.kind << " " << c.area;
         EXPECT_EQ(v.wireway.lines[1].ok, c.summary_met);
         EXPECT_EQ(v.wireway.note,
                   "SANS 10142-1:2020 cl. 6.5.6.3 \u2014 " + c.note_pct + " % of the wireway cross-section may hold cables");
@@ -395,12 +353,7 @@ TEST_F(InstallationPages, SansWireway) {
 
 // ---- burial depth ----------------------------------------------------------
 
-std::string verdict_of(const BurialPageView& v) {
-    const std::string mark = v.card.verdict->first == CardOutcome::Pass   ? PASS
-                             : v.card.verdict->first == CardOutcome::Fail ? FAIL
-                                                                          : INFO;
-    return mark + v.card.verdict->second;
-}
+std::string verdict_of(const BurialPageView& v) { return verdict_of(v.card); }
 
 TEST_F(InstallationPages, BurialNecDepthAgainstTheMinimum) {
     app->standard = Standard::NEC;
@@ -559,12 +512,6 @@ TraySpacingView tray(Standard s, std::array<std::string, 6> texts, bool spaced =
 }
 const std::array<std::string, 6> TRAY_DEFAULTS = {"6", "40", "25", "0", "20", "25"};
 
-std::string verdict_of(const CableCard& c) {
-    const std::string mark = c.verdict->first == CardOutcome::Pass   ? PASS
-                             : c.verdict->first == CardOutcome::Fail ? FAIL
-                                                                     : INFO;
-    return mark + c.verdict->second;
-}
 
 TEST_F(InstallationPages, TrayIecDefaults) {
     const CardRecord& c = card(Page::tray_spacing, "Cable Tray Spacing");

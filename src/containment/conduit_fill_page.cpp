@@ -84,9 +84,6 @@ std::optional<std::uint32_t> parse_count(std::string_view text) {
     return static_cast<std::uint32_t>(n);
 }
 
-void no_pass_mark(CableCard& c) {
-    if (c.verdict && c.verdict->first == CardOutcome::Pass) c.verdict->first = CardOutcome::Info;
-}
 
 }  // namespace
 
@@ -137,10 +134,7 @@ ConduitFillView conduit_fill_view(Standard s, const ConduitFillInputs& in) {
 
     // A negative diameter is no diameter: it would square into a real-looking area.
     double d = std::max(parse_point_number(in.od_text).value_or(0), 0.0);
-    const std::optional<std::uint32_t> count_read = parse_count(in.count_text);
-    const std::uint32_t n = count_read.value_or(0);
-    v.unreadable = (!trim_unicode(in.od_text).empty() && !parse_point_number(in.od_text)) ||
-                   (!trim_unicode(in.count_text).empty() && !count_read);
+    const std::uint32_t n = parse_count(in.count_text).value_or(0);
     // A diameter whose area does not fit a number is as good as none.
     if (!std::isfinite(double(n) * d * d * std::numbers::pi)) d = 0;
     const ConduitSize& size = sizes[v.size_index];
@@ -407,11 +401,6 @@ SansSectionView sans_section_view(Standard s, std::string_view language, const S
                        area > 0});
     w.note = fill_positional("{} \u2014 {} % of the wireway cross-section may hold cables",
                              {"SANS 10142-1:2020 cl. 6.5.6.3", pct});
-    if (in.page_input_unreadable) {
-        no_pass_mark(v.ck);
-        if (v.table_622) no_pass_mark(*v.table_622);
-        no_pass_mark(v.wireway);
-    }
     return v;
 }
 

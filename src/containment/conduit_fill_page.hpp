@@ -60,7 +60,6 @@ struct ConduitFillView {
     std::size_t size_index = 0;  // kept inside the series
     CableCard card;
     std::string series_line;  // "Size series: …"
-    bool unreadable = false;  // the diameter or the count holds text that is not a number
     std::string panel_heading;
 };
 
@@ -82,9 +81,6 @@ struct SansInputs {
     double wireway_area_mm2 = 0;
     std::uint32_t wireway_cable_count = 0;
     double cable_area_mm2 = 0;
-    // A field of the page above holds text that is not a number: the cards
-    // here then show no pass mark beside it.
-    bool page_input_unreadable = false;
 };
 
 struct SansSectionView {

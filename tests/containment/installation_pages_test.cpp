@@ -165,28 +165,18 @@ TEST_F(InstallationPages, ConduitSeriesSwitchKeepsTheLargestSize) {
     EXPECT_EQ(all_card_text(run), before);
 }
 
-TEST_F(InstallationPages, ConduitUnreadableFieldTakesEveryPassMark) {
-    struct Case {
-        std::string od, count;
-        bool unreadable;
-    };
-    for (const Case& c : {Case{"abc", "4", true}, Case{"3.9", "abc", true}, Case{"nan", "4", true},
-                          Case{"3,9", "4", true}, Case{"3.9", "4.5", true}, Case{"", "", false},
-                          Case{"3.9", "+4", false}}) {
-        app->conduit_od_text = c.od;
-        app->conduit_count_text = c.count;
+TEST_F(InstallationPages, ConduitUnreadableFieldGivesNoFill) {
+    // The SANS section reads nothing of these fields and keeps its verdict.
+    for (const auto& [od, count] : {std::pair{"abc", "4"}, std::pair{"3.9", "abc"}, std::pair{"nan", "4"},
+                                    std::pair{"3.9", "4.5"}}) {
+        app->conduit_od_text = od;
+        app->conduit_count_text = count;
         run = run_page(*app, Page::conduit_fill);
         ASSERT_EQ(run.page_cards.size(), 3u);
-        for (const CardRecord& card : run.page_cards) {
-            EXPECT_EQ(card.verdict_line.value_or("").rfind(PASS, 0) == 0,
-                      !c.unreadable && (card.title != "Conduit fill" || !c.od.empty()))
-                << c.od << " x " << c.count << ": " << card.title;
-        }
+        EXPECT_EQ(run.page_cards[0].verdict_line, INFO + "Enter a cable OD and count.") << od << " x " << count;
+        EXPECT_EQ(run.card("SANS 10142-1 conduit size")->verdict_line,
+                  PASS + "20 mm conduit \u2014 90 covers K = 88 for 4 conductors.");
     }
-    // The SANS cards keep their words; only the mark goes.
-    app->conduit_od_text = "abc";
-    EXPECT_EQ(card(Page::conduit_fill, "SANS 10142-1 conduit size").verdict_line,
-              INFO + "20 mm conduit \u2014 90 covers K = 88 for 4 conductors.");
 }
 
 TEST_F(InstallationPages, ConduitTypicalDiameters) {

@@ -108,7 +108,7 @@ void sans_c_table(App& app) {
     }
 }
 
-void sans_conduit_section(App& app, Ui&, bool page_input_unreadable) {
+void sans_conduit_section(App& app, Ui&) {
     const Rgb accent = theme_palette(app.theme).accent;
     vertical_space(14.0f);
     ImGui::Separator();
@@ -126,7 +126,6 @@ void sans_conduit_section(App& app, Ui&, bool page_input_unreadable) {
     in.wireway_area_mm2 = app.sans_wireway_area_mm2;
     in.wireway_cable_count = app.sans_wireway_cable_count;
     in.cable_area_mm2 = app.sans_cable_area_mm2;
-    in.page_input_unreadable = page_input_unreadable;
     const SansSectionView pre = sans_section_view(app.standard, app_ui_language(app), in);
     if (pre.other_standard) weak_label(*pre.other_standard);
     vertical_space(6.0f);
@@ -224,7 +223,7 @@ void page_conduit_fill(App& app, Ui& ui) {
     vertical_space(4.0f);
     weak_label(v.choice.cable_source);
     end_framed_group();
-    sans_conduit_section(app, ui, v.unreadable);
+    sans_conduit_section(app, ui);
 }
 
 }  // namespace kova

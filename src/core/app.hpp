@@ -6,6 +6,7 @@
 // app.at_circuit_idx). A subsystem adds its page state as a record of its own.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -119,8 +120,8 @@ struct SinglePageInputs {
     std::string motor_hp_text = "5";
     std::string transformer_load_text = "40";
     std::string transformer_secondary_text = "400";
-    std::string conduit_text_1 = "3.9";
-    std::string conduit_text_2 = "4";
+    std::string conduit_od_text = "3.9";
+    std::string conduit_count_text = "4";
     std::string earth_resistance_text_1 = "30";
     std::string earth_resistance_text_2;
     std::string power_factor_text_1 = "75";
@@ -155,14 +156,14 @@ struct SinglePageInputs {
     std::string fault_current_text_4;
 
     double motor_voltage = 230.0;
-    std::size_t conduit_choice_1 = 1;
-    std::size_t conduit_choice_2 = 0;
-    std::size_t conduit_choice_3 = 0;
-    double conduit_value_1 = 263.0;
-    double conduit_value_2 = 12.0;
-    std::uint32_t conduit_count_1 = 0;
-    std::uint32_t conduit_count_2 = 2;
-    bool conduit_flag = true;
+    std::size_t conduit_cable_class = 1;
+    std::size_t conduit_size_index = 0;
+    std::size_t sans_wireway_kind = 0;
+    double sans_wireway_area_mm2 = 263.0;
+    double sans_cable_area_mm2 = 12.0;
+    std::array<std::uint32_t, 11> sans_run_counts = {0, 0, 1, 0, 2, 1, 0, 0, 0, 0, 0};
+    std::uint32_t sans_wireway_cable_count = 2;
+    bool sans_show = true;
     std::size_t earth_resistance_choice_1 = 1;
     std::size_t earth_resistance_choice_2 = 0;
     std::size_t pfc_preset = 0;

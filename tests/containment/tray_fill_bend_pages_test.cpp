@@ -7,40 +7,18 @@
 
 #include "containment/bend_radius.hpp"
 #include "containment/contain_fill_page.hpp"
-#include "support/harness.hpp"
-#include "support/input.hpp"
+#include "containment_cards.hpp"
 
 namespace kova {
 namespace {
 
-struct Shown {
-    std::string text;
-    bool met;
-    bool operator==(const Shown&) const = default;
-};
-
-std::vector<Shown> shown(const CardRecord& c) {
-    std::vector<Shown> out;
-    for (const auto& l : c.shown_lines) out.push_back({l.text, l.met});
-    return out;
-}
-
-class ContainmentPages : public ::testing::Test {
+class ContainmentPages : public ContainmentPageTest {
 protected:
-    void SetUp() override {
-        clear_widget_focus();
-        app = fresh_app();
-        app->standard = Standard::IEC;
-    }
-    void set(std::string_view id, std::string_view text) { app->widget_memory.set_text(id, std::string(text)); }
-    void pick(std::string_view id, std::uint64_t i) { app->widget_memory.set_index(id, i); }
     const CardRecord& fill_card() {
         run = run_page(*app, Page::contain_fill);
         EXPECT_EQ(run.page_cards.size(), 1u);
         return run.page_cards.at(0);
     }
-    std::unique_ptr<App> app;
-    PageRun run;
 };
 
 TEST_F(ContainmentPages, FillFreshPageAwaitsCables) {

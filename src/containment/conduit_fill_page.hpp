@@ -1,0 +1,98 @@
+// What the conduit fill page shows, computed without the GUI: the fill of one
+// conduit against the standard's space factor, the smallest compliant size,
+// and the SANS 10142-1 C / K section under it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "containment/conduit_rules.hpp"
+#include "core/cable_card.hpp"
+
+namespace kova {
+
+struct ConduitSize {
+    std::string_view label;
+    double internal_mm;
+};
+extern const std::array<ConduitSize, 6> CONDUIT_SIZES_NEC;
+extern const std::array<ConduitSize, 6> CONDUIT_SIZES_CEC;
+extern const std::array<ConduitSize, 4> CONDUIT_SIZES_METRIC;
+
+struct CableOd {
+    std::string_view label;
+    double area_mm2;
+    double od_mm;
+};
+extern const std::array<CableOd, 8> CABLE_OD_THHN;
+extern const std::array<CableOd, 8> CABLE_OD_ASNZS;
+extern const std::array<CableOd, 16> CABLE_OD_IEC;
+
+enum class OdBasis : std::uint8_t { Iec = 0, Thhn = 1, AsNzs = 2 };
+
+// One decimal when the diameter has no second ("3.9", "12.0"), else two ("3.95").
+std::string typical_od_text(double od_mm);
+
+struct ConduitPageChoice {
+    std::span<const ConduitSize> sizes;
+    std::string_view citation;
+    bool nec_subtitle;  // the 53 / 31 / 40 % wording
+    OdBasis basis;
+    std::string_view basis_text;
+    std::span<const CableOd> typical;
+    std::string_view cable_source;
+};
+ConduitPageChoice conduit_page_choice(Standard s);
+
+struct ConduitFillInputs {
+    std::string od_text, count_text;
+    std::size_t size_index = 0;
+};
+
+struct ConduitFillView {
+    std::string subtitle;
+    ConduitPageChoice choice;
+    std::size_t size_index = 0;  // kept inside the series
+    CableCard card;
+    std::string series_line;  // "Size series: …"
+    std::string panel_heading;
+};
+
+ConduitFillView conduit_fill_view(Standard s, const ConduitFillInputs& in);
+
+// ---- the SANS 10142-1 section --------------------------------------------
+
+enum class WirewayKind : std::uint8_t { Conduit = 0, Ducting = 1, Trunking = 2 };
+struct WirewayKindRow {
+    std::string_view name;
+    unsigned pct;
+    double fraction;
+};
+extern const std::array<WirewayKindRow, 3> WIREWAY_KINDS;
+
+struct SansInputs {
+    std::array<std::uint32_t, 11> run_counts{};
+    std::size_t wireway_kind = 0;
+    double wireway_area_mm2 = 0;
+    std::uint32_t wireway_cable_count = 0;
+    double cable_area_mm2 = 0;
+};
+
+struct SansSectionView {
+    std::optional<std::string> other_standard;  // the line under the rule, outside SANS countries
+    std::vector<std::string> k_rows;            // "20 mm : K 90"
+    CableCard ck;
+    std::optional<CableCard> table_622;  // a run of one conductor size only
+    std::size_t wireway_kind = 0;
+    std::vector<std::string> wireway_options;
+    CableCard wireway;
+};
+
+SansSectionView sans_section_view(Standard s, std::string_view language, const SansInputs& in);
+
+}  // namespace kova

@@ -1,0 +1,748 @@
+// The conduit fill, burial depth, tray spacing and cable pulling pages through
+// the headless harness: the worked cases, the limits and bad input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "containment/burial_page.hpp"
+#include "containment/conduit_fill_page.hpp"
+#include "containment/pulling_page.hpp"
+#include "containment/tray_grouping.hpp"
+#include "containment/tray_spacing_page.hpp"
+#include "core/standards.hpp"
+#include "containment_cards.hpp"
+
+namespace kova {
+namespace {
+
+// The words the user reads on every card of a run.
+std::string all_card_text(const PageRun& run) {
+    std::string all;
+    for (const CardRecord& c : run.page_cards) {
+        all += c.title + "\n" + c.headline.value_or("") + "\n" + c.verdict_line.value_or("") + "\n";
+        for (const auto& l : c.shown_lines) all += l.text + "\n";
+    }
+    return all;
+}
+
+bool has_word(const std::string& text, std::string_view word) {
+    for (std::size_t i = text.find(word); i != std::string::npos; i = text.find(word, i + 1)) {
+        const bool left = i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1]));
+        const std::size_t j = i + word.size();
+        const bool right = j >= text.size() || !std::isalnum(static_cast<unsigned char>(text[j]));
+        if (left && right) return true;
+    }
+    return false;
+}
+
+class InstallationPages : public ContainmentPageTest {
+protected:
+    const CardRecord& card(Page page, std::string_view title) {
+        run = run_page(*app, page);
+        const CardRecord* c = run.card(title);
+        EXPECT_NE(c, nullptr) << title;
+        static const CardRecord none;
+        return c ? *c : none;
+    }
+};
+
+// ---- conduit fill ----------------------------------------------------------
+
+TEST_F(InstallationPages, ConduitNecDefaults) {
+    app->standard = Standard::NEC;
+    const CardRecord& c = card(Page::conduit_fill, "Conduit fill");
+    EXPECT_EQ(c.headline, "26.0% of internal area");
+    EXPECT_EQ(c.verdict_line, PASS +
+                                  "Within the 40 % space-factor limit for 4 conductor(s) under NFPA 70 NEC Ch. 9 "
+                                  "Table 1 (53 % / 31 % / 40 % for 1 / 2 / 3+ conductors) (15.3 mm ID conduit).");
+    EXPECT_EQ(shown(c), (std::vector<Shown>{
+                            {"Cables: 4 x 3.9 mm OD = 47.8 mm\u00b2 total", true},
+                            {"Conduit: 1/2 in, 15.3 mm internal, 184 mm\u00b2 internal area", true},
+                            {"Smallest compliant raceway: 1/2 in", true},
+                            {"Cable diameter basis: AWG/kcmil THHN-THWN conductors (NFPA 70)", true},
+                        }));
+    EXPECT_EQ(c.note.value_or("").rfind("NFPA 70 NEC Ch. 9 Table 1 (53 % / 31 % / 40 % for 1 / 2 / 3+ conductors). "
+                                        "Limit applied for 4 conductor(s): 40 %.",
+                                        0),
+              0u);
+    // Three cards: the fill, the C / K size and the wireway (no cross-check for a mixed run).
+    EXPECT_EQ(run.page_cards.size(), 3u);
+    EXPECT_TRUE(run.page_inputs.empty());
+}
+
+TEST_F(InstallationPages, ConduitLimitByStandardAndCount) {
+    struct Case {
+        Standard s;
+        std::string count;
+        std::string limit;
+    };
+    for (const Case& c : {Case{Standard::NEC, "0", "53"}, Case{Standard::NEC, "abc", "53"}, Case{Standard::NEC, "1", "53"},
+                          Case{Standard::NEC, "2", "31"}, Case{Standard::NEC, "3", "40"}, Case{Standard::CECODE, "2", "31"},
+                          Case{Standard::ASNZS3000, "1", "50"}, Case{Standard::ASNZS3000, "2", "33"},
+                          Case{Standard::ASNZS3000, "7", "40"}, Case{Standard::BAHCEC, "1", "40"},
+                          Case{Standard::BAHCEC, "2", "40"}, Case{Standard::FJELECREG2019, "1", "40"},
+                          Case{Standard::IEC, "2", "40"}}) {
+        const ConduitFillView v = conduit_fill_view(c.s, {"3.9", c.count, 0});
+        const std::string shown_count = c.count == "abc" ? "0" : c.count;
+        EXPECT_NE(v.card.note.value_or("").find("Limit applied for " + shown_count + " conductor(s): " + c.limit + " %."),
+                  std::string::npos)
+            << standard_name(c.s) << " " << c.count << ": " << v.card.note.value_or("");
+    }
+}
+
+TEST_F(InstallationPages, ConduitVerdicts) {
+    struct Case {
+        Standard s;
+        std::string od, count;
+        std::size_t size;
+        std::string verdict, line3;
+    };
+    const std::string enter = INFO + "Enter a cable OD and count.";
+    for (const Case& c : {
+             // Ten cables of 3.06 mm fill a 15.3 mm conduit to exactly 40 %: within the limit.
+             Case{Standard::NEC, "3.06", "10", 0,
+                  PASS + "Within the 40 % space-factor limit for 10 conductor(s) under NFPA 70 NEC Ch. 9 Table 1 (53 % "
+                         "/ 31 % / 40 % for 1 / 2 / 3+ conductors) (15.3 mm ID conduit).",
+                  "Smallest compliant raceway: 1/2 in"},
+             Case{Standard::NEC, "9.75", "4", 0,
+                  FAIL + "40% limit exceeded for 4 conductor(s) \u2014 use a larger raceway. Recommended: 1-1/4 in.",
+                  "Recommended raceway: 1-1/4 in"},
+             Case{Standard::IEC, "11.4", "20", 0,
+                  FAIL + "40% limit exceeded for 20 conductor(s) \u2014 use a larger raceway.",
+                  "No tabulated size in this series is large enough (32 mm)"},
+             Case{Standard::IEC, "3,9", "4", 0, enter, ""},
+             Case{Standard::IEC, "", "4", 0, enter, ""},
+             Case{Standard::IEC, "-3.9", "4", 0, enter, ""},
+             Case{Standard::IEC, "inf", "4", 0, enter, ""},
+             Case{Standard::IEC, "nan", "4", 0, enter, ""},
+             Case{Standard::IEC, "1e400", "4", 0, enter, ""},
+             Case{Standard::IEC, "3.9", "-4", 0, enter, ""},
+             Case{Standard::IEC, "3.9", "4.5", 0, enter, ""},
+             Case{Standard::IEC, "3.9", "99999999999", 0, enter, ""},
+             Case{Standard::IEC, "1e200", "4", 0, enter, ""},
+         }) {
+        const ConduitFillView v = conduit_fill_view(c.s, {c.od, c.count, c.size});
+        ASSERT_TRUE(v.card.verdict);
+        EXPECT_EQ(verdict_of(v.card), c.verdict) << c.od << " x " << c.count;
+        // Without a computed fill no size line claims anything.
+        const bool has_line3 = v.card.lines.size() == 4;
+        EXPECT_EQ(has_line3, !c.line3.empty()) << c.od << " x " << c.count;
+        if (has_line3) EXPECT_EQ(v.card.lines[2].text, c.line3);
+        for (const CableCardLine& l : v.card.lines) {
+            EXPECT_FALSE(has_word(l.text, "inf") || has_word(l.text, "nan") || l.text.find('-') == 0) << l.text;
+        }
+        EXPECT_FALSE(has_word(v.card.headline.value_or(""), "inf")) << c.od;
+    }
+}
+
+TEST_F(InstallationPages, ConduitMissingDiameterKeepsTheCountLine) {
+    app->conduit_od_text = "";
+    const CardRecord& c = card(Page::conduit_fill, "Conduit fill");
+    EXPECT_EQ(c.headline, "0.0% of internal area");
+    EXPECT_EQ(c.verdict_line, INFO + "Enter a cable OD and count.");
+    EXPECT_EQ(shown(c), (std::vector<Shown>{
+                            {"Cables: 4 x 0.0 mm OD = 0.0 mm\u00b2 total", true},
+                            {"Conduit: 16 mm, 14.1 mm internal, 156 mm\u00b2 internal area", true},
+                            {"Cable diameter basis: IEC 60228 metric conductors, PVC single core", true},
+                        }));
+}
+
+TEST_F(InstallationPages, ConduitSeriesSwitchKeepsTheLargestSize) {
+    app->standard = Standard::NEC;
+    app->conduit_size_index = 5;
+    EXPECT_EQ(card(Page::conduit_fill, "Conduit fill").shown_lines[1].text,
+              "Conduit: 2 in, 52.5 mm internal, 2165 mm\u00b2 internal area");
+    app->standard = Standard::IEC;
+    EXPECT_EQ(card(Page::conduit_fill, "Conduit fill").shown_lines[1].text,
+              "Conduit: 32 mm, 30.3 mm internal, 721 mm\u00b2 internal area");
+    EXPECT_EQ(app->conduit_size_index, 3u);
+    // The cable type changes nothing but its own highlight.
+    const std::string before = all_card_text(run);
+    app->conduit_cable_class = 0;
+    run = run_page(*app, Page::conduit_fill);
+    EXPECT_EQ(all_card_text(run), before);
+}
+
+TEST_F(InstallationPages, ConduitUnreadableFieldGivesNoFill) {
+    // The SANS section reads nothing of these fields and keeps its verdict.
+    for (const auto& [od, count] : {std::pair{"abc", "4"}, std::pair{"3.9", "abc"}, std::pair{"nan", "4"},
+                                    std::pair{"3.9", "4.5"}}) {
+        app->conduit_od_text = od;
+        app->conduit_count_text = count;
+        run = run_page(*app, Page::conduit_fill);
+        ASSERT_EQ(run.page_cards.size(), 3u);
+        EXPECT_EQ(run.page_cards[0].verdict_line, INFO + "Enter a cable OD and count.") << od << " x " << count;
+        EXPECT_EQ(run.card("SANS 10142-1 conduit size")->verdict_line,
+                  PASS + "20 mm conduit \u2014 90 covers K = 88 for 4 conductors.");
+    }
+}
+
+TEST_F(InstallationPages, ConduitTypicalDiameters) {
+    EXPECT_EQ(typical_od_text(3.9), "3.9");
+    EXPECT_EQ(typical_od_text(12.0), "12.0");
+    EXPECT_EQ(typical_od_text(2.82), "2.82");
+    EXPECT_EQ(conduit_page_choice(Standard::BS7671).cable_source.rfind("BS 6004 6491X", 0), 0u);
+    EXPECT_EQ(conduit_page_choice(Standard::BAHCEC).basis, OdBasis::Thhn);
+    EXPECT_EQ(conduit_page_choice(Standard::VUASNZS).basis, OdBasis::AsNzs);
+    EXPECT_EQ(conduit_page_choice(Standard::CECODE).sizes.front().label, "16 mm");
+    EXPECT_EQ(conduit_page_choice(Standard::CECODE).sizes.front().internal_mm, 15.3);
+}
+
+// ---- the SANS 10142-1 section ---------------------------------------------
+
+TEST_F(InstallationPages, SansDefaults) {
+    const CardRecord& c = card(Page::conduit_fill, "SANS 10142-1 conduit size");
+    EXPECT_EQ(c.headline, "K = 88");
+    EXPECT_EQ(c.verdict_line, PASS + "20 mm conduit \u2014 90 covers K = 88 for 4 conductors.");
+    EXPECT_EQ(shown(c), (std::vector<Shown>{
+                            {"Recommended conduit: 20 mm (K = 90)", true},
+                            {"In the run: 4 conductors (1 \u00d7 2,5 mm\u00b2, 2 \u00d7 6 mm\u00b2, 1 \u00d7 10 mm\u00b2)", true},
+                            {"Conduits considered: 20 mm K = 90 \u00b7 25 mm K = 144 \u00b7 32 mm K = 240 \u00b7 40 mm K = "
+                             "398 \u00b7 50 mm K = 640",
+                             true},
+                        }));
+    EXPECT_EQ(c.note, "SANS 10142-1:2020 cl. 6.5.6.2.2 \u2014 K = 88, 20 mm conduit (tables 6.23 and 6.24)");
+    EXPECT_EQ(run.card("Table 6.22 cross-check (one conductor size in the run)"), nullptr);
+
+    const CardRecord* w = run.card("Wireway fill");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->headline, "9.1% of the wireway");
+    EXPECT_EQ(w->verdict_line, PASS + "Within the 40 % limit \u2014 105 mm\u00b2 of 263 mm\u00b2 may be used.");
+    EXPECT_EQ(shown(*w), (std::vector<Shown>{{"Cables: 2 \u00d7 12.0 mm\u00b2 = 24.0 mm\u00b2", true},
+                                             {"Wireway: 263 mm\u00b2 total, 105 mm\u00b2 allowed for Conduit", true}}));
+    EXPECT_EQ(w->note, "SANS 10142-1:2020 cl. 6.5.6.3 \u2014 40 % of the wireway cross-section may hold cables");
+
+    // Closed, the section keeps its values and draws no card.
+    app->sans_show = false;
+    run = run_page(*app, Page::conduit_fill);
+    EXPECT_EQ(run.page_cards.size(), 1u);
+    EXPECT_EQ(app->sans_run_counts[4], 2u);
+}
+
+using Counts = std::array<std::uint32_t, 11>;
+
+TEST_F(InstallationPages, SansConduitByTotalC) {
+    struct Case {
+        Counts counts;
+        std::string headline, verdict, line1;
+        bool line1_met;
+    };
+    for (const Case& c : {
+             Case{{0, 0, 0, 0, 0, 3}, "K = 90", PASS + "20 mm conduit \u2014 90 covers K = 90 for 3 conductors.",
+                  "Recommended conduit: 20 mm (K = 90 exactly)", true},
+             Case{{5, 0, 0, 3}, "K = 91", PASS + "25 mm conduit \u2014 144 covers K = 91 for 8 conductors.",
+                  "Recommended conduit: 25 mm (K = 144)", true},
+             Case{{4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4}, "K = 640",
+                  PASS + "50 mm conduit \u2014 640 covers K = 640 for 8 conductors.",
+                  "Recommended conduit: 50 mm (K = 640 exactly)", true},
+             Case{{2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 4}, "K = 641",
+                  FAIL + "K exceeds 640 (50 mm conduit) \u2014 split the run over more than one conduit.",
+                  "No tabulated conduit is large enough", false},
+             Case{{}, "K = 0", INFO + "Enter how many conductors the run needs.", "Recommended conduit: 20 mm (K = 90)",
+                  true},
+         }) {
+        SansInputs in;
+        in.run_counts = c.counts;
+        const SansSectionView v = sans_section_view(Standard::SANS10142, "English", in);
+        EXPECT_EQ(v.ck.headline, c.headline);
+        ASSERT_TRUE(v.ck.verdict);
+        EXPECT_EQ(verdict_of(v.ck), c.verdict) << c.headline;
+        EXPECT_EQ(v.ck.lines[0].text, c.line1);
+        EXPECT_EQ(v.ck.lines[0].ok, c.line1_met) << c.headline;
+        const bool any = c.headline != "K = 0";
+        EXPECT_EQ(v.ck.lines[1].ok, any);
+        EXPECT_EQ(v.ck.lines[2].ok, any);
+        EXPECT_FALSE(v.other_standard);
+    }
+    SansInputs in;
+    in.run_counts = {2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 4};
+    const SansSectionView v = sans_section_view(Standard::NASANS, "English", in);
+    EXPECT_EQ(v.ck.lines[2].text,
+              "Conduits considered: 20 mm K = 90 \u2014 too small \u00b7 25 mm K = 144 \u2014 too small \u00b7 32 mm K "
+              "= 240 \u2014 too small \u00b7 40 mm K = 398 \u2014 too small \u00b7 50 mm K = 640 \u2014 too small");
+    EXPECT_EQ(v.ck.note,
+              "SANS 10142-1:2020 cl. 6.5.6.2.2 \u2014 K = 641 exceeds the largest tabulated conduit, 50 mm (K = 640)");
+    EXPECT_EQ(sans_section_view(Standard::BS7671, "English", in).other_standard,
+              "Selected standard is " + std::string(standard_name(Standard::BS7671)) +
+                  " \u2014 this method belongs to SANS 10142-1, used in South Africa and Namibia.");
+}
+
+TEST_F(InstallationPages, SansTable622CrossCheck) {
+    struct Case {
+        std::size_t conductor;
+        std::uint32_t count;
+        std::string headline, verdict;
+        std::vector<Shown> lines;
+    };
+    for (const Case& c : {
+             Case{2, 3, "3 \u00d7 2,5 mm\u00b2",
+                  PASS + "Table 6.22 allows 6 \u00d7 2,5 mm\u00b2 in a 20 mm conduit \u2014 printed in the standard.",
+                  {{"Smallest conduit by the printed table: 20 mm", true}, {"Basis: printed table 6.22 cell", true}}},
+             Case{0, 20, "20 \u00d7 1 mm\u00b2",
+                  INFO + "Table 6.22 is blank for 30 \u00d7 1 mm\u00b2: 32 mm conduit, derived as K / C = 30.",
+                  {{"Smallest conduit by the printed table: 32 mm", true},
+                   {"Basis: app-derived \u230aK / C\u230b \u2014 the standard does not print this cell", false}}},
+             Case{9, 1, "1 \u00d7 50 mm\u00b2",
+                  INFO + "Table 6.22 is blank for 1 \u00d7 50 mm\u00b2: 25 mm conduit, derived as K / C = 1.",
+                  {{"Smallest conduit by the printed table: 25 mm", true},
+                   {"Basis: app-derived \u230aK / C\u230b \u2014 the standard does not print this cell", false}}},
+             Case{10, 5, "5 \u00d7 70 mm\u00b2",
+                  FAIL + "5 \u00d7 70 mm\u00b2 is beyond every printed Table 6.22 cell \u2014 size the run with the C / K "
+                         "method above.",
+                  {{"Smallest conduit by the printed table: none tabulated", false}, {"Basis: no cell exists", false}}},
+         }) {
+        SansInputs in;
+        in.run_counts[c.conductor] = c.count;
+        const SansSectionView v = sans_section_view(Standard::SANS10142, "English", in);
+        ASSERT_TRUE(v.table_622) << c.headline;
+        EXPECT_EQ(v.table_622->headline, c.headline);
+        EXPECT_EQ(verdict_of(*v.table_622), c.verdict);
+        EXPECT_EQ(shown(*v.table_622), c.lines) << c.headline;
+        EXPECT_EQ(v.table_622->note, "SANS 10142-1:2020 cl. 6.5.6.2.1 (table 6.22)");
+    }
+}
+
+TEST_F(InstallationPages, SansWireway) {
+    struct Case {
+        std::size_t kind;
+        double area;
+        std::uint32_t count;
+        double each;
+        std::string headline, verdict, note_pct;
+        bool summary_met;
+    };
+    for (const Case& c : {
+             // 4 × 10 mm² in 100 mm² is exactly the 40 % allowed: within.
+             Case{0, 100, 4, 10, "40.0% of the wireway",
+                  PASS + "Within the 40 % limit \u2014 40 mm\u00b2 of 100 mm\u00b2 may be used.", "40", true},
+             Case{1, 100, 4, 10, "40.0% of the wireway",
+                  FAIL + "Over the 35 % limit \u2014 35 mm\u00b2 may be used, the cable needs 40 mm\u00b2.", "35", true},
+             Case{2, 100, 4, 10, "40.0% of the wireway",
+                  PASS + "Within the 45 % limit \u2014 45 mm\u00b2 of 100 mm\u00b2 may be used.", "45", true},
+             Case{7, 100, 4, 10, "40.0% of the wireway",
+                  PASS + "Within the 45 % limit \u2014 45 mm\u00b2 of 100 mm\u00b2 may be used.", "45", true},
+             Case{0, 0, 2, 12, "\u2014", INFO + "Enter the wireway area and the cable size.", "40", false},
+             Case{0, 263, 0, 12, "\u2014", INFO + "Enter the wireway area and the cable size.", "40", true},
+             Case{0, 263, 2, 0, "\u2014", INFO + "Enter the wireway area and the cable size.", "40", true},
+         }) {
+        SansInputs in;
+        in.wireway_kind = c.kind;
+        in.wireway_area_mm2 = c.area;
+        in.wireway_cable_count = c.count;
+        in.cable_area_mm2 = c.each;
+        const SansSectionView v = sans_section_view(Standard::SANS10142, "English", in);
+        EXPECT_EQ(v.wireway.headline, c.headline);
+        EXPECT_EQ(verdict_of(v.wireway), c.verdict) << c.kind << " " << c.area;
+        EXPECT_EQ(v.wireway.lines[1].ok, c.summary_met);
+        EXPECT_EQ(v.wireway.note,
+                  "SANS 10142-1:2020 cl. 6.5.6.3 \u2014 " + c.note_pct + " % of the wireway cross-section may hold cables");
+    }
+}
+
+// ---- burial depth ----------------------------------------------------------
+
+std::string verdict_of(const BurialPageView& v) { return verdict_of(v.card); }
+
+TEST_F(InstallationPages, BurialNecDepthAgainstTheMinimum) {
+    app->standard = Standard::NEC;
+    set("bur_depth_mm", "600");
+    const CardRecord& c = card(Page::burial_depth, "Burial depth \u2014 inputs and result");
+    const std::string doc(standard_name(Standard::NEC));
+    EXPECT_EQ(c.headline, "Required minimum depth \u2014 600 mm");
+    EXPECT_EQ(c.verdict_line, PASS + "PASS \u2014 the planned depth 600 mm meets the " + doc + " minimum.");
+    ASSERT_GE(c.shown_lines.size(), 2u);
+    const auto n = c.shown_lines.size();
+    EXPECT_EQ(c.shown_lines[n - 2].text,
+              "Depth 600 mm \u2014 minimum 600 mm (direct burial cables or conductors (Table 300.5, Column 1))");
+    EXPECT_TRUE(c.shown_lines[n - 2].met);
+    EXPECT_EQ(c.shown_lines[n - 1].text, "Verdict code: ok");
+    EXPECT_EQ(run.input("Planned depth of burial"), "600 mm");
+    EXPECT_EQ(run.input("Planned separation"), "\u2014");
+
+    struct Case {
+        std::uint64_t row;
+        std::string depth;
+        std::optional<std::string> code;
+        std::string shown;  // the depth as the line prints it
+    };
+    for (const Case& k : {Case{0, "595", "ok", "595"}, Case{0, "594", "too_shallow", "594"},
+                          Case{0, "594.6", "too_shallow", "595"}, Case{0, "0", "incomplete", "0"},
+                          Case{0, "-600", "incomplete", "-600"}, Case{0, " 610 ", "ok", "610"},
+                          Case{2, "0", "ok", "0"}, Case{2, "-50", "ok", "-50"},
+                          Case{0, "600,5", std::nullopt, ""}, Case{0, "inf", std::nullopt, ""},
+                          Case{0, "nan", std::nullopt, ""}, Case{0, "1e400", std::nullopt, ""},
+                          Case{0, "abc", std::nullopt, ""}, Case{0, "", std::nullopt, ""}}) {
+        const BurialPageView v = burial_page_view(Standard::NEC, "English", {k.row, 0, k.depth, ""});
+        EXPECT_EQ(v.code, k.code) << k.depth;
+        const bool typed_bad = !k.code && !k.depth.empty();
+        EXPECT_EQ(v.depth_invalid, typed_bad) << k.depth;
+        if (k.code) {
+            const bool ok = *k.code == "ok";
+            EXPECT_EQ(v.card.lines[v.card.lines.size() - 2].text.rfind("Depth " + k.shown + " mm \u2014 minimum", 0), 0u)
+                << k.depth;
+            EXPECT_EQ(v.card.verdict->first, ok ? CardOutcome::Pass : CardOutcome::Fail) << k.depth;
+            if (!ok) {
+                EXPECT_EQ(v.card.verdict->second, "FAIL \u2014 the planned burial is shallower than the " + doc +
+                                                      " minimum, or closer to another service than it allows. See "
+                                                      "the lines below.");
+            }
+        } else {
+            // No number, no judgement and no planned line.
+            EXPECT_EQ(verdict_of(v), INFO + "Enter a planned depth and/or separation to check them against the " + doc +
+                                         " minimums.")
+                << k.depth;
+            for (const CableCardLine& l : v.card.lines) EXPECT_EQ(l.text.find("Planned depth"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(InstallationPages, BurialTypedCommaIsWarnedAndRecorded) {
+    app->standard = Standard::NEC;
+    set("bur_depth_mm", "600,5");
+    run = run_page(*app, Page::burial_depth);
+    EXPECT_EQ(run.input("Planned depth of burial"), "600,5 mm");
+    EXPECT_EQ(run.input("Country"), std::string(burial_page_view(Standard::NEC, "English", {}).profile_country));
+    EXPECT_EQ(run.input("Exception applied"), "none applied");
+    EXPECT_FALSE(has_word(all_card_text(run), "ok"));
+}
+
+TEST_F(InstallationPages, BurialRegimesWithoutAFigureOrWithSeparations) {
+    // BS 7671 prints no depth and sets no separation: nothing can be checked.
+    BurialPageView v = burial_page_view(Standard::BS7671, "English", {0, 0, "450", ""});
+    EXPECT_EQ(v.card.headline, "Required minimum depth \u2014 no numeric minimum printed");
+    EXPECT_EQ(verdict_of(v), INFO + "REVIEW \u2014 the held copy of " + std::string(standard_name(Standard::BS7671)) +
+                                 " prints no numeric depth for this situation, so nothing can be checked. No other "
+                                 "document's figure is substituted.");
+    EXPECT_FALSE(v.code);
+
+    // NF C 15-100 rocky ground: no depth, but a separation to check.
+    const std::string nfc(standard_name(Standard::NFC15100));
+    v = burial_page_view(Standard::NFC15100, "English", {2, 0, "", ""});
+    EXPECT_EQ(v.situation_labels[2], "Terrain rocheux");
+    EXPECT_EQ(verdict_of(v), INFO + "Enter a planned depth and/or separation to check them against the " + nfc +
+                                 " minimums.");
+    v = burial_page_view(Standard::NFC15100, "English", {2, 0, "", "195"});
+    EXPECT_EQ(verdict_of(v), PASS + "PASS \u2014 the planned separation 195 mm meets the " + nfc + " minimum.");
+    v = burial_page_view(Standard::NFC15100, "English", {2, 0, "", "194"});
+    EXPECT_EQ(v.card.verdict->first, CardOutcome::Fail);
+    EXPECT_EQ(v.card.lines.back().text.rfind("Separation 194 mm \u2014 minimum 200 mm (", 0), 0u);
+    // Depth passes and separation fails: FAIL; both pass: the joint PASS.
+    v = burial_page_view(Standard::NFC15100, "English", {0, 0, "500", "150"});
+    EXPECT_EQ(v.card.verdict->first, CardOutcome::Fail);
+    v = burial_page_view(Standard::NFC15100, "English", {0, 0, "500", "200"});
+    EXPECT_EQ(verdict_of(v), PASS + "PASS \u2014 the planned depth 500 mm and separation 200 mm meet the " + nfc +
+                                 " minimums.");
+
+    // AS/NZS: the largest of seven separations, each listed as binding.
+    v = burial_page_view(Standard::ASNZS3000, "English", {0, 0, "", ""});
+    EXPECT_NE(std::find_if(v.card.lines.begin(), v.card.lines.end(),
+                           [](const CableCardLine& l) { return l.text == "Required minimum separation: 300 mm"; }),
+              v.card.lines.end());
+    EXPECT_EQ(v.separation_lines.size(), 7u);
+    for (const std::string& l : v.separation_lines) EXPECT_TRUE(l.ends_with("binding minimum")) << l;
+
+    // NEC sets no separation: a typed one is listed, never judged.
+    v = burial_page_view(Standard::NEC, "English", {0, 0, "", "10"});
+    EXPECT_EQ(v.card.lines.back().text, "Planned separation: 10 mm");
+    EXPECT_EQ(v.card.verdict->first, CardOutcome::Info);
+}
+
+TEST_F(InstallationPages, BurialExceptionsAndNotHeld) {
+    BurialPageView v = burial_page_view(Standard::CECODE, "English", {0, 1, "300", ""});
+    EXPECT_EQ(v.exception_note, "-150 mm Rule 12-012(2) with Subrule (3), printed p. 175");
+    EXPECT_EQ(v.card.lines[3].text,
+              "Exception applied: Mechanical protection of a type outlined in Subrule (3) permits the Table 53 depth to "
+              "be reduced");
+    EXPECT_EQ(v.card.verdict->second.rfind("REVIEW", 0), 0u);
+    v = burial_page_view(Standard::NEC, "English", {0, 1, "", ""});
+    EXPECT_EQ(v.exception_note, "Table 300.5, Note 4, printed p. 239");
+
+    // A stored situation beyond the regime is read as its last.
+    v = burial_page_view(Standard::SANS10142, "English", {6, 9, "", ""});
+    EXPECT_EQ(v.row, 2u);
+    EXPECT_EQ(v.exc, v.regime.exceptions.size());
+
+    v = burial_page_view(Standard::IEC, "English", {});
+    EXPECT_EQ(v.situation_labels, std::vector<std::string>{"Burial depth rule"});
+    EXPECT_EQ(v.trust_line, "Confidence: no copy of this standard is held \u2014 rule not verified");
+    EXPECT_TRUE(v.not_held);
+    ASSERT_EQ(v.comparison.size(), 11u);
+    for (std::size_t i = 0; i < 11; ++i) EXPECT_EQ(v.comparison[i].selected, i == 10) << i;
+    EXPECT_TRUE(v.comparison[10].regime.ends_with(" \u25c4 selected"));
+}
+
+TEST_F(InstallationPages, BurialQatarMaximumIsAMaximum) {
+    const std::string doc(standard_name(Standard::QaKahramaa));
+    struct Case {
+        std::string depth;
+        std::string code;
+    };
+    for (const Case& c : {Case{"800", "ok"}, Case{"1000", "ok"}, Case{"1005", "ok"}, Case{"1006", "too_deep"},
+                          Case{"1500", "too_deep"}, Case{"0", "incomplete"}}) {
+        const BurialPageView v = burial_page_view(Standard::QaKahramaa, "English", {1, 0, c.depth, ""});
+        EXPECT_EQ(v.code, c.code) << c.depth;
+        EXPECT_EQ(v.card.verdict->first, c.code == "ok" ? CardOutcome::Pass : CardOutcome::Fail) << c.depth;
+        const auto& depth_line = v.card.lines[v.card.lines.size() - 2];
+        EXPECT_EQ(depth_line.text.rfind("Depth " + c.depth + " mm \u2014 maximum 1000 mm (", 0), 0u) << depth_line.text;
+        EXPECT_EQ(v.card.headline, "Permitted maximum depth \u2014 1000 mm");
+    }
+    EXPECT_EQ(burial_page_view(Standard::QaKahramaa, "English", {1, 0, "800", ""}).card.verdict->second,
+              "PASS \u2014 the planned depth 800 mm is within the " + doc + " maximum.");
+    // The minimum row is still a minimum.
+    EXPECT_EQ(burial_page_view(Standard::QaKahramaa, "English", {0, 0, "1500", ""}).code, "ok");
+    EXPECT_EQ(burial_page_view(Standard::QaKahramaa, "English", {0, 0, "500", ""}).code, "too_shallow");
+}
+
+// ---- tray spacing ----------------------------------------------------------
+
+TraySpacingView tray(Standard s, std::array<std::string, 6> texts, bool spaced = false) {
+    return tray_spacing_view(s, "English", {texts, spaced});
+}
+const std::array<std::string, 6> TRAY_DEFAULTS = {"6", "40", "25", "0", "20", "25"};
+
+
+TEST_F(InstallationPages, TrayIecDefaults) {
+    const CardRecord& c = card(Page::tray_spacing, "Cable Tray Spacing");
+    EXPECT_EQ(c.verdict_line, INFO +
+                                  "Kan = 0.57 \u2192 derated capacity 23 A. CAUTION \u2014 significant grouping "
+                                  "derating; spacing cables one diameter recovers capacity.");
+    EXPECT_EQ(shown(c), (std::vector<Shown>{{"Tray width: minimum 190 mm \u2192 with 25% spare 253 mm \u2192 next "
+                                             "standard tray 300 mm.",
+                                             true}}));
+    EXPECT_EQ(run.input("Number of circuits"), "6 N");
+    EXPECT_EQ(run.input("Spare capacity (NEMA VE-1: 20\u201330)"), "25 %");
+    // The page writes its texts back, so the next frame reads the same.
+    EXPECT_EQ(load_tray_spacing_od(app->widget_memory), "25");
+
+    const TraySpacingView nec = tray(Standard::NEC, TRAY_DEFAULTS);
+    EXPECT_EQ(verdict_of(nec.card), PASS + "Kan = 0.80 \u2192 derated capacity 32 A. OK \u2014 grouping derating is mild.");
+    EXPECT_EQ(nec.card.lines[0].text,
+              "Tray width: minimum 190 mm \u2192 with 25% spare 253 mm \u2192 next standard tray 305 mm.");
+    EXPECT_EQ(nec.widths_line, "Tray widths on this standard's series: 102 \u00b7 152 \u00b7 229 \u00b7 305 \u00b7 457 "
+                               "\u00b7 610 \u00b7 762 \u00b7 914 mm.");
+}
+
+TEST_F(InstallationPages, TrayCircuitsAndSpare) {
+    struct Case {
+        Standard s;
+        std::array<std::string, 6> texts;
+        std::string verdict_start;  // "" for the prompt
+        std::string width;          // "" for no width line
+        bool spare_noted = false;
+    };
+    const std::string prompt = INFO + "Enter the number of circuits and one circuit's free-air rating.";
+    for (const Case& c : {
+             Case{Standard::IEC, {"0.6", "40", "25", "0", "20", "25"}, "", ""},
+             Case{Standard::IEC, {"abc", "40", "25", "0", "20", "25"}, "", ""},
+             Case{Standard::IEC, {"6", "0", "25", "0", "20", "25"}, "", ""},
+             Case{Standard::IEC, {"6", "inf", "25", "0", "20", "25"}, "", ""},
+             Case{Standard::IEC, {"1.4", "40", "25", "0", "20", "25"}, PASS + "Kan = 1.00 \u2192 derated capacity 40 A.",
+                  "minimum 65 mm \u2192 with 25% spare 87 mm \u2192 next standard tray 100 mm."},
+             // Beyond 60 circuits the count is held at 60.
+             Case{Standard::IEC, {"75", "40", "", "0", "20", "25"}, FAIL + "Kan = 0.38 \u2192 derated capacity 15 A.", ""},
+             Case{Standard::NEC, {"75", "40", "", "0", "20", "25"}, FAIL + "Kan = 0.35 \u2192 derated capacity 14 A.", ""},
+             Case{Standard::IEC, {"6", "40", "25", "0", "20", "80"}, INFO + "Kan = 0.57",
+                  "minimum 190 mm \u2192 with 50% spare 380 mm \u2192 next standard tray 400 mm."},
+             Case{Standard::IEC, {"6", "40", "25", "0", "20", "-5"}, INFO + "Kan = 0.57",
+                  "minimum 190 mm \u2192 with 0% spare 190 mm \u2192 next standard tray 200 mm."},
+             Case{Standard::IEC, {"6", "40", "25", "0", "20", "abc"}, INFO + "Kan = 0.57",
+                  "minimum 190 mm \u2192 with 25% spare 253 mm \u2192 next standard tray 300 mm.", true},
+             Case{Standard::IEC, {"6", "40", "25", "0", "20", "16,5"}, INFO + "Kan = 0.57",
+                  "minimum 190 mm \u2192 with 16% spare 228 mm \u2192 next standard tray 300 mm."},
+             Case{Standard::IEC, {"6", "40", "25", "10", "-20", "25"}, INFO + "Kan = 0.57",
+                  "minimum 200 mm \u2192 with 25% spare 267 mm \u2192 next standard tray 300 mm."},
+             // One 30 mm cable, no clearance, no spare: each series' smallest tray.
+             Case{Standard::IEC, {"1", "40", "30", "0", "0", "0"}, PASS, "next standard tray 50 mm."},
+             Case{Standard::BS7671, {"1", "40", "30", "0", "0", "0"}, PASS, "next standard tray 100 mm."},
+             Case{Standard::NEC, {"1", "40", "30", "0", "0", "0"}, PASS, "next standard tray 102 mm."},
+             Case{Standard::IEC, {"6", "40", "0", "0", "20", "25"}, INFO + "Kan = 0.57", ""},
+             Case{Standard::IEC, {"6", "40", "1e308", "0", "20", "25"}, INFO + "Kan = 0.57", ""},
+         }) {
+        const TraySpacingView v = tray(c.s, c.texts);
+        const std::string verdict = verdict_of(v.card);
+        if (c.verdict_start.empty()) {
+            EXPECT_EQ(verdict, prompt) << c.texts[0] << " " << c.texts[1];
+            EXPECT_TRUE(v.card.lines.empty());
+            continue;
+        }
+        EXPECT_EQ(verdict.rfind(c.verdict_start, 0), 0u) << verdict;
+        const bool has_width = !v.card.lines.empty() && v.card.lines[0].text.starts_with("Tray width:");
+        EXPECT_EQ(has_width, !c.width.empty()) << c.texts[2];
+        if (has_width) EXPECT_TRUE(v.card.lines[0].text.ends_with(c.width)) << v.card.lines[0].text;
+        EXPECT_EQ(v.fields[5].invalid, c.spare_noted) << c.texts[5];
+        if (has_width) EXPECT_TRUE(v.why);
+        for (const CableCardLine& l : v.card.lines) EXPECT_FALSE(has_word(l.text, "inf")) << l.text;
+    }
+}
+
+TEST_F(InstallationPages, TrayKanBandsAndFallback) {
+    // NEC counts 7 as 70 % (mild) and 10 as 50 % (caution).
+    EXPECT_EQ(tray(Standard::NEC, {"7", "100", "", "", "", ""}).card.verdict->first, CardOutcome::Pass);
+    EXPECT_EQ(tray(Standard::NEC, {"10", "100", "", "", "", ""}).card.verdict->first, CardOutcome::Info);
+    // NEC ignores the layout.
+    EXPECT_EQ(verdict_of(tray(Standard::NEC, TRAY_DEFAULTS, true).card),
+              verdict_of(tray(Standard::NEC, TRAY_DEFAULTS, false).card));
+
+    const TraySpacingView bs = tray(Standard::BS7671, TRAY_DEFAULTS, true);
+    EXPECT_EQ(bs.card.lines.back().text,
+              "Grouping factor: 0.75 \u2014 BS 7671:2018+A4:2026 Appendix 4, Table 4C1 \u2014 single layer multi-core "
+              "on a perforated cable tray system (printed page 395) holds no value for this layout, so the IEC "
+              "60364-5-52 Table B.52.17 value is printed as a labelled fallback.");
+    EXPECT_EQ(tray(Standard::ASNZS3000, TRAY_DEFAULTS, true).card.lines.size(), 2u);
+    EXPECT_EQ(tray(Standard::BS7671, TRAY_DEFAULTS, false).card.lines.size(), 1u);
+    EXPECT_EQ(tray(Standard::IEC, TRAY_DEFAULTS, true).card.lines.size(), 1u);
+
+    // A width field holding text that is not a number leaves the grouping
+    // verdict standing, without its pass mark.
+    for (std::size_t field : {2u, 3u, 4u, 5u}) {
+        std::array<std::string, 6> texts = TRAY_DEFAULTS;
+        texts[field] = "abc";
+        const TraySpacingView v = tray(Standard::NEC, texts);
+        EXPECT_TRUE(v.fields[field].invalid);
+        EXPECT_EQ(verdict_of(v.card), INFO + "Kan = 0.80 \u2192 derated capacity 32 A. OK \u2014 grouping derating is mild.")
+            << field;
+    }
+
+    // The layout chosen on the page applies from the next frame.
+    store_tray_spacing_layout(app->widget_memory, true);
+    EXPECT_EQ(card(Page::tray_spacing, "Cable Tray Spacing").verdict_line.value_or("").rfind(PASS + "Kan = 0.75", 0), 0u);
+}
+
+TEST_F(InstallationPages, TrayNextWidth) {
+    struct Case {
+        TrayRegime regime;
+        double w, tray;
+    };
+    for (const Case& c : {Case{TrayRegime::Iec, 400, 400}, Case{TrayRegime::Iec, 1000.1, 1100},
+                          Case{TrayRegime::Iec, 50, 50}, Case{TrayRegime::Iec, 50.1, 100},
+                          Case{TrayRegime::Bs7671, 30, 100}, Case{TrayRegime::Nec, 915, 939.4},
+                          Case{TrayRegime::Nec, 914, 914}, Case{TrayRegime::Nec, 30, 102}}) {
+        EXPECT_NEAR(next_tray_width(c.regime, c.w), c.tray, 1e-9) << c.w;
+    }
+}
+
+// ---- cable pulling ---------------------------------------------------------
+
+PullingView pull(Standard s, std::array<std::string, 7> texts, std::uint64_t config = 0) {
+    PullingInputs in;
+    in.config = config;
+    in.texts = texts;
+    return pulling_view(s, "English", in);
+}
+
+TEST_F(InstallationPages, PullingFreshPagePrompts) {
+    run = run_page(*app, Page::cable_pulling);
+    ASSERT_EQ(run.page_cards.size(), 2u);
+    const CardRecord& c = run.page_cards[0];
+    EXPECT_EQ(c.title, "Cable pulling result");
+    EXPECT_EQ(c.headline, "Enter the cable weight and run length to compute the pull tension.");
+    EXPECT_EQ(c.verdict_line, INFO + "Enter the cable weight and run length to compute the pull tension.");
+    EXPECT_TRUE(c.shown_lines.empty());
+    EXPECT_EQ(run.page_cards[1].title, "Country pull limits \u2014 IEC 60364-5-52 cl. 522.8 (international basis)");
+    EXPECT_EQ(run.page_cards[1].shown_lines.size(), 3u);
+}
+
+TEST_F(InstallationPages, PullingWeightPullsWithGravity) {
+    // w 2 kg/m over 100 m at mu 0.35: 686 N straight, 1190 N after the bend.
+    PullingView v = pull(Standard::NEC, {"", "2", "100", "", "", "", ""});
+    EXPECT_EQ(verdict_of(v.result), FAIL + "Sidewall pressure inf N/m exceeds the general limit 14600 N/m \u2014 "
+                                           "increase the bend radius or reduce tension.");
+    EXPECT_EQ(v.result.lines[0].text,
+              "Effective weight (factor 1.00): 2.0 kg/m -> 19.6 N/m (x g = 9.80665 m/s\u00b2) -> 686 N straight");
+    EXPECT_EQ(v.result.lines[1].text, "Capstan T_in -> T_out: 686 N -> 1190 N at 90\u00b0 bend");
+
+    v = pull(Standard::NEC, {"", "2", "100", "", "300", "", ""});
+    EXPECT_EQ(verdict_of(v.result), FAIL + "Pull tension 1190 N exceeds the maximum allowable conductor tension 0 lbf (0 N).");
+    v = pull(Standard::NEC, {"", "2", "100", "", "300", "4", "3"});
+    EXPECT_TRUE(v.result.headline->ends_with("Tmax = 189 lbf (843 N)")) << *v.result.headline;
+    EXPECT_EQ(*v.result.headline,
+              "T = 1190 N (267 lbf) \u00b7 SWP = 3965 N/m (272 lbf/ft) \u00b7 Tmax = 189 lbf (843 N)");
+    EXPECT_EQ(verdict_of(v.result),
+              FAIL + "Pull tension 1190 N exceeds the maximum allowable conductor tension 189 lbf (843 N).");
+    EXPECT_EQ(shown(v.result)[2], (Shown{"Sidewall pressure: 3965 N/m \u2014 SWP \u2264 500 lbf/ft (MC) / 1000 lbf/ft "
+                                         "(general) per Southwire",
+                                         true}));
+    EXPECT_FALSE(v.result.lines[3].ok);
+
+    // A light pull within every limit passes.
+    v = pull(Standard::NEC, {"", "0.5", "50", "", "300", "4", "3"});
+    EXPECT_EQ(verdict_of(v.result), PASS + "Pull 149 N \u2014 within the max allowable 189 lbf and sidewall pressure "
+                                           "within the 7315 N/m MC limit.");
+}
+
+TEST_F(InstallationPages, PullingSidewallBands) {
+    // T_out of w 2, L 100 is 1189.56 N; the radius sets the pressure.
+    struct Case {
+        std::string radius;
+        std::string verdict_start;
+    };
+    for (const Case& c : {Case{"163", FAIL + "Pull tension"},  // 7298 N/m: within the MC limit
+                          Case{"162.6", FAIL + "Sidewall pressure 7316 N/m exceeds the 7315 N/m interlocked-armour MC limit."},
+                          Case{"81.5", FAIL + "Sidewall pressure 14596 N/m exceeds the 7315 N/m"},
+                          Case{"81.4", FAIL + "Sidewall pressure 14614 N/m exceeds the general limit 14600 N/m"},
+                          Case{"0", FAIL + "Sidewall pressure inf N/m exceeds the general limit"},
+                          Case{"-300", FAIL + "Sidewall pressure inf N/m exceeds the general limit"}}) {
+        const PullingView v = pull(Standard::NEC, {"", "2", "100", "", c.radius, "4", "3"});
+        EXPECT_EQ(verdict_of(v.result).rfind(c.verdict_start, 0), 0u) << c.radius << ": " << verdict_of(v.result);
+    }
+}
+
+TEST_F(InstallationPages, PullingBadInputPromptsAndNotes) {
+    struct Case {
+        std::size_t field;
+        std::string text, note;
+    };
+    const std::string prompt = INFO + "Enter the cable weight and run length to compute the pull tension.";
+    for (const Case& c : {Case{0, "0", "Enter a value above 0"}, Case{0, "-0.2", "Enter a value above 0"},
+                          Case{1, "-1", "Enter 0 or more"}, Case{2, "-100", "Enter 0 or more"},
+                          Case{3, "-3", "Enter 0 or more"}, Case{1, "2,5", "Enter a number"},
+                          Case{1, "abc", "Enter a number"}, Case{1, "inf", "Enter a number"},
+                          Case{1, "nan", "Enter a number"}, Case{1, "1e400", "Enter a number"},
+                          Case{2, "1e400", "Enter a number"}, Case{0, "nan", "Enter a number"}}) {
+        std::array<std::string, 7> texts = {"", "2", "100", "", "300", "4", "3"};
+        texts[c.field] = c.text;
+        const PullingView v = pull(Standard::NEC, texts);
+        EXPECT_EQ(v.fields[c.field].note, c.note) << c.field << " " << c.text;
+        if (c.field != 0 || c.note != "Enter a number") {
+            EXPECT_EQ(verdict_of(v.result), prompt) << c.field << " " << c.text;
+            EXPECT_TRUE(v.result.lines.empty());
+        }
+    }
+    // A friction that is not a number falls back to the default and says so.
+    const PullingView v = pull(Standard::NEC, {"abc", "2", "100", "", "300", "4", "3"});
+    EXPECT_EQ(v.fields[0].hint, "default 0.35");
+    EXPECT_EQ(v.result.lines[1].text, "Capstan T_in -> T_out: 686 N -> 1190 N at 90\u00b0 bend");
+    // Only the tangent length counts as a length too.
+    EXPECT_NE(verdict_of(pull(Standard::NEC, {"", "2", "", "3", "300", "4", "3"}).result), prompt);
+}
+
+TEST_F(InstallationPages, PullingConfigurationsAndCountryCard) {
+    PullingView v = pull(Standard::IEC, {"", "2", "100", "", "", "", ""}, 1);
+    EXPECT_EQ(v.result.lines[0].text.rfind("Effective weight (factor 2.10): 4.2 kg/m -> ", 0), 0u);
+    EXPECT_TRUE(v.result.lines[0].text.ends_with(" N straight"));
+    v = pull(Standard::IEC, {"", "2", "100", "", "", "", ""}, 9);
+    EXPECT_EQ(v.config, 3u);
+    EXPECT_EQ(v.result.lines[0].text.rfind("Effective weight (factor 2.44): 4.9 kg/m -> ", 0), 0u);
+
+    v = pull(Standard::NEC, {"", "", "", "", "", "4", "3"});
+    EXPECT_EQ(shown(v.country)[0],
+              (Shown{"Max pulling tension: 843 N (189 lbf) for 4.0 mm\u00b2 x 3 \u2014 computed pull is within it", true}));
+    PullingInputs in;
+    in.texts = {"", "2", "100", "", "300", "4", "3"};
+    in.conductor = 1;
+    in.lubricant = 1;
+    v = pulling_view(Standard::NEC, "English", in);
+    EXPECT_EQ(shown(v.country)[0],
+              (Shown{"Max pulling tension: 421 N (95 lbf) for 4.0 mm\u00b2 x 3 \u2014 computed pull EXCEEDS it", false}));
+    EXPECT_EQ(v.country.lines[2].text, "Bend radius during the pull: 8 \u00d7 cable OD (8\u00d7D)");
+    v = pull(Standard::ASNZS3000, {"", "", "", "", "", "4", "3"});
+    EXPECT_EQ(v.country.lines[0].text, "Max pulling tension: no numeric tension limit in the code \u2014 follow the "
+                                       "manufacturer's stated maximum");
+    EXPECT_EQ(v.country.lines[2].text, "Bend radius during the pull: 6 \u00d7 cable OD (6\u00d7D)");
+    EXPECT_EQ(pull(Standard::VDE0100, {}).country.title, "Country pull limits \u2014 DIN VDE 0100-520 (Germany)");
+}
+
+}  // namespace
+}  // namespace kova

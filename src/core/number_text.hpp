@@ -2,6 +2,7 @@
 // Locale-independent: the decimal point is always '.', a typed ',' is accepted.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ std::optional<double> parse_number_syntax(std::string_view text);
 // A field's text as a number: trimmed, decimal comma accepted. Texts that give
 // no finite value (empty, "abc", "nan", "inf", "1e400") give no number.
 std::optional<double> parse_num(std::string_view text);
+// A count as typed: blanks trimmed, an optional leading "+", then decimal
+// digits only, at most 4294967295. None for anything else ("", "-1", "7.0",
+// "1e3", "3 sockets", a count beyond 32 bits).
+std::optional<std::uint32_t> parse_plain_u32(std::string_view text);
 // Several numbers separated by ',', ';' or white space; invalid, negative and
 // non-finite entries are skipped.
 std::vector<double> parse_number_list(std::string_view text);

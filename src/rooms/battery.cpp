@@ -30,6 +30,12 @@ BatteryVerdict battery_failures(const BatteryAnswers& a) {
         unmet.push_back("smoke/heat detection in the room is required for domestic installations (Chapter 57 thermal "
                         "runaway mitigation)");
     }
+    // For another building the premises fire risk assessment stands where PAS
+    // 63100 stands for a dwelling; the pass text relies on it.
+    if (!dwelling && !a.fire_risk_assessment) {
+        unmet.push_back("Reg 570.6.7.203 (other buildings): the location and fire protection of the battery must be "
+                        "covered by the premises fire risk assessment");
+    }
     if (!a.isolator) {
         unmet.push_back("Reg 551.7.2.1: a separate switch-disconnector isolating the battery from BOTH the array and "
                         "the grid supply is required (batteries are generating sets, installed on the supply side of "

@@ -31,6 +31,8 @@ struct BatteryAnswers {
     bool ventilation = false;
     bool labelling = false;
     bool pas_63100 = false;
+    // Other buildings: the premises fire risk assessment covers the battery room.
+    bool fire_risk_assessment = false;
     std::uint8_t location = 0;  // a BatteryLocation; any other value counts as acceptable
 };
 

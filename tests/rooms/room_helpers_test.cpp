@@ -80,7 +80,7 @@ TEST(MinPointsBasis, StatusAndTextsByGroup) {
 }
 
 BatteryAnswers all_ticked(bool other_building, std::uint8_t location = 0) {
-    return {other_building, true, true, true, true, true, true, true, true, true, location};
+    return {other_building, true, true, true, true, true, true, true, true, true, true, location};
 }
 
 constexpr const char* ISOLATOR =
@@ -104,9 +104,9 @@ TEST(BatteryStorage, TheWorkedCases) {
         "to an acceptable location (garage, utility room with fire separation, dedicated plant room or external "
         "weatherproof enclosure) per Reg 570.6.7.203.";
     EXPECT_EQ(battery_failures(all_ticked(false, 3)).message, loft);
-    EXPECT_EQ(battery_failures(BatteryAnswers{false, false, false, false, false, false, false, false, false, false, 3})
-                  .message,
-              loft);
+    BatteryAnswers none_ticked;
+    none_ticked.location = 3;
+    EXPECT_EQ(battery_failures(none_ticked).message, loft);
 
     v = battery_failures(BatteryAnswers{});
     EXPECT_FALSE(v.pass);
@@ -121,6 +121,20 @@ TEST(BatteryStorage, TheWorkedCases) {
     other = all_ticked(true);
     other.isolator = false;
     EXPECT_EQ(battery_failures(other).message, std::string("FAIL: ") + ISOLATOR);
+    // Another building whose fire risk assessment does not cover the battery
+    // does not pass on the assessment's authority.
+    other = all_ticked(true);
+    other.fire_risk_assessment = false;
+    v = battery_failures(other);
+    EXPECT_FALSE(v.pass);
+    EXPECT_EQ(v.message, "FAIL: Reg 570.6.7.203 (other buildings): the location and fire protection of the battery "
+                         "must be covered by the premises fire risk assessment");
+    other.fire_risk_assessment = true;
+    EXPECT_TRUE(battery_failures(other).pass);
+    // A dwelling's answer does not depend on it.
+    BatteryAnswers dwelling = all_ticked(false);
+    dwelling.fire_risk_assessment = false;
+    EXPECT_TRUE(battery_failures(dwelling).pass);
     // Any location outside 3 to 6 counts as acceptable.
     EXPECT_TRUE(battery_failures(all_ticked(false, 7)).pass);
     for (std::uint8_t loc = 4; loc <= 6; ++loc) EXPECT_FALSE(battery_failures(all_ticked(false, loc)).pass);

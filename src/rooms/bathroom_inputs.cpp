@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/i18n.hpp"
+#include "rooms/bathroom_zones.hpp"
 
 namespace kova {
 
@@ -35,43 +36,6 @@ void each_flag(In& in, F f) {
     f("bz_zone0_selv", in.zone0_selv);
     f("bz_anz_nz", in.anz_nz);
 }
-
-enum ZoneSystem : std::uint8_t { Iec, AsNzs, Bs, Nec, Cec, Nfc, Vde, Unverified, Bahamas };
-
-constexpr std::array<std::string_view, 9> ZONE_SYSTEM_TEXTS = {
-    "Zone 0, zone 1, zone 2",
-    "Zone 0, zone 1, zone 2, zone 3",
-    "Zone 0, zone 1, zone 2 (no zone 3)",
-    "None - the NEC has no numbered zones",
-    "None - the CE Code has no numbered zones",
-    "Volume 0, volume 1, volume 2, plus 'hors volume' (volume 3 was deleted)",
-    "Schutzbereich 0, Schutzbereich 1, Schutzbereich 2",
-    "Not verified for this country",
-    "None verified - no numbered zone system in the texts held",
-};
-
-constexpr std::array<ZoneSystem, STANDARD_COUNT> build_systems() {
-    std::array<ZoneSystem, STANDARD_COUNT> t{};
-    for (auto& z : t) z = Iec;
-    auto set = [&t](ZoneSystem z, std::initializer_list<Standard> list) {
-        for (Standard s : list) t[static_cast<std::size_t>(s)] = z;
-    };
-    using S = Standard;
-    set(AsNzs, {S::FJELECREG2019, S::PNGS1022, S::VUASNZS, S::SBASNZS, S::WSASNZS, S::TOASNZS, S::SANS10142,
-                S::ASNZS3000, S::NASANS, S::BWBOS51, S::ZWSZWS400, S::MWMS1272, S::ZMZS791});
-    set(Bs, {S::BS7671, S::EMSDCOP, S::SS638, S::CYBS7671, S::IeIs10101, S::QaKahramaa, S::KwMewR1, S::SlWiringRegs,
-             S::OmOes, S::GHLI2008, S::UGIEE, S::BHEWA, S::MTSL545});
-    set(Nec, {S::NEC, S::NOMSEDE, S::PEC, S::ECNECSBIE, S::CNEU2011, S::RETIE2013, S::CECR, S::RIEPA, S::JS316,
-              S::TT171, S::TCNEC, S::KYNEC});
-    set(Cec, {S::CECODE});
-    set(Nfc, {S::NFC15100, S::MANMC});
-    set(Vde, {S::VDE0100, S::E8101});
-    set(Unverified, {S::IECINDIA, S::DEWA2017, S::LYDEC82, S::UZPUE, S::BONB777});
-    set(Bahamas, {S::BAHCEC});
-    return t;
-}
-
-constexpr std::array<ZoneSystem, STANDARD_COUNT> ZONE_SYSTEMS = build_systems();
 
 }  // namespace
 
@@ -109,8 +73,7 @@ std::string tr_or_fill(std::string_view language, std::string_view key, std::str
 }
 
 std::string_view bathroom_zone_system(Standard s) {
-    const std::size_t i = static_cast<std::size_t>(s);
-    return ZONE_SYSTEM_TEXTS[i < ZONE_SYSTEMS.size() ? ZONE_SYSTEMS[i] : Iec];
+    return ZONE_RULE_ROWS[static_cast<std::size_t>(zone_family(s))].zone_names;
 }
 
 std::string bathroom_standard_row(Standard s, std::string_view label) {

@@ -16,7 +16,6 @@ void draw_pending_page(std::string_view theme, Page page) {
 #define KV_PENDING_ThemeOnly(name) \
     void page_##name(std::string_view theme, Ui&) { draw_pending_page(theme, Page::name); }
 
-KV_PENDING_WithApp(bathroom_zones)
 KV_PENDING_WithApp(ev_charging)
 KV_PENDING_WithApp(power)
 KV_PENDING_WithApp(transformer)

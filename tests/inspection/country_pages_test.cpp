@@ -19,6 +19,8 @@ protected:
     void SetUp() override {
         clear_widget_focus();
         app = fresh_app();
+        app->country = *country_index("United States");  // English names on the page
+        app->language = 0;
     }
     std::unique_ptr<App> app;
 };

@@ -308,7 +308,8 @@ TEST_F(BathroomPage, SocketRulesOfTheRecords) {
     }
     // The unverified socket rule is drawn as not met and so not kept.
     EXPECT_TRUE(card(run(Standard::BAHCEC), "Socket-outlets under this standard").lines.empty());
-    const CardRecord& el = card(run(Standard::SANS10142), "Residual-current protection under this standard");
+    const PageRun sans = run(Standard::SANS10142);
+    const CardRecord& el = card(sans, "Residual-current protection under this standard");
     EXPECT_EQ(el.headline, "Earth-leakage protection");
     EXPECT_FALSE(el.shown_lines.back().met);
 }

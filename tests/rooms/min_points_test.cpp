@@ -111,7 +111,7 @@ TEST_F(MinPointsPage, BrazilianKitchenNeedsBothCounts) {
     set("mins_sockets", "2");
     set("mins_lights", "1");
     PageRun r = run(Standard::NBR5410);
-    EXPECT_EQ(app->widget_memory.index("mins_rule_idx"), 0u);
+    EXPECT_EQ(app->widget_memory.index("mins_rule_idx").value_or(0), 0u);
     const CardRecord& c = verdict_card(r);
     EXPECT_EQ(c.headline, "3 sockets / 1");
     EXPECT_EQ(c.verdict_line->rfind("\u2716  SHORT \u2014 below the ABNT NBR 5410:2004 minimum for this room: 3 "

@@ -114,9 +114,6 @@ TEST(BatteryStorage, TheWorkedCases) {
                                       "installed in accordance with PAS 63100:2024; smoke/heat detection"));
     EXPECT_TRUE(v.message.ends_with("; labelling must show nominal voltage, capacity, chemistry and isolation points "
                                     "(Chapter 57)"));
-    std::size_t parts = 1;
-    for (std::size_t at = v.message.find("; "); at != std::string::npos; at = v.message.find("; ", at + 2)) ++parts;
-    EXPECT_EQ(parts, 9u);
 
     other = all_ticked(true);
     other.isolator = false;

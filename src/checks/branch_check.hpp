@@ -316,6 +316,8 @@ struct LoopTableInputs {
     bool category3 = false;
     std::optional<double> zs;   // Ω
     std::optional<double> idn;  // mA
+    // Zs or IΔn holds text that is no number: nothing is judged from it.
+    bool unreadable = false;
 };
 struct LoopTableResult {
     CableCard card;

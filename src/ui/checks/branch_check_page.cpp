@@ -205,6 +205,8 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
         loop_in.category3 = device_box(app, ui, loop->category3, loop->category3_box);
         loop_in.zs = saved_number_field(app, loop->zs);
         loop_in.idn = saved_number_field(app, loop->idn);
+        loop_in.unreadable = (!loop_in.zs && !trim_unicode(app.*loop->zs.text).empty()) ||
+                             (!loop_in.idn && !trim_unicode(app.*loop->idn.text).empty());
     }
     if (page.points.count) points_drag(app, page.points);
     std::optional<std::uint64_t> count;
@@ -272,6 +274,9 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
         // A count that is no number of 0 or more is not read as some other count.
         headline = std::string(page.extra.awaiting_headline);
         verdict = CardVerdict{Verdict::Info, std::string(page.extra.awaiting)};
+    } else if (rating && *rating > 0.0 && loop_in.unreadable) {
+        headline = "Awaiting a readable loop reading";
+        verdict = CardVerdict{Verdict::Info, "Enter the measured Zs and the RCD's IΔn in digits, or leave them blank."};
     } else if (rating && *rating > 0.0 && !counted_2) {
         headline = std::string(page.extra_2.awaiting_headline);
         verdict = CardVerdict{Verdict::Info, std::string(page.extra_2.awaiting)};

@@ -167,6 +167,19 @@ std::optional<double> parse_num(std::string_view text) {
     return field_number(*v);
 }
 
+std::optional<std::uint32_t> parse_plain_u32(std::string_view text) {
+    std::string_view t = trim_unicode(text);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (t.empty()) return std::nullopt;
+    std::uint64_t v = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + static_cast<std::uint64_t>(c - '0');
+        if (v > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(v);
+}
+
 std::vector<double> parse_number_list(std::string_view text) {
     std::vector<double> out;
     std::string token;

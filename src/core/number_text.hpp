@@ -2,6 +2,7 @@
 // Locale-independent: the decimal point is always '.', a typed ',' is accepted.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ std::optional<double> parse_number_syntax(std::string_view text);
 // smallest normal double ("1e-320") give no number; zero is always +0, so
 // "-0" shows as "0".
 std::optional<double> parse_num(std::string_view text);
+// A count as typed: blanks trimmed, an optional leading "+", then decimal
+// digits only, at most 4294967295. None for anything else ("", "-1", "7.0",
+// "1e3", "3 sockets", a count beyond 32 bits).
+std::optional<std::uint32_t> parse_plain_u32(std::string_view text);
 // Several numbers separated by ',', ';' or white space; entries that are no
 // number for a field, and negative ones, are skipped.
 std::vector<double> parse_number_list(std::string_view text);

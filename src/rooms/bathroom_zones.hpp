@@ -1,0 +1,163 @@
+// Bathroom and shower zones: the zone family of every Standard, each
+// family's summary texts, the band records the zone-band classifier reads,
+// the fixed geometry of BS 7671 Section 701, and the classifications of a
+// point. A band whose number a document does not print is never filled in
+// from another document.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/standards.hpp"
+
+namespace kova {
+
+inline constexpr double ZONE_EPS = 1e-9;
+
+enum class ZoneFamily : std::uint8_t {
+    bs7671 = 0,
+    bahcec = 1,
+    cec = 2,
+    nfc15100 = 3,
+    vde0100 = 4,
+    asnzs3000 = 5,
+    nec = 6,
+    sans10142 = 7,
+    iec701 = 8,
+    unverified = 9,
+};
+inline constexpr std::size_t ZONE_FAMILY_COUNT = 10;
+
+ZoneFamily zone_family(Standard s);
+std::string_view zone_family_key(ZoneFamily f);
+
+struct ZoneRuleRow {
+    std::string_view country;
+    std::string_view zone_names;
+    std::string_view zone0;
+    std::string_view zone1;
+    std::string_view zone2;
+    std::string_view zone3;
+    std::string_view ip;
+    std::string_view rcd;
+    std::string_view bonding;
+    std::string_view citation;
+    std::string_view differs;
+};
+extern const std::array<ZoneRuleRow, ZONE_FAMILY_COUNT> ZONE_RULE_ROWS;
+
+enum class SocketRuleKind : std::uint8_t {
+    Zone1Boundary = 0,
+    Zone2Boundary = 1,
+    NecSpace = 2,
+    OutsideVolumes = 3,
+    Barred0To2 = 4,
+    Barred0To1 = 5,
+    SelvZone2 = 6,
+    CecDistances = 7,
+    NotVerified = 8,
+};
+struct SocketRule {
+    SocketRuleKind kind = SocketRuleKind::NotVerified;
+    // clearance_m; horizontal_ft, vertical_ft; basin, tub never closer, tub min, GFCI radius (m).
+    std::array<double, 4> values{};
+};
+
+enum class RcdRuleKind : std::uint32_t { RatedMa = 0, ClassAGfci = 1, EarthLeakage = 2, NotVerified = 3 };
+struct RcdRule {
+    RcdRuleKind kind = RcdRuleKind::NotVerified;
+    std::uint32_t ma = 0;
+};
+
+struct ZoneProfile {
+    std::optional<double> zone0_height_m;
+    std::optional<double> zone1_reach_m;
+    std::optional<double> zone1_shower_radius_m;
+    std::optional<double> zone2_reach_m;
+    std::optional<double> zone3_reach_m;
+    std::optional<double> zone1_height_m;
+    std::optional<double> zone2_height_m;
+    std::optional<double> zone3_height_m;
+    SocketRule socket_rule;
+    RcdRule rcd_rule;
+    std::string_view key;
+    std::string_view country;
+    std::string_view standard;
+    std::array<std::string_view, 4> ip;
+    std::string_view rcd_note;
+    std::string_view bonding;
+    std::string_view citation;
+    std::string_view differs;
+    std::optional<std::string_view> note;
+    bool height_follows_outlet = false;
+    std::uint8_t band_term = 3;  // 0 Zone, 1 Volume, 2 Schutzbereich, 3 no word
+    ZoneFamily family = ZoneFamily::iec701;
+    std::uint8_t band_count = 0;
+};
+extern const std::array<ZoneProfile, 10> ZONE_PROFILES;
+// The record of a key ("iec701", "anz_nz", ...); none for an unknown key.
+const ZoneProfile* zone_profile(std::string_view key);
+
+// The socket rule's translation key and English text.
+std::pair<std::string_view, std::string_view> socket_rule_text(SocketRuleKind kind);
+
+// Metres as the bathroom views print them: a whole number where the value is
+// within 1e-9 of one, else two decimals; "-" when not finite.
+std::string fmt_m(double v);
+
+// ---- BS 7671 Section 701 ----------------------------------------------------
+
+enum class Bs701Zone : std::uint8_t { Zone0 = 0, Zone1 = 1, Zone2 = 2, Outside = 3 };
+
+struct Bs701Limits {
+    std::optional<double> zone0_height;
+    std::optional<double> zone1_radius;
+    std::optional<double> zone2_depth;
+    std::string_view boundary;
+    double upper = 2.25;
+};
+// layout 0 bath tub, 1 shower with basin, 2 shower without basin (above 2 reads 0);
+// `outlet` the parsed outlet height, if any.
+Bs701Limits bs701_limits(std::size_t layout, std::optional<double> outlet);
+Bs701Zone classify_bs701(std::size_t layout, double d, double h, std::optional<double> outlet,
+                         std::optional<double> rim);
+
+inline constexpr std::size_t EQUIPMENT_CLASS_COUNT = 15;
+extern const std::array<std::string_view, EQUIPMENT_CLASS_COUNT> EQUIPMENT_CLASSES;
+bool equipment_permitted(std::size_t equipment_class, Bs701Zone zone);
+std::string_view equipment_clause(std::size_t equipment_class, Bs701Zone zone);
+
+struct LimitRow {
+    std::string_view limit;
+    std::string_view value;
+    std::string_view clause;
+};
+extern const std::array<LimitRow, 10> SECTION_701_LIMITS;
+
+struct ZoneExtentRow {
+    std::string_view id;
+    std::string_view extent;
+    std::string_view ip;
+};
+extern const std::array<ZoneExtentRow, 4> SECTION_701_ZONES;
+
+struct ClauseRow {
+    std::string_view heading;
+    std::string_view page;
+};
+extern const std::array<ClauseRow, 16> SECTION_701_CLAUSES;
+
+// ---- Zone bands of any record --------------------------------------------
+
+enum class ZoneBand : std::uint8_t { Band0 = 0, Band1 = 1, Band2 = 2, Band3 = 3, Outside = 4 };
+ZoneBand classify_band(const ZoneProfile& p, std::size_t layout, double d, double h, std::optional<double> outlet,
+                       std::optional<double> rim);
+
+std::string band_name(std::string_view language, const ZoneProfile& p, ZoneBand b);
+std::string band_extent_text(std::string_view language, const ZoneProfile& p, ZoneBand b);
+std::string band_height_text(std::string_view language, const ZoneProfile& p, ZoneBand b);
+
+}  // namespace kova

@@ -1,0 +1,123 @@
+// Country Comparison: two countries side by side, read from the same profile
+// rows the profile page shows. A country without a row reads "not held"; no
+// other country's or standard's profile is borrowed.
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+
+#include "core/app.hpp"
+#include "core/countries.hpp"
+#include "core/country_profiles.hpp"
+#include "inspection/country_pages.hpp"
+#include "ui/shell/appearance.hpp"
+#include "ui/shell/page_functions.hpp"
+#include "ui/shell/page_widgets.hpp"
+#include "ui/shell/textures.hpp"
+
+namespace kova {
+
+namespace {
+
+// A drop-down of every country by its shown name; gives the chosen index.
+std::optional<std::size_t> country_combo(const char* id, std::size_t current, std::string_view language) {
+    std::optional<std::size_t> chosen;
+    ImGui::SetNextItemWidth(210.0f);
+    const std::string face = shown(localized_country_name(country_at(current), language));
+    if (ImGui::BeginCombo(id, face.c_str())) {
+        for (std::size_t i = 0; i < COUNTRIES.size(); ++i) {
+            const std::string label = shown(localized_country_name(COUNTRIES[i], language)) + "##" + std::to_string(i);
+            if (ImGui::Selectable(label.c_str(), i == clamp_country(current))) chosen = i;
+        }
+        ImGui::EndCombo();
+    }
+    return chosen;
+}
+
+void column_heading(std::string_view country, std::string_view name) {
+    if (auto flag = country_flag_texture(country)) {
+        ImGui::Image(reinterpret_cast<ImTextureID>(flag->id), ImVec2(24.0f, 16.0f));
+        ImGui::SameLine();
+    }
+    ImGui::PushFont(font_at(13.0f));
+    cell_text(name);
+    ImGui::PopFont();
+}
+
+}  // namespace
+
+void page_country_compare(App& app, Ui& ui) {
+    const std::string_view language = app_ui_language(app);
+    const std::string_view a = country_at(app.compare_country_a);
+    const std::string_view b = country_at(app.compare_country_b);
+    const std::string a_shown = localized_country_name(a, language);
+    const std::string b_shown = localized_country_name(b, language);
+
+    page_header("Country comparison \u2014 " + a_shown + " vs " + b_shown,
+                "Two countries side by side: the governing document, the supply, the earthing system, the conductor "
+                "colours, the socket, the RCD rule and the licence route \u2014 the facts that change when a job "
+                "crosses a border.",
+                ui.theme);
+
+    cell_text("Country A");
+    ImGui::SameLine();
+    if (auto i = country_combo("##cmp_a", app.compare_country_a, language)) app.compare_country_a = *i;
+    ImGui::SameLine(0.0f, 16.0f);
+    cell_text("Country B");
+    ImGui::SameLine();
+    if (auto i = country_combo("##cmp_b", app.compare_country_b, language)) app.compare_country_b = *i;
+    ImGui::SameLine(0.0f, 10.0f);
+    if (ImGui::Button(shown("Swap").c_str())) std::swap(app.compare_country_a, app.compare_country_b);
+    vertical_space(8.0f);
+
+    const std::vector<CompareRow> rows = compare_rows(a, b);
+    if (ImGui::BeginTable("cmp_table", 3, ImGuiTableFlags_RowBg)) {
+        ImGui::TableSetupColumn("field", ImGuiTableColumnFlags_WidthFixed, 165.0f);
+        ImGui::TableSetupColumn("a", ImGuiTableColumnFlags_WidthStretch, 1.0f);
+        ImGui::TableSetupColumn("b", ImGuiTableColumnFlags_WidthStretch, 1.0f);
+        ImGui::TableNextRow(ImGuiTableRowFlags_Headers, 24.0f);
+        ImGui::TableNextColumn();
+        cell_text("Field");
+        ImGui::TableNextColumn();
+        column_heading(a, a_shown);
+        ImGui::TableNextColumn();
+        column_heading(b, b_shown);
+        ImGui::PushFont(font_at(12.0f));
+        for (const CompareRow& r : rows) {
+            ImGui::TableNextRow(0, 22.0f);
+            ImGui::TableNextColumn();
+            cell_text(r.label);
+            ImGui::TableNextColumn();
+            cell_text(r.value_a);
+            ImGui::TableNextColumn();
+            cell_text(r.value_b);
+        }
+        ImGui::PopFont();
+        ImGui::EndTable();
+    }
+    vertical_space(10.0f);
+
+    const std::vector<std::string> differ = profile_differences(rows);
+    std::string differs_on;
+    for (const std::string& d : differ) differs_on += (differs_on.empty() ? "" : ", ") + d;
+    std::vector<CardLine> lines = {
+        {"Compare: " + a_shown + " / " + b_shown, true},
+        {"Document A: " + rows.front().value_a, true},
+        {"Document B: " + rows.front().value_b, true},
+        {differ.empty() ? std::string("The two countries agree on every field held in this table.")
+                        : "Differs on: " + differs_on,
+         true},
+    };
+    if (a == b) {
+        lines.push_back({"Both pickers show the same country \u2014 choose a different country on one side to compare.",
+                         true});
+    }
+    result_card("Comparison summary", ui.theme,
+                std::to_string(differ.size()) + " of " + std::to_string(rows.size()) + " fields differ", std::nullopt,
+                std::move(lines),
+                "Values are the national practice recorded in KOVA's country data: nominal supply at the point of "
+                "supply, the conductor colours actually installed including legacy sets, and the RCD rule of the "
+                "governing document. Work to the cited edition of the national code, not to this summary.");
+}
+
+}  // namespace kova

@@ -1,0 +1,203 @@
+// Verification Sequence: the initial-verification method of the selected
+// Standard; where the app holds it, the ten tests in order and two worked
+// checks (insulation resistance, TT earth), otherwise a notice and no figures.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+
+#include "core/app.hpp"
+#include "core/i18n.hpp"
+#include "inspection/verification.hpp"
+#include "ui/shell/appearance.hpp"
+#include "ui/shell/page_functions.hpp"
+#include "ui/shell/page_widgets.hpp"
+
+namespace kova {
+
+namespace {
+
+constexpr Rgb RETEST_NOTE{230, 180, 60};
+constexpr Rgb NOT_HELD_NOTICE{200, 150, 40};
+
+constexpr std::string_view MEAS = "kova.verification_sequence.meas";
+constexpr std::string_view SELV = "kova.verification_sequence.selv";
+constexpr std::string_view HI = "kova.verification_sequence.hi";
+constexpr std::string_view RA = "kova.verification_sequence.ra";
+constexpr std::string_view IDN = "kova.verification_sequence.idn";
+
+std::string replace_all(std::string s, std::string_view what, std::string_view with) {
+    for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size())) {
+        s.replace(at, what.size(), with);
+    }
+    return s;
+}
+
+VerificationInputs read_inputs(const Ui& ui) {
+    VerificationInputs in;
+    in.meas_mohm = ui.memory.number(MEAS).value_or(1.0);
+    in.selv = ui.memory.flag(SELV).value_or(false);
+    in.hi = ui.memory.flag(HI).value_or(false);
+    in.ra_ohm = ui.memory.number(RA).value_or(200.0);
+    in.idn_ma = ui.memory.number(IDN).value_or(30.0);
+    return in;
+}
+
+void small_label(std::string_view text, std::optional<Rgb> colour = std::nullopt) {
+    ImGui::PushFont(font_for(TextStyle::Small));
+    if (colour) {
+        colored_label(text, *colour);
+    } else {
+        label_text(text);
+    }
+    ImGui::PopFont();
+}
+
+// A drag-value number kept within its range whatever is typed into it.
+void drag_value(const char* id, double& v, double speed, double lo, double hi) {
+    ImGui::SetNextItemWidth(110.0f);
+    ImGui::DragScalar(id, ImGuiDataType_Double, &v, static_cast<float>(speed), &lo, &hi, "%.2f",
+                      ImGuiSliderFlags_AlwaysClamp);
+    if (!(v >= lo)) v = lo;
+    if (!(v <= hi)) v = hi;
+}
+
+void draw_verification_step(const VerificationStep& step, Rgb accent) {
+    const std::string icon = step.live ? "\u26a1" : "\U0001F50C";
+    colored_label(icon + " " + std::string(step.letter) + " \u00b7 " + std::string(step.name) + " (" +
+                      std::string(step.clause) + ")",
+                  accent);
+    ImGui::SameLine();
+    small_label(step.live ? "live test" : "dead test");
+    small_label(step.description);
+}
+
+void draw_insulation_check(Ui& ui, Rgb accent, std::string_view table) {
+    colored_label("Insulation resistance \u2014 " + std::string(table) + " check", accent);
+    vertical_space(4.0f);
+    VerificationInputs in = read_inputs(ui);
+    cell_text("Measured (M\u03a9):");
+    ImGui::SameLine();
+    drag_value("##ver_meas", in.meas_mohm, 0.1, 0.0, 10000.0);
+    ImGui::Checkbox(shown("SELV / PELV circuit").c_str(), &in.selv);
+    ImGui::Checkbox(shown("Above 500 V circuit").c_str(), &in.hi);
+    label_text(required_insulation_text(required_insulation(in.selv, in.hi), table));
+    ui.memory.set_number(MEAS, in.meas_mohm);
+    ui.memory.set_flag(SELV, in.selv);
+    ui.memory.set_flag(HI, in.hi);
+}
+
+void draw_tt_check(Ui& ui, Rgb accent) {
+    colored_label("TT system \u2014 Ra \u00d7 I\u2206n \u2264 50 V", accent);
+    vertical_space(4.0f);
+    VerificationInputs in = read_inputs(ui);
+    cell_text("Ra (\u03a9):");
+    ImGui::SameLine();
+    drag_value("##ver_ra", in.ra_ohm, 1.0, 0.0, 10000.0);
+    ImGui::SameLine();
+    cell_text("I\u2206n (mA):");
+    ImGui::SameLine();
+    drag_value("##ver_idn", in.idn_ma, 5.0, 6.0, 3000.0);
+    ui.memory.set_number(RA, in.ra_ohm);
+    ui.memory.set_number(IDN, in.idn_ma);
+}
+
+void show_verification_result(const App& app, const Ui& ui, const std::string& title, const std::string& method_title,
+                              const VerificationMethod& method, std::string_view table) {
+    const VerificationInputs in = read_inputs(ui);
+    const CheckLine ir = insulation_check_line(in, table);
+    const CheckLine tt = tt_check_line(in);
+    const CardVerdict verdict =
+        ir.passed && tt.passed
+            ? CardVerdict{Verdict::Pass,
+                          replace_all(t_for(app.country, app.language, "verif.verdict_pass",
+                                            "Both checks pass \u2014 the insulation resistance and the TT earth "
+                                            "condition are within {method}."),
+                                      "{method}", method_title)}
+            : CardVerdict{Verdict::Fail,
+                          t_for(app.country, app.language, "verif.verdict_fail",
+                                "A check fails \u2014 rectify, then repeat that test and any preceding test whose "
+                                "results may have been influenced (61.3.1).")};
+    result_card(title, ui.theme, std::nullopt, verdict,
+                {{"Insulation resistance \u2014 " + ir.text, ir.passed}, {"TT system \u2014 " + tt.text, tt.passed}},
+                std::string(method.basis));
+}
+
+}  // namespace
+
+void page_verification_sequence(App& app, Ui& ui) {
+    const VerificationMethod method = verification_method(app.standard);
+    const bool held = method.method_id < 6 && method.sequence_held;
+    const std::string title = tr("page.verification_sequence", app_ui_language(app));
+    const std::string name(standard_name(app.standard));
+    std::string subtitle;
+    if (held) {
+        subtitle = t_for(app.country, app.language, "verif.lede",
+                         "Initial verification of a NEW or ALTERED installation, worked with the method of {standard}: "
+                         "{method}. Inspection precedes testing, and the tests run in this code's preferred order "
+                         "\u2014 dead tests before live.");
+        subtitle = replace_all(replace_all(subtitle, "{standard}", name), "{method}", method.basis);
+    } else {
+        subtitle = replace_all(t_for(app.country, app.language, "verif.lede_adv",
+                                     "Initial verification of a NEW or ALTERED installation in {standard}. This build "
+                                     "does not hold that code's test method, so no test order and no insulation "
+                                     "minimum are printed \u2014 the governing document and what it requires are "
+                                     "stated below."),
+                               "{standard}", name);
+    }
+    page_header(title, subtitle, ui.theme);
+    const std::string_view table = insulation_table_name(method.method_id);
+    const Rgb accent = theme_palette(ui.theme).accent;
+    const std::string method_title =
+        t_for(app.country, app.language, verification_method_key(method.method_id), method.title);
+
+    small_label("Governing method: " + method_title);
+    ImGui::PushFont(font_for(TextStyle::Small));
+    weak_label("Citation: " + std::string(method.basis) + ".");
+    ImGui::PopFont();
+    vertical_space(8.0f);
+
+    if (held) {
+        small_label("Inspection (61.2) PRECEDES testing and is normally done before energising.", accent);
+        vertical_space(8.0f);
+        for (const VerificationStep& step : VERIFICATION_STEPS) {
+            begin_framed_group(14.0f, 8.0f);
+            draw_verification_step(step, accent);
+            end_framed_group();
+            vertical_space(4.0f);
+        }
+        vertical_space(6.0f);
+        small_label("If any test fails, rectify, then repeat THAT test and any PRECEDING test whose results may have "
+                    "been influenced by the fault (61.3.1).",
+                    RETEST_NOTE);
+        vertical_space(10.0f);
+        begin_framed_group(14.0f, 10.0f);
+        draw_insulation_check(ui, accent, table);
+        end_framed_group();
+        vertical_space(8.0f);
+        begin_framed_group(14.0f, 10.0f);
+        draw_tt_check(ui, accent);
+        end_framed_group();
+        show_verification_result(app, ui, title, method_title, method, table);
+        vertical_space(4.0f);
+        small_label("Every installation shall be verified during erection (as far as reasonably practicable) and on "
+                    "completion, before being put into service, by a skilled person competent in verification (61.1).");
+        return;
+    }
+    begin_framed_group(14.0f, 12.0f);
+    colored_label(method_title + " \u2014 this build does not hold a 60364-6 test sequence for this code",
+                  NOT_HELD_NOTICE);
+    label_text(method.explanation);
+    end_framed_group();
+    vertical_space(8.0f);
+    result_card(title, ui.theme, std::nullopt,
+                CardVerdict{Verdict::Info, "ADVISORY - this build does not hold the initial-verification method of " +
+                                               std::string(method.title) +
+                                               ", and one country's figures are never printed under another "
+                                               "country's code: no test order, no insulation minimum and no verdict "
+                                               "are produced for the selected code."},
+                {}, std::string(method.basis));
+}
+
+}  // namespace kova

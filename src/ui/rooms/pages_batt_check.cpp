@@ -1,0 +1,120 @@
+// Battery Storage Check: a stationary secondary battery installation against
+// BS 7671 Chapter 57 and, for dwellings, PAS 63100:2024.
+#include <array>
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+
+#include "core/app.hpp"
+#include "core/i18n.hpp"
+#include "rooms/battery.hpp"
+#include "ui/shell/page_functions.hpp"
+#include "ui/shell/page_widgets.hpp"
+
+namespace kova {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> BUILDING_TYPES = {"Dwelling", "Other building"};
+constexpr std::array<std::string_view, BATTERY_LOCATION_COUNT> BATTERY_LOCATIONS = {
+    "Garage or plant room",
+    "Utility room with fire separation",
+    "External weatherproof enclosure",
+    "Loft",
+    "Escape route / corridor / stairwell",
+    "Cellar without external access",
+    "Within 2 m of flammables / fuel tanks",
+};
+
+struct BatteryCheck {
+    std::string_view id;
+    std::string_view label;
+    bool BatteryAnswers::*answer;
+};
+constexpr std::array<BatteryCheck, 10> BATTERY_CHECKS = {{
+    {"batt_bms", "BMS fitted (battery management system)", &BatteryAnswers::bms},
+    {"batt_temp", "Temperature monitoring fitted", &BatteryAnswers::temp_monitoring},
+    {"batt_auto", "Automatic disconnection on fault", &BatteryAnswers::auto_disconnect},
+    {"batt_smoke", "Smoke/heat detection in the room (dwelling)", &BatteryAnswers::smoke_detection},
+    {"batt_iso", "Isolation device: separate switch-disconnector from BOTH array and grid (551.7.2.1)",
+     &BatteryAnswers::isolator},
+    {"batt_bi", "Bidirectional-rated protective devices (V2H/V2G \u2014 551.7.1(c)/(d))",
+     &BatteryAnswers::bidirectional},
+    {"batt_vent", "Ventilation adequate for the chemistry", &BatteryAnswers::ventilation},
+    {"batt_label", "Labelling complete (voltage / capacity / chemistry / isolation points)", &BatteryAnswers::labelling},
+    {"batt_pas", "Installed per PAS 63100:2024 (dwelling requirement \u2014 570.6.7.203)", &BatteryAnswers::pas_63100},
+    {"batt_fra", "Covered by the premises fire risk assessment (other buildings)",
+     &BatteryAnswers::fire_risk_assessment},
+}};
+
+template <std::size_t N>
+void combo_row(App& app, Ui& ui, std::string_view label_key, std::string_view label, const char* combo_id,
+               std::string_view memory_id, const std::array<std::string_view, N>& options, std::size_t current) {
+    strong_label(t(app, label_key, label));
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(300.0f);
+    if (ImGui::BeginCombo(combo_id, shown(options[current]).c_str())) {
+        option_combo_rows(ui, options, current, memory_id);
+        ImGui::EndCombo();
+    }
+}
+
+}  // namespace
+
+void page_batt_check(App& app, Ui& ui) {
+    page_header(t(app, "page.batt_check", "Battery Storage Check (57)"),
+                "Stationary secondary battery installation check per BS 7671:2018+A4:2026 (Orange Book) Chapter 57 "
+                "\u2014 old regulation group 551.8 was deleted and moved here. Dwellings must follow PAS 63100:2024 "
+                "(Reg 570.6.7.203); other buildings follow the premises fire risk assessment. Batteries are generating "
+                "sets (551.7.2.1), so supply-side isolation and bidirectional-rated protection (551.7.1(c)/(d)) are "
+                "checked too.",
+                ui.theme);
+    vertical_space(6.0f);
+    const bool other_building = memory_index(ui, "batt_building", 0) != 0;
+    combo_row(app, ui, "batt.building", "Building type:", "##batt_building_combo", "batt_building", BUILDING_TYPES,
+              other_building ? 1 : 0);
+    const std::size_t location = std::min<std::size_t>(memory_index(ui, "batt_location", 0), BATTERY_LOCATION_COUNT - 1);
+    combo_row(app, ui, "batt.location", "Location:", "##batt_location_combo", "batt_location", BATTERY_LOCATIONS,
+              location);
+    vertical_space(6.0f);
+    BatteryAnswers answers;
+    answers.other_building = other_building;
+    answers.location = static_cast<std::uint8_t>(location);
+    for (const BatteryCheck& c : BATTERY_CHECKS) {
+        bool ticked = ui.memory.flag(c.id).value_or(false);
+        if (ImGui::Checkbox(shown(c.label).c_str(), &ticked)) ui.memory.set_flag(c.id, ticked);
+        answers.*c.answer = ticked;  // a tick counts in the frame it is made
+    }
+    vertical_space(10.0f);
+
+    const BatteryVerdict v = battery_failures(answers);
+    result_card(t(app, "batt.card_title", "Battery storage result"), ui.theme,
+                std::string(v.pass ? "PASS \u2014 Chapter 57 battery installation checks satisfied"
+                                   : "FAIL \u2014 Chapter 57 / PAS 63100 battery installation requirements not met"),
+                CardVerdict{v.pass ? Verdict::Pass : Verdict::Fail, v.message},
+                {{other_building ? "Other building: location and fire protection are set by the premises fire risk "
+                                   "assessment (570.6.7.203) \u2014 confirm the FRA covers this room before signing."
+                                 : "Dwelling: PAS 63100:2024 applies in full (570.6.7.203).",
+                  true},
+                 {"Notices (A4, Reg 570.6.8.201): give the presence and location of the battery system at the origin "
+                  "of the installation, at each remote metering position and at every consumer unit or distribution "
+                  "board it supplies. Every PCE carries the notice required by Reg 570.6.8.203: WARNING - Isolate both "
+                  "AC and DC sides before servicing.",
+                  true},
+                 {"AC-side RCD (A4, Reg 570.6.2.2): Type B to BS EN 62423 or BS EN 60947-2 is required unless the PCE "
+                  "gives at least simple separation between a.c. and d.c., separate transformer windings separate the "
+                  "PCE from the RCD, or the PCE manufacturer states that Type B is not required.",
+                  true},
+                 {"Scope of Chapter 57: stationary secondary batteries used for storage and supply of an installation. "
+                  "It does not apply to batteries inside products covered by a product safety standard, central "
+                  "battery systems, fire detection and alarm systems to BS 5839 or emergency lighting to BS 5266, so a "
+                  "plug-in UPS is outside Chapter 57 and its product standard governs.",
+                  true}},
+                std::string(v.pass ? "BS 7671:2018+A4:2026 Ch 57, Regs 570.6.2.2, 570.6.7.203, 570.6.8.201, "
+                                     "570.6.8.203, 551.7.1(c)/(d), 551.7.2.1"
+                                   : "BS 7671:2018+A4:2026 Ch 57, Reg 570.6.7.203 (PAS 63100:2024), 570.6.2.2, "
+                                     "551.7.2.1"));
+}
+
+}  // namespace kova

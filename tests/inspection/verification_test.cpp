@@ -1,0 +1,153 @@
+// The verification-sequence page: the governing method of every Standard,
+// the two worked checks and the advisory card where no method is held.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "inspection/verification.hpp"
+#include "support/harness.hpp"
+#include "support/input.hpp"
+
+namespace kova {
+namespace {
+
+class VerificationPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clear_widget_focus();
+        app = fresh_app();
+    }
+    void set(std::string_view name, double v) {
+        app->widget_memory.set_number("kova.verification_sequence." + std::string(name), v);
+    }
+    PageRun run(Standard s) {
+        app->standard = s;
+        return run_page(*app, Page::verification_sequence);
+    }
+    std::unique_ptr<App> app;
+};
+
+TEST_F(VerificationPage, FirstVisitUnderIecPassesBothChecks) {
+    const PageRun r = run(Standard::IEC);
+    ASSERT_EQ(r.page_cards.size(), 1u);
+    const CardRecord& c = r.page_cards[0];
+    EXPECT_EQ(c.title, "Verification Sequence");
+    EXPECT_EQ(c.lines, (std::vector<std::string>{
+                           "Insulation resistance \u2014 PASS \u2014 1.00 M\u03a9 \u2265 1.0 M\u03a9 minimum at 500 V "
+                           "d.c. (Table 6A)",
+                           "TT system \u2014 PASS \u2014 Ra \u00d7 I\u2206n = 200.0 \u03a9 \u00d7 30 mA = 6.0 V \u2264 "
+                           "50 V"}));
+    EXPECT_EQ(c.verdict_line, "\u2714  Both checks pass \u2014 the insulation resistance and the TT earth condition "
+                              "are within IEC 60364-6 initial verification.");
+    EXPECT_EQ(c.note, verification_method(Standard::IEC).basis);
+    EXPECT_TRUE(r.page_inputs.empty());
+}
+
+TEST_F(VerificationPage, ChecksAtTheirLimitsAndAFailingValueThatShowsItFails) {
+    struct Case {
+        double meas, ra, idn;
+        bool selv, hi;
+        const char* ir;
+        const char* tt;
+    };
+    const Case cases[] = {
+        {1.0, 200, 30, false, false, "PASS \u2014 1.00 M\u03a9 \u2265 1.0 M\u03a9 minimum at 500 V d.c. (Table 6A)",
+         nullptr},
+        {0.99, 200, 30, false, false,
+         "FAIL \u2014 0.99 M\u03a9 < 1.0 M\u03a9 minimum at 500 V d.c. (Table 6A). Investigate, rectify, then repeat "
+         "this test and any preceding test whose results may have been influenced (61.3.1).",
+         nullptr},
+        // Rounded to two decimals 0.996 would read 1.00 and seem to meet the minimum.
+        {0.996, 200, 30, false, false, "FAIL \u2014 0.996 M\u03a9 < 1.0 M\u03a9", nullptr},
+        {0.5, 200, 30, true, true, "PASS \u2014 0.50 M\u03a9 \u2265 0.5 M\u03a9 minimum at 250 V d.c. (Table 6A)",
+         nullptr},
+        {1.0, 200, 30, false, true, "PASS \u2014 1.00 M\u03a9 \u2265 1.0 M\u03a9 minimum at 1000 V d.c. (Table 6A)",
+         nullptr},
+        {1.0, 500, 100, false, false, nullptr,
+         "PASS \u2014 Ra \u00d7 I\u2206n = 500.0 \u03a9 \u00d7 100 mA = 50.0 V \u2264 50 V"},
+        {1.0, 1000, 50, false, false, nullptr, "PASS \u2014 Ra \u00d7 I\u2206n = 1000.0 \u03a9 \u00d7 50 mA = 50.0 V"},
+        // 1667 Ω × 30 mA = 50.01 V: above the limit, and printed so that it reads above it.
+        {1.0, 1667, 30, false, false, nullptr,
+         "FAIL \u2014 Ra \u00d7 I\u2206n = 1667.0 \u03a9 \u00d7 30 mA = 50.01 V > 50 V (61.3.6). Lower Ra or fit a "
+         "lower-I\u2206n RCD."},
+    };
+    for (const Case& k : cases) {
+        const VerificationInputs in{k.meas, k.selv, k.hi, k.ra, k.idn};
+        if (k.ir) {
+            const CheckLine l = insulation_check_line(in, "Table 6A");
+            EXPECT_EQ(l.text.rfind(k.ir, 0), 0u) << l.text;
+            EXPECT_EQ(l.passed, l.text.starts_with("PASS"));
+        }
+        if (k.tt) {
+            const CheckLine l = tt_check_line(in);
+            EXPECT_EQ(l.text.rfind(k.tt, 0), 0u) << l.text;
+        }
+    }
+    EXPECT_EQ(required_insulation_text(required_insulation(true, false), "Table 61"),
+              "Required: \u2265 0.5 M\u03a9 at 250 V d.c. (Table 61)");
+}
+
+TEST_F(VerificationPage, OneFailingCheckFailsTheCard) {
+    set("meas", 0.99);
+    const PageRun r = run(Standard::IEC);
+    const CardRecord& c = r.page_cards[0];
+    EXPECT_EQ(c.verdict_line, "\u2716  A check fails \u2014 rectify, then repeat that test and any preceding test whose "
+                              "results may have been influenced (61.3.1).");
+    ASSERT_EQ(c.shown_lines.size(), 2u);
+    EXPECT_FALSE(c.shown_lines[0].met);
+    EXPECT_TRUE(c.shown_lines[1].met);
+    EXPECT_EQ(c.lines.size(), 1u);  // only the met line is kept
+    // Values survive a switch to a Standard without a held method and back.
+    run(Standard::NEC);
+    EXPECT_FALSE(run(Standard::VDE0100).page_cards[0].shown_lines[0].met);
+}
+
+TEST_F(VerificationPage, Bs7671NamesTable61OnTheCardAsInItsSection) {
+    const PageRun r = run(Standard::BS7671);
+    EXPECT_EQ(r.page_cards[0].lines[0],
+              "Insulation resistance \u2014 PASS \u2014 1.00 M\u03a9 \u2265 1.0 M\u03a9 minimum at 500 V d.c. "
+              "(Table 61)");
+    EXPECT_EQ(insulation_table_name(verification_method(Standard::CYBS7671).method_id), "Table 61");
+    EXPECT_EQ(insulation_table_name(verification_method(Standard::NFC15100).method_id), "Table 6A");
+}
+
+TEST_F(VerificationPage, NecGetsTheAdvisoryCardAndNoChecks) {
+    const PageRun r = run(Standard::NEC);
+    ASSERT_EQ(r.page_cards.size(), 1u);
+    const CardRecord& c = r.page_cards[0];
+    EXPECT_TRUE(c.lines.empty());
+    EXPECT_EQ(c.verdict_line,
+              "\u25CB  ADVISORY - this build does not hold the initial-verification method of NFPA 70 (NEC) - no "
+              "60364-6 test sequence, and one country's figures are never printed under another country's code: no "
+              "test order, no insulation minimum and no verdict are produced for the selected code.");
+    EXPECT_EQ(c.note, verification_method(Standard::NEC).basis);
+}
+
+TEST(VerificationMethods, EveryStandardHasOneMethodAndEveryMethodIsReached) {
+    struct Case {
+        Standard s;
+        int id;
+    };
+    const Case cases[] = {{Standard::IEC, 0},       {Standard::TNNT87, 0},    {Standard::VDE0100, 1},
+                          {Standard::BS7671, 2},    {Standard::CYBS7671, 2},  {Standard::IeIs10101, 12},
+                          {Standard::NEC, 6},       {Standard::TCNEC, 6},     {Standard::KYNEC, 6},
+                          {Standard::NASANS, 13},   {Standard::SANS10142, 13}, {Standard::RETIE2013, 7}};
+    for (const Case& k : cases) EXPECT_EQ(verification_method(k.s).method_id, k.id) << standard_code(k.s);
+    std::set<int> reached;
+    for (std::size_t s = 0; s < STANDARD_COUNT; ++s) {
+        const VerificationMethod m = verification_method(static_cast<Standard>(s));
+        reached.insert(m.method_id);
+        EXPECT_EQ(m.sequence_held, m.method_id < 6) << s;
+    }
+    EXPECT_EQ(reached.size(), VERIFICATION_METHOD_COUNT);
+    // RETIE maps to the NEC-derived method, so the IEC-aligned basis does not name it.
+    EXPECT_EQ(std::string(verification_method(Standard::AEA).basis).find("RETIE"), std::string::npos);
+    EXPECT_EQ(verification_method(Standard::IEC).title, "IEC 60364-6 initial verification");
+    EXPECT_EQ(VERIFICATION_STEPS[0].name, "Continuity of conductors");
+    EXPECT_TRUE(VERIFICATION_STEPS[4].live);
+    EXPECT_FALSE(VERIFICATION_STEPS[3].live);
+}
+
+}  // namespace
+}  // namespace kova

@@ -1,0 +1,334 @@
+// Bathroom Zones: the family of every Standard, the summary card, the BS 7671
+// Section 701 classifier and the zone-band classifier, through the harness.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "rooms/bathroom_zones.hpp"
+#include "support/harness.hpp"
+#include "support/input.hpp"
+
+namespace kova {
+namespace {
+
+class BathroomPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clear_widget_focus();
+        app = fresh_app();
+    }
+    void set(std::string_view id, std::string_view text) { app->widget_memory.set_text(id, std::string(text)); }
+    void point(std::string_view d, std::string_view h, std::string_view outlet = "", std::string_view rim = "") {
+        set("bz_dist", d);
+        set("bz_height", h);
+        set("bz_outlet", outlet);
+        set("bz_rim", rim);
+    }
+    PageRun run(Standard s) {
+        app->standard = s;
+        return run_page(*app, Page::bathroom_zones);
+    }
+    const CardRecord& card(const PageRun& r, std::string_view title) {
+        const CardRecord* c = r.card(title);
+        EXPECT_NE(c, nullptr) << title;
+        static const CardRecord none;
+        return c ? *c : none;
+    }
+    std::unique_ptr<App> app;
+};
+
+TEST(ZoneFamilies, EveryStandardHasTheFamilyOfItsGroup) {
+    std::map<ZoneFamily, int> count;
+    for (std::size_t s = 0; s < STANDARD_COUNT; ++s) ++count[zone_family(static_cast<Standard>(s))];
+    EXPECT_EQ(count[ZoneFamily::bs7671], 13);
+    EXPECT_EQ(count[ZoneFamily::nec], 12);
+    EXPECT_EQ(count[ZoneFamily::sans10142], 6);
+    EXPECT_EQ(count[ZoneFamily::unverified], 5);
+    EXPECT_EQ(count[ZoneFamily::asnzs3000], 7);
+    EXPECT_EQ(count[ZoneFamily::nfc15100], 2);
+    EXPECT_EQ(count[ZoneFamily::vde0100], 2);
+    EXPECT_EQ(count[ZoneFamily::cec], 1);
+    EXPECT_EQ(count[ZoneFamily::bahcec], 1);
+    EXPECT_EQ(count[ZoneFamily::iec701], 63);
+    EXPECT_EQ(zone_family(Standard::QaKahramaa), ZoneFamily::bs7671);
+    EXPECT_EQ(zone_family(Standard::E8101), ZoneFamily::vde0100);
+}
+
+TEST(ZoneFormat, Metres) {
+    EXPECT_EQ(fmt_m(3.0), "3");
+    EXPECT_EQ(fmt_m(2.0000000001), "2");
+    EXPECT_EQ(fmt_m(0.6), "0.60");
+    EXPECT_EQ(fmt_m(2.25), "2.25");
+    EXPECT_EQ(fmt_m(1.2), "1.20");
+    EXPECT_EQ(fmt_m(2.4), "2.40");
+    EXPECT_EQ(fmt_m(std::numeric_limits<double>::infinity()), "-");
+}
+
+TEST_F(BathroomPage, SummaryCardByFamily) {
+    PageRun r = run(Standard::BS7671);
+    const CardRecord& bs = r.page_cards[0];
+    EXPECT_EQ(bs.title, "Bathroom and shower zones - BS 7671 (UK & ex-British)");
+    EXPECT_EQ(bs.headline, "Zone 0, zone 1, zone 2 (no zone 3)");
+    EXPECT_FALSE(bs.verdict_line);
+    EXPECT_EQ(bs.lines.size(), 8u);
+    EXPECT_EQ(bs.lines[0], "Rule applied: United Kingdom (BS 7671)");
+    EXPECT_NE(r.card("Point classification"), nullptr);
+
+    r = run(Standard::IEC);
+    const CardRecord& iec = r.page_cards[0];
+    EXPECT_EQ(iec.lines.size(), 10u);
+    EXPECT_TRUE(iec.verdict_line && iec.verdict_line->starts_with("\u25CB  The rule below governs"));
+    EXPECT_EQ(iec.lines.back(), "The geometry below is the one IEC 60364 (International) prints; where its text "
+                                "carries no dimension, the page says so instead of filling one in.");
+    EXPECT_NE(r.card("Where is the point?"), nullptr);
+
+    r = run(Standard::IECINDIA);
+    EXPECT_EQ(r.page_cards[0].lines[0], "Rule applied: no verified bathroom chapter");
+    ASSERT_EQ(r.page_cards.size(), 2u);
+    EXPECT_EQ(r.page_cards[1].title, "No verified bathroom geometry");
+    EXPECT_TRUE(r.page_cards[1].lines.empty());
+}
+
+TEST_F(BathroomPage, Bs701ClassifiesAPoint) {
+    struct Case {
+        std::size_t layout;
+        const char *d, *h, *outlet, *rim;
+        const char* zone;  // the headline; nullptr: not classified
+    };
+    const Case cases[] = {
+        {0, "0", "1", "", "", "Zone 1"},       {0, "0.6", "1", "", "", "Zone 2"},
+        {0, "0.61", "1", "", "", "Outside the zones"},
+        {0, "-0.2", "0.3", "", "0.5", "Zone 0"}, {0, "-0.2", "0.6", "", "0.5", "Zone 1"},
+        {0, "-0.2", "0.6", "", "", "Zone 0"},  {0, "0", "2.3", "", "", "Outside the zones"},
+        {0, "0", "2.3", "2.4", "", "Zone 1"},  {0, "0", "-0.1", "", "", "Outside the zones"},
+        {2, "1.2", "0.1", "", "", "Zone 0"},   {2, "1.2", "0.2", "", "", "Zone 1"},
+        {2, "1.3", "0.1", "", "", "Outside the zones"}, {2, "-5", "0.05", "", "", "Zone 0"},
+        {7, "0.6", "1", "", "", "Zone 2"},  // a stored layout past the list reads as a bath tub
+        {0, "", "1", "", "", nullptr},         {0, "0,5", "1", "", "", "Zone 2"},
+    };
+    for (const Case& c : cases) {
+        app->widget_memory.set_index("bz_layout_idx", c.layout);
+        point(c.d, c.h, c.outlet, c.rim);
+        const PageRun r = run(Standard::BS7671);
+        const CardRecord& k = card(r, "Point classification");
+        if (c.zone) {
+            EXPECT_EQ(k.headline, c.zone) << c.d << "/" << c.h;
+        } else {
+            EXPECT_FALSE(k.headline);
+            EXPECT_EQ(k.verdict_line, "\u25CB  Enter the distance and the height of the point to classify it.");
+        }
+    }
+    point("0", "1");
+    app->widget_memory.set_index("bz_layout_idx", 0);
+    PageRun r = run(Standard::BS7671);
+    EXPECT_EQ(card(r, "Point classification").verdict_line, "\u25CB  Minimum degree of protection: IP X4");
+    point("0", "1", "2.4");
+    r = run(Standard::BS7671);
+    EXPECT_EQ(card(r, "Point classification").lines[0], "Zone 1 / zone 2 upper limit: 2.40 m");
+}
+
+TEST_F(BathroomPage, Bs701CardsForSocketsSelvRcdAndFloorHeating) {
+    struct SocketCase {
+        const char* s;
+        const char* verdict_start;
+    };
+    for (const SocketCase& c : {SocketCase{"3", "\u2716"}, SocketCase{"3.01", "\u2714"}, SocketCase{"", "\u25CB"}}) {
+        set("bz_socket_dist", c.s);
+        EXPECT_TRUE(card(run(Standard::BS7671), "Socket-outlet clearance").verdict_line->starts_with(c.verdict_start))
+            << c.s;
+    }
+
+    point("0", "1");  // zone 1
+    struct SelvCase {
+        const char *ac, *dc;
+        bool pass;
+    };
+    for (const SelvCase& c : {SelvCase{"24", "", true}, SelvCase{"26", "50", true}, SelvCase{"26", "", false},
+                              SelvCase{"", "", false}}) {
+        set("bz_selv_ac", c.ac);
+        set("bz_selv_dc", c.dc);
+        const std::string v = *card(run(Standard::BS7671), "Voltage limit").verdict_line;
+        EXPECT_EQ(v.starts_with("\u2714"), c.pass) << c.ac << "/" << c.dc << ": " << v;
+    }
+    // Unreadable text in a field the card reads gives no verdict either way.
+    set("bz_selv_ac", "abc");
+    EXPECT_TRUE(card(run(Standard::BS7671), "Voltage limit").verdict_line->starts_with("\u25CB"));
+    set("bz_selv_ac", "");
+    point("", "");
+    EXPECT_TRUE(card(run(Standard::BS7671), "Voltage limit").verdict_line->starts_with("\u2714"));
+
+    // An RCD requirement tells the installer what to provide: information, not a failure.
+    PageRun r = run(Standard::BS7671);
+    const CardRecord& none = card(r, "Additional protection (RCD)");
+    EXPECT_TRUE(none.verdict_line->starts_with("\u2714  No RCD additional protection"));
+    EXPECT_TRUE(none.lines.empty());  // the 30 mA line does not apply
+    app->widget_memory.set_flag("bz_rcd_serves", true);
+    r = run(Standard::BS7671);
+    const CardRecord& req = card(r, "Additional protection (RCD)");
+    EXPECT_EQ(req.verdict_line, "\u25CB  Additional protection by an RCD with a rated residual operating current not "
+                                "exceeding 30 mA is required for the circuit concerned (701.411.3.3).");
+    EXPECT_EQ(req.lines, (std::vector<std::string>{"Additional protection RCD rated residual current: 30 mA"}));
+    // The floor-heating rule judges nothing entered.
+    EXPECT_TRUE(card(r, "Floor heating conductors").verdict_line->starts_with("\u25CB  Protection by electrical "));
+}
+
+TEST(Bs701Equipment, PermissionsByClass) {
+    using Z = Bs701Zone;
+    EXPECT_FALSE(equipment_permitted(13, Z::Zone1));
+    EXPECT_TRUE(equipment_permitted(13, Z::Zone2));
+    EXPECT_TRUE(equipment_permitted(13, Z::Outside));
+    EXPECT_EQ(equipment_clause(13, Z::Zone0), "701.55(i)-(iii)");
+    EXPECT_EQ(equipment_clause(13, Z::Zone1), "701.55");
+    for (Z z : {Z::Zone0, Z::Zone1, Z::Zone2}) EXPECT_FALSE(equipment_permitted(0, z));
+    EXPECT_TRUE(equipment_permitted(0, Z::Outside));
+    for (Z z : {Z::Zone0, Z::Zone1, Z::Zone2, Z::Outside}) {
+        EXPECT_EQ(equipment_clause(0, z), "701.512.3");
+        EXPECT_EQ(equipment_permitted(20, z), equipment_permitted(12, z));  // past the list: the luminaire
+    }
+    for (std::size_t c = 0; c < EQUIPMENT_CLASS_COUNT; ++c) EXPECT_FALSE(equipment_permitted(c, Z::Zone0));
+}
+
+TEST(ZoneBands, ClassifyAgainstTheRecords) {
+    const ZoneProfile& iec = *zone_profile("iec701");
+    const ZoneProfile& au = *zone_profile("anz_au");
+    const ZoneProfile& nz = *zone_profile("anz_nz");
+    const ZoneProfile& nfc = *zone_profile("nfc15100");
+    const ZoneProfile& vde = *zone_profile("vde0100");
+    using B = ZoneBand;
+    const std::optional<double> none;
+    struct Case {
+        const ZoneProfile* p;
+        std::size_t layout;
+        double d, h;
+        std::optional<double> outlet, rim;
+        B band;
+    };
+    const Case cases[] = {
+        {&iec, 0, 0.3, 2.0, none, none, B::Band2},   {&iec, 0, 0.3, 2.4, none, none, B::Outside},
+        {&iec, 0, 0.3, 2.4, 2.5, none, B::Band2},    {&iec, 0, 0.3, 2.6, 2.5, none, B::Outside},
+        {&au, 0, 0.3, 2.4, none, none, B::Band3},    {&au, 0, 2.0, 1.0, none, none, B::Band3},
+        {&au, 0, 3.0, 1.0, none, none, B::Band3},    {&au, 0, 3.01, 1.0, none, none, B::Outside},
+        {&au, 0, 2.0, 2.6, none, none, B::Outside},  {&iec, 0, -0.2, 0.4, none, 0.5, B::Band0},
+        {&iec, 0, -0.2, 0.6, none, 0.5, B::Band1},   {&iec, 0, -0.2, 2.0, none, none, B::Band0},
+        {&iec, 0, -0.2, 2.3, none, none, B::Outside}, {&iec, 0, 0.0, 1.0, none, none, B::Band1},
+        {&iec, 0, -0.5e-9, 1.0, none, none, B::Band1}, {&iec, 2, 1.0, 0.05, none, none, B::Band0},
+        {&iec, 2, 1.0, 1.0, none, none, B::Band1},   {&iec, 2, 1.3, 1.0, none, none, B::Outside},
+        {&nfc, 2, 0.2, 0.05, none, none, B::Outside},
+        // A record with a zone 1 radius and no zone 0 height: zone 1 within the
+        // radius under zone 1's height (every point used to read Outside).
+        {&au, 2, 1.0, 1.0, none, none, B::Band1},    {&au, 2, 1.0, 2.6, none, none, B::Outside},
+        {&au, 2, 1.3, 1.0, none, none, B::Outside},  {&nz, 2, 1.0, 2.3, none, none, B::Outside},
+        {&vde, 2, 0.5, 0.05, none, none, B::Band1},
+        {&nfc, 0, 0.0, 1.0, none, none, B::Band1},   {&nfc, 0, 0.5, 1.0, none, none, B::Band2},
+        {&nfc, 0, 1.0, 1.0, none, none, B::Outside}, {&iec, 0, 0.3, -0.1, none, none, B::Outside},
+        {&iec, 0, std::numeric_limits<double>::infinity(), 1.0, none, none, B::Outside},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(classify_band(*c.p, c.layout, c.d, c.h, c.outlet, c.rim), c.band)
+            << c.p->key << " layout " << c.layout << " d=" << c.d << " h=" << c.h;
+    }
+}
+
+TEST(ZoneBands, NamesExtentsAndHeights) {
+    const ZoneProfile& au = *zone_profile("anz_au");
+    const ZoneProfile& iec = *zone_profile("iec701");
+    EXPECT_EQ(band_extent_text("English", au, ZoneBand::Band1),
+              "The surface circumscribing the tub or basin; 1.20 m from the fixed water outlet for a shower without a "
+              "basin");
+    EXPECT_EQ(band_extent_text("English", au, ZoneBand::Band3),
+              "3 m from the tub or basin edge (a further 2.40 m beyond Zone 2)");
+    EXPECT_EQ(band_extent_text("English", iec, ZoneBand::Band2),
+              "0.60 m from the tub or basin edge (a further 0.60 m beyond Zone 1, or absent for a shower without a "
+              "basin)");
+    for (ZoneBand b : {ZoneBand::Band0, ZoneBand::Band1, ZoneBand::Band2}) {
+        EXPECT_EQ(band_height_text("English", iec, b), "2.25 m, or the highest fixed outlet if higher");
+    }
+    EXPECT_EQ(band_name("English", *zone_profile("nfc15100"), ZoneBand::Band2), "Volume 2");
+    EXPECT_EQ(band_name("English", *zone_profile("vde0100"), ZoneBand::Band0), "Schutzbereich 0");
+    EXPECT_EQ(band_height_text("English", *zone_profile("anz_nz"), ZoneBand::Band1), "2.25 m");
+}
+
+TEST_F(BathroomPage, ZoneBandPointCard) {
+    point("0.3", "2.0");
+    PageRun r = run(Standard::IEC);
+    const CardRecord& c = card(r, "Where is the point?");
+    EXPECT_EQ(c.headline, "Zone 2");
+    EXPECT_EQ(c.verdict_line, "\u25CB  Minimum degree of protection IPX4");
+    EXPECT_EQ(c.lines[2], "Outermost extent applied: 0.60 m from the tub or basin edge (a further 0.60 m beyond Zone "
+                          "1, or absent for a shower without a basin)");
+    point("0.3", "2.4");
+    r = run(Standard::ASNZS3000);
+    EXPECT_EQ(card(r, "Where is the point?").headline, "Zone 3");
+    EXPECT_EQ(card(r, "Where is the point?").verdict_line, "\u25CB  no minimum IP printed for this band: Zone 3");
+    point("", "1");
+    EXPECT_EQ(card(run(Standard::IEC), "Where is the point?").verdict_line,
+              "\u25CB  Enter the distance and the height of the point to classify it.");
+}
+
+TEST_F(BathroomPage, SocketRulesOfTheRecords) {
+    // Rule 1 permits sockets at or beyond its printed 0.30 m.
+    struct Case {
+        const char* s;
+        const char* start;
+    };
+    for (const Case& c : {Case{"0.29", "\u2716"}, Case{"0.30", "\u2714"}, Case{"0.31", "\u2714"}}) {
+        set("bz_socket_dist", c.s);
+        EXPECT_TRUE(card(run(Standard::ASNZS3000), "Socket-outlets under this standard").verdict_line->starts_with(c.start))
+            << c.s;
+    }
+    set("bz_socket_dist", "");
+    EXPECT_FALSE(card(run(Standard::ASNZS3000), "Socket-outlets under this standard").verdict_line);
+
+    struct Nec {
+        const char *h, *v;
+        std::optional<std::string> verdict;
+    };
+    const Nec nec[] = {
+        {"0.5", "1.0", "\u2716  Inside the prohibited space: a receptacle must not be installed here."},
+        {"0.95", "1.0", "\u2714  Outside the prohibited space: a receptacle is permitted here."},
+        {"0.5", "2.5", "\u2714  Outside the prohibited space: a receptacle is permitted here."},
+        {"0.5", "", std::nullopt},
+    };
+    for (const Nec& c : nec) {
+        set("bz_nec_h", c.h);
+        set("bz_nec_v", c.v);
+        const PageRun r = run(Standard::NEC);
+        const CardRecord& k = card(r, "Socket-outlets under this standard");
+        EXPECT_EQ(k.verdict_line, c.verdict) << c.h << "/" << c.v;
+        EXPECT_EQ(k.lines.back(), "Prohibited space: 3 ft horizontally x 8 ft vertically");
+        EXPECT_EQ(r.card("Where is the point?"), nullptr);  // no bands, no point section
+        EXPECT_NE(r.card("Bonding and what differs"), nullptr);
+    }
+    for (Standard s : {Standard::CECODE, Standard::BAHCEC}) {
+        const PageRun r = run(s);
+        EXPECT_EQ(r.card("Where is the point?"), nullptr);
+        EXPECT_NE(r.card("Residual-current protection under this standard"), nullptr);
+    }
+    // The unverified socket rule is drawn as not met and so not kept.
+    EXPECT_TRUE(card(run(Standard::BAHCEC), "Socket-outlets under this standard").lines.empty());
+    const PageRun sans = run(Standard::SANS10142);
+    const CardRecord& el = card(sans, "Residual-current protection under this standard");
+    EXPECT_EQ(el.headline, "Earth-leakage protection");
+    EXPECT_FALSE(el.shown_lines.back().met);
+}
+
+TEST_F(BathroomPage, NewZealandTakesEffectTheNextFrame) {
+    app->standard = Standard::ASNZS3000;
+    app->page = Page::bathroom_zones;
+    run_app_frames(*app, 1);
+    run_frame_activating(*app, widget_id("##central_panel/##page_scroll",
+                                         {"bz_anz_row", 1, "New Zealand (zone 1 to 2.25 m)"}));
+    EXPECT_EQ(app->widget_memory.flag("bz_anz_nz"), true);
+    point("1.0", "2.4");
+    app->widget_memory.set_index("bz_layout_idx", 0);
+    set("bz_dist", "0");
+    // Zone 1 reaches 2.50 m in Australia, 2.25 m in New Zealand.
+    EXPECT_EQ(card(run(Standard::ASNZS3000), "Where is the point?").headline, "Outside every band");
+    app->widget_memory.set_flag("bz_anz_nz", false);
+    EXPECT_EQ(card(run(Standard::ASNZS3000), "Where is the point?").headline, "Zone 1");
+}
+
+}  // namespace
+}  // namespace kova

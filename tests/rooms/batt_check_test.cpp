@@ -1,0 +1,89 @@
+// Battery Storage Check through the harness: the card a user sees for the
+// worked installations, ticks counting in their own frame.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/harness.hpp"
+#include "support/input.hpp"
+
+namespace kova {
+namespace {
+
+constexpr const char* BOXES[] = {"batt_bms", "batt_temp",  "batt_auto", "batt_smoke", "batt_iso",
+                                 "batt_bi",  "batt_vent", "batt_label", "batt_pas",  "batt_fra"};
+
+class BattPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clear_widget_focus();
+        app = fresh_app();
+    }
+    void tick_all(bool v = true) {
+        for (const char* id : BOXES) app->widget_memory.set_flag(id, v);
+    }
+    const CardRecord& card() {
+        run_ = run_page(*app, Page::batt_check);
+        return run_.page_cards.at(0);
+    }
+    std::unique_ptr<App> app;
+    PageRun run_;
+};
+
+TEST_F(BattPage, FreshStartFailsWithTheNineRequirementsInOrder) {
+    const CardRecord& c = card();
+    EXPECT_EQ(c.title, "Battery storage result");
+    EXPECT_EQ(c.headline, "FAIL \u2014 Chapter 57 / PAS 63100 battery installation requirements not met");
+    const std::string v = *c.verdict_line;
+    const char* order[] = {"Reg 570.6.7.203: stationary", "smoke/heat detection", "Reg 551.7.2.1", "Reg 551.7.1(c)",
+                           "battery management system", "temperature monitoring", "automatic disconnection",
+                           "ventilation must suit", "labelling must show"};
+    std::size_t at = 0;
+    for (const char* part : order) {
+        const std::size_t found = v.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part;
+        at = found;
+    }
+    EXPECT_EQ(c.lines.size(), 4u);
+    EXPECT_EQ(c.lines[0], "Dwelling: PAS 63100:2024 applies in full (570.6.7.203).");
+    EXPECT_EQ(c.note, "BS 7671:2018+A4:2026 Ch 57, Reg 570.6.7.203 (PAS 63100:2024), 570.6.2.2, 551.7.2.1");
+    EXPECT_TRUE(run_.page_inputs.empty());
+}
+
+TEST_F(BattPage, BuildingTypesAndLocations) {
+    tick_all();
+    for (std::uint64_t loc : {0u, 1u, 2u}) {
+        app->widget_memory.set_index("batt_location", loc);
+        EXPECT_EQ(card().verdict_line->rfind("\u2714  PASS: installation conforms to PAS 63100:2024", 0), 0u) << loc;
+    }
+    app->widget_memory.set_index("batt_location", 0);
+    app->widget_memory.set_index("batt_building", 1);
+    app->widget_memory.set_flag("batt_pas", false);
+    app->widget_memory.set_flag("batt_smoke", false);
+    const CardRecord& other = card();
+    EXPECT_EQ(other.verdict_line->rfind("\u2714  PASS: location and fire protection per the premises fire risk", 0), 0u);
+    EXPECT_EQ(other.lines[0].rfind("Other building:", 0), 0u);
+    app->widget_memory.set_flag("batt_fra", false);
+    EXPECT_EQ(card().verdict_line->rfind("\u2716  FAIL: Reg 570.6.7.203 (other buildings)", 0), 0u);
+
+    for (std::uint64_t loc : {3u, 4u, 5u, 6u, 9u}) {
+        app->widget_memory.set_index("batt_location", loc);
+        const std::string v = *card().verdict_line;
+        EXPECT_EQ(v.rfind("\u2716  FAIL: ", 0), 0u) << loc;
+        EXPECT_NE(v.find("Relocate the installation"), std::string::npos) << loc;
+    }
+}
+
+TEST_F(BattPage, ATickCountsInTheFrameItIsMade) {
+    tick_all();
+    app->widget_memory.set_flag("batt_label", false);
+    app->page = Page::batt_check;
+    run_app_frames(*app, 1);
+    run_frame_activating(*app, widget_id("##central_panel/##page_scroll",
+                                         {"Labelling complete (voltage / capacity / chemistry / isolation points)"}));
+    EXPECT_EQ(app->widget_memory.flag("batt_label"), true);
+    EXPECT_TRUE(page_cards().at(0).verdict_line->starts_with("\u2714"));
+}
+
+}  // namespace
+}  // namespace kova

@@ -272,6 +272,30 @@ TEST_F(HongKongPage, Defaults) {
     EXPECT_EQ(r.input("RCD rated IΔn"), "30 mA");
 }
 
+TEST_F(HongKongPage, UnreadableLoopFieldsKeepTheBranchAwaiting) {
+    // Text that is no number is not "not measured": the branch card waits, never passes.
+    const struct {
+        std::string App::*field;
+        const char* text;
+        const char* verdict;
+    } cases[] = {
+        {&App::hk_zs_text, "abc", "○  Enter \"Measured earth fault loop Zs\" as a number, or leave it empty."},
+        {&App::hk_zs_text, "1e400", "○  Enter \"Measured earth fault loop Zs\" as a number, or leave it empty."},
+        {&App::hk_idn_text, "nan", "○  Enter \"RCD rated IΔn\" as a number, or leave it empty."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        app = fresh_app();
+        (*app).*c.field = c.text;
+        const Shown branch = card_of(run(), "Branch result");
+        EXPECT_EQ(branch.headline, "Awaiting loop-check inputs");
+        EXPECT_EQ(branch.verdict, c.verdict);
+    }
+    app = fresh_app();
+    app->hk_zs_text = " ";
+    EXPECT_EQ(card_of(run(), "Branch result").headline, "Pass — 32 A on 2.5 mm²");
+}
+
 TEST_F(HongKongPage, MeasuredZsAgainstTheTable) {
     app->hk_zs_text = "1.2";
     Shown zs = card_of(run(), "Earth fault loop impedance (Zs)");

@@ -156,6 +156,9 @@ std::optional<double> counted_value(std::string_view text, const ExtraNumberInpu
     return *v;
 }
 
+// Text in a field that reads as no number (empty text is no entry, not unreadable).
+bool text_unreadable(std::string_view text) { return !trim_unicode(text).empty() && !parse_num(text); }
+
 std::optional<double> saved_number_field(App& app, const SavedNumberInput& input) {
     const std::optional<double> v = number_field(input.label, app.*input.text, input.unit);
     set_saved_field(app.fields, input.saved_key, app.*input.text);
@@ -214,6 +217,8 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page, const Tran
     if (!page.rcd_box.empty()) in.rcd_fitted = device_box(app, ui, page.rcd, tx(page.rcd_box));
     if (!page.second_box.empty()) in.second_fitted = device_box(app, ui, page.second, page.second_box);
     LoopTableInputs loop_in;
+    // A loop field holding text that is no number is not read as "not measured".
+    const SavedNumberInput* unreadable_loop_input = nullptr;
     if (loop) {
         loop_in.rating = rating;
         loop_in.row_max_a = row.max_breaker_a;
@@ -221,7 +226,9 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page, const Tran
         loop_in.rcd_fitted = in.rcd_fitted;
         loop_in.inside_zone = device_box(app, ui, loop->zone, loop->zone_box);
         loop_in.category3 = device_box(app, ui, loop->category3, loop->category3_box);
+        if (text_unreadable(app.*loop->zs.text)) unreadable_loop_input = &loop->zs;
         loop_in.zs = saved_number_field(app, loop->zs);
+        if (!unreadable_loop_input && text_unreadable(app.*loop->idn.text)) unreadable_loop_input = &loop->idn;
         loop_in.idn = saved_number_field(app, loop->idn);
     }
     if (page.points.count) points_drag(app, page.points);
@@ -290,6 +297,10 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page, const Tran
         // A count that is no number of 0 or more is not read as some other count.
         headline = std::string(page.extra.awaiting_headline);
         verdict = CardVerdict{Verdict::Info, std::string(page.extra.awaiting)};
+    } else if (rating && *rating > 0.0 && unreadable_loop_input) {
+        headline = "Awaiting loop-check inputs";
+        verdict = CardVerdict{Verdict::Info, fill_positional("Enter \"{}\" as a number, or leave it empty.",
+                                                             {unreadable_loop_input->label})};
     } else if (rating && *rating > 0.0 && !counted_2) {
         headline = std::string(page.extra_2.awaiting_headline);
         verdict = CardVerdict{Verdict::Info, std::string(page.extra_2.awaiting)};

@@ -277,19 +277,21 @@ TEST_F(HongKongPage, UnreadableLoopFieldsKeepTheBranchAwaiting) {
     const struct {
         std::string App::*field;
         const char* text;
-        const char* verdict;
     } cases[] = {
-        {&App::hk_zs_text, "abc", "○  Enter \"Measured earth fault loop Zs\" as a number, or leave it empty."},
-        {&App::hk_zs_text, "1e400", "○  Enter \"Measured earth fault loop Zs\" as a number, or leave it empty."},
-        {&App::hk_idn_text, "nan", "○  Enter \"RCD rated IΔn\" as a number, or leave it empty."},
+        {&App::hk_zs_text, "abc"},
+        {&App::hk_zs_text, "1e400"},
+        {&App::hk_idn_text, "nan"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         app = fresh_app();
         (*app).*c.field = c.text;
-        const Shown branch = card_of(run(), "Branch result");
-        EXPECT_EQ(branch.headline, "Awaiting loop-check inputs");
-        EXPECT_EQ(branch.verdict, c.verdict);
+        const PageRun r = run();
+        const Shown branch = card_of(r, "Branch result");
+        EXPECT_EQ(branch.headline, "Awaiting a readable loop reading");
+        EXPECT_EQ(branch.verdict, "○  Enter the measured Zs and the RCD's IΔn in digits, or leave them blank.");
+        EXPECT_EQ(card_of(r, "Earth fault loop impedance (Zs)").verdict,
+                  "○  The measured Zs or the RCD's IΔn is not a number: enter it in digits to apply 11I.");
     }
     app = fresh_app();
     app->hk_zs_text = " ";

@@ -5,6 +5,7 @@
 // a pass mark computed from input it could not read.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,9 @@ std::vector<SweepFinding> sweep_page_inputs(Page page);
 // What a frame showed that must never show: "nan" or "inf" as a word in any
 // text, a pass mark in a card when `input_readable` is false, a card whose
 // document rows mark a result both passed and not met. Empty when clean.
+// Cards named in `unread_cards` do not read the field typed into (a page of
+// several sections): their pass marks stand whatever the field holds.
 std::vector<std::string> shown_faults(const std::vector<std::string>& shown_texts, bool input_readable,
-                                      std::string_view typed);
+                                      std::string_view typed, const std::set<std::string>& unread_cards = {});
 
 }  // namespace kova

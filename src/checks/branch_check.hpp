@@ -243,12 +243,17 @@ struct NamedArg {
     std::string_view name = {};  // without braces
     double value = 0.0;
     unsigned decimals = 0;
-    std::string_view text = {};  // filled in place of the number when not empty
+    // Filled in place of the number when not empty; a text that is the key of
+    // another keyed text of the page is that text, looked up and filled.
+    std::string_view text = {};
 };
 struct KeyedText {
     std::string_view key = {};
     std::string_view default_text = {};
     std::span<const NamedArg> args = {};
+    // Numbers the default's "{}" take in order (shortest form) before the
+    // lookup; a table text carries them written out.
+    std::span<const double> default_numbers = {};
 };
 
 // A second number typed on the page, recorded under its label: its text in
@@ -407,6 +412,8 @@ struct BranchCheckPage {
     // not recorded as an input (the page keeps its own rating, not the shared one).
     std::string_view rating_memory_id = {};
     std::string_view rating_hint = {};
+    // That own rating is read with a decimal point only ("16,5" is no rating).
+    bool rating_point_only = false;
     ExtraNumberInput extra = {};
     // Decimals of the row's section in line 1 and in the Pass headline.
     unsigned section_decimals = 1;

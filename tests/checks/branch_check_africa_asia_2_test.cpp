@@ -272,6 +272,32 @@ TEST_F(HongKongPage, Defaults) {
     EXPECT_EQ(r.input("RCD rated IΔn"), "30 mA");
 }
 
+TEST_F(HongKongPage, UnreadableLoopFieldsKeepTheBranchAwaiting) {
+    // Text that is no number is not "not measured": the branch card waits, never passes.
+    const struct {
+        std::string App::*field;
+        const char* text;
+    } cases[] = {
+        {&App::hk_zs_text, "abc"},
+        {&App::hk_zs_text, "1e400"},
+        {&App::hk_idn_text, "nan"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        app = fresh_app();
+        (*app).*c.field = c.text;
+        const PageRun r = run();
+        const Shown branch = card_of(r, "Branch result");
+        EXPECT_EQ(branch.headline, "Awaiting a readable loop reading");
+        EXPECT_EQ(branch.verdict, "○  Enter the measured Zs and the RCD's IΔn in digits, or leave them blank.");
+        EXPECT_EQ(card_of(r, "Earth fault loop impedance (Zs)").verdict,
+                  "○  The measured Zs or the RCD's IΔn is not a number: enter it in digits to apply 11I.");
+    }
+    app = fresh_app();
+    app->hk_zs_text = " ";
+    EXPECT_EQ(card_of(run(), "Branch result").headline, "Pass — 32 A on 2.5 mm²");
+}
+
 TEST_F(HongKongPage, MeasuredZsAgainstTheTable) {
     app->hk_zs_text = "1.2";
     Shown zs = card_of(run(), "Earth fault loop impedance (Zs)");

@@ -735,9 +735,8 @@ TEST(AfricaAsiaRuleTables, TableSizes) {
         {&KE_RULE_SET, 6}, {&KH_RULE_SET, 7}, {&LA_RULE_SET, 7}, {&LK_RULE_SET, 7}, {&MA_RULE_SET, 7},
     };
     for (const auto& [set, n] : sizes) EXPECT_EQ(set->rules.size(), n);
-    // Every table but Bangladesh's (judged on its page) carries both sentences.
+    // Every table carries both sentences.
     for (const BranchRuleSet* set : RULE_SETS) {
-        if (set == &BD_RULE_SET) continue;
         EXPECT_TRUE(set->verdict.over_max.starts_with("{} A exceeds the {} A ")) << set->verdict.over_max;
         EXPECT_FALSE(set->verdict.rcd.empty());
     }

@@ -111,6 +111,27 @@ PageRun run_page(App& app, Page page, int frames) {
     return run;
 }
 
+PageRun run_drawing(App& app, const std::function<void(App&, Ui&)>& draw, int frames) {
+    PageRun run;
+    for (int i = 0; i < frames; ++i) {
+        begin_frame();
+        Ui ui = make_ui(app);
+        set_document_context(app);
+        const ImGuiViewport* vp = ImGui::GetMainViewport();
+        ImGui::SetNextWindowPos(vp->WorkPos);
+        ImGui::SetNextWindowSize(vp->WorkSize);
+        ImGui::Begin("##harness", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+        clear_cards();
+        clear_inputs();
+        draw(app, ui);
+        ImGui::End();
+        end_frame();
+    }
+    run.page_cards = page_cards();
+    run.page_inputs = page_inputs();
+    return run;
+}
+
 void run_app_frames(App& app, int frames) {
     for (int i = 0; i < frames; ++i) {
         begin_frame();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ std::vector<std::string> shown_tokens(const PageRun& run);
 // Shows `page` for `frames` frames (the central panel only) and gives what
 // the last frame recorded.
 PageRun run_page(App& app, Page page, int frames = 1);
+
+// Draws `draw` in place of a page for `frames` frames, as the dispatcher
+// would (records emptied first), and gives what the last frame recorded: for
+// a page drawn from test data such as a fixture translation table.
+struct Ui;
+PageRun run_drawing(App& app, const std::function<void(App&, Ui&)>& draw, int frames = 1);
 
 // Runs whole frames of the application (panels, windows, frame update,
 // settings writes) on the App's current page.

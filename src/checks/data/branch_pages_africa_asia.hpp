@@ -63,6 +63,22 @@ extern const BranchCheckPage IS732_CHECK_PAGE;
 // Every page above, in the order listed.
 std::span<const BranchCheckPage* const> africa_asia_branch_pages();
 
+// Keyed pages: every text they build follows the UI language by key; state in
+// widget memory, their own rating typed with a decimal point only. Measured Zs
+// with the touch-voltage rule:
+extern const BranchCheckPage AL_CHECK_PAGE;
+extern const BranchCheckPage GE_CHECK_PAGE;
+extern const BranchCheckPage LB_CHECK_PAGE;
+extern const BranchCheckPage MN_CHECK_PAGE;
+extern const BranchCheckPage LA_CHECK_PAGE;
+// a supply sentence in the disconnection line instead (Ethiopia on the shared rating):
+extern const BranchCheckPage NP_CHECK_PAGE;
+extern const BranchCheckPage BD_CHECK_PAGE;
+extern const BranchCheckPage ET_CHECK_PAGE;
+
+// The keyed pages, in the order listed.
+std::span<const BranchCheckPage* const> keyed_branch_pages();
+
 // A country's circuit table with the sentences of its verdict.
 struct BranchRuleSet {
     std::span<const BranchRule> rules = {};

@@ -54,8 +54,14 @@ constexpr BranchRule BD_RULES[] = {
     {"Water heater — 6.0 mm², 20 A; 30 mA RCD advised (PRACTICE). NOTE: sockets prohibited in bathrooms", 6, 20, 0, 0, 0},
     {"Outdoor socket — 4.0 mm², 15 A; 30 mA RCD (PRACTICE, IEC 60364-4-41 layer)", 4, 15, 1, 1, 0},
 };
-// The Bangladesh page judges inline over this table.
-constinit const BranchRuleSet BD_RULE_SET = {.rules = BD_RULES};
+constinit const BranchRuleSet BD_RULE_SET = {
+    .rules = BD_RULES,
+    .verdict =
+        {
+            .over_max = "{} A exceeds the {} A maximum for this Bangladesh branch — upsize the conductor or lower the breaker",
+            .rcd = "PRACTICE — Bangladesh (BNBC 2020 Part 8 Ch 1 contains no RCD clause — no BNBC clause): a residual current device rated ≤ {} mA is required as additional protection on each final socket-outlet circuit and on wet-area circuits. PRACTICE flag — basis is the IEC 60364-4-41 layer",
+        },
+};
 
 // ---- Brunei ----
 constexpr BranchRule BN_RULES[] = {

@@ -6,6 +6,7 @@
 
 #include <imgui.h>
 
+#include "core/cable_text.hpp"
 #include "core/i18n.hpp"
 #include "core/number_text.hpp"
 #include "core/settings.hpp"
@@ -16,13 +17,17 @@
 namespace kova {
 
 std::string branch_page_title(const App& app, const BranchCheckPage& page) {
+    return branch_page_title(app, page, t_ref(app));
+}
+
+std::string branch_page_title(const App& app, const BranchCheckPage& page, const Translator& lookup) {
     switch (page.title_source) {
         case TitleSource::Fixed:
             return std::string(page.title);
         case TitleSource::Translated:
             return tr(page_key(page.page), app_ui_language(app));
         case TitleSource::TranslatedOrFixed:
-            return t(app, page_key(page.page), page.title);
+            return lookup(page_key(page.page), page.title);
     }
     return std::string(page.title);
 }
@@ -74,7 +79,7 @@ void circuit_combo(App& app, Ui& ui, const BranchCheckPage& page, std::uint64_t 
 // placeholders; any other text is shown as it stands.
 class PageTexts {
 public:
-    PageTexts(const App& app, std::span<const KeyedText> keyed) : app_(app), keyed_(keyed) {}
+    PageTexts(const Translator& lookup, std::span<const KeyedText> keyed) : lookup_(lookup), keyed_(keyed) {}
 
     std::string operator()(std::string_view text,
                            const std::vector<std::pair<std::string, std::string>>& row_args = {}) const {
@@ -82,10 +87,15 @@ public:
             if (k.key != text) continue;
             std::vector<std::pair<std::string, std::string>> named = row_args;
             for (const NamedArg& a : k.args) {
-                named.emplace_back(std::string(a.name),
-                                   a.text.empty() ? fmt_num(a.value, a.decimals) : std::string(a.text));
+                named.emplace_back(std::string(a.name), a.text.empty() ? fmt_num(a.value, a.decimals) : (*this)(a.text));
             }
-            return fill_placeholders(t(app_, k.key, k.default_text), named);
+            std::string fallback(k.default_text);
+            if (!k.default_numbers.empty()) {
+                std::vector<std::string> numbers;
+                for (const double v : k.default_numbers) numbers.push_back(fmt_shortest(v));
+                fallback = fill_in_order(fallback, numbers);
+            }
+            return fill_placeholders(lookup_(k.key, fallback), named);
         }
         return row_args.empty() ? std::string(text) : fill_placeholders(text, row_args);
     }
@@ -96,7 +106,7 @@ public:
     }
 
 private:
-    const App& app_;
+    const Translator& lookup_;
     std::span<const KeyedText> keyed_;
 };
 
@@ -121,7 +131,8 @@ std::optional<double> rating_field(App& app, Ui& ui, const BranchCheckPage& page
     }
     if (page.rating_memory_recorded) return memory_number_field(ui, page.rating_label, page.rating_memory_id, "A");
     id_text_field(ui, page.rating_memory_id, page.rating_hint, 120.0f);
-    return parse_num(ui.memory.text(page.rating_memory_id).value_or(std::string()));
+    const std::string typed = ui.memory.text(page.rating_memory_id).value_or(std::string());
+    return page.rating_point_only ? parse_point_number(typed) : parse_num(typed);
 }
 
 // The page's extra number field; its text as it stood when drawn.
@@ -185,11 +196,18 @@ void device_combo(App& app, const LoopTableCheck& loop) {
 
 }  // namespace
 
+std::string branch_page_intro(const App& app, const BranchCheckPage& page) {
+    const Translator lookup = t_ref(app);
+    return PageTexts(lookup, page.keyed_texts)(page.intro);
+}
+
 void draw_info_card(const InfoCard& card, std::string_view theme) { draw_cable_card(info_card_record(card), theme); }
 
-void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
-    const PageTexts tx(app, page.keyed_texts);
-    page_header(branch_page_title(app, page), tx(page.intro), app.theme);
+void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) { draw_branch_check(app, ui, page, t_ref(app)); }
+
+void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page, const Translator& lookup) {
+    const PageTexts tx(lookup, page.keyed_texts);
+    page_header(branch_page_title(app, page, lookup), tx(page.intro), app.theme);
 
     // The row is fixed for the frame; a new choice shows from the next frame.
     const std::uint64_t stored = read_index(app, ui, page.circuit);

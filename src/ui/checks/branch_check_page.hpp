@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/app.hpp"
+#include "core/i18n.hpp"
 #include "checks/branch_check.hpp"
 #include "ui/shell/ui.hpp"
 
@@ -13,11 +14,17 @@ namespace kova {
 // combo, "Breaker rating", the device boxes, then the result card, the
 // supply card and, where the page has one, the verification card.
 void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page);
+// The same with the keyed texts and the title found through `lookup` in
+// place of the App's UI language.
+void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page, const Translator& lookup);
 
 // A card of fixed texts; no verdict line where its Info text is empty.
 void draw_info_card(const InfoCard& card, std::string_view theme);
 
 // The header title in the App's UI language, as the page's title source says.
 std::string branch_page_title(const App& app, const BranchCheckPage& page);
+std::string branch_page_title(const App& app, const BranchCheckPage& page, const Translator& lookup);
+// The intro under the header title, as the page shows it in the App's UI language.
+std::string branch_page_intro(const App& app, const BranchCheckPage& page);
 
 }  // namespace kova

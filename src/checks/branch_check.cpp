@@ -13,11 +13,47 @@ namespace {
 
 RuleOutcome fail(std::string message) { return RuleOutcome{false, std::move(message), false}; }
 
+// Rule 2's sentence of the row: its numbers, then the wet remark on wet rows.
+std::string rcd_sentence(const BranchVerdictRules& rules, const BranchRule& row, double rating_a) {
+    const bool above_split = rules.rcd_split_a > 0.0 && rating_a > rules.rcd_split_a;
+    std::string_view sentence = above_split ? rules.rcd_above_split : rules.rcd;
+    if (row.wet_area && !rules.rcd_wet.empty()) sentence = rules.rcd_wet;
+    if (row.aux_flag && !rules.rcd_aux.empty()) sentence = rules.rcd_aux;
+    std::span<const double> numbers = rules.rcd_numbers;
+    if (row.wet_area && !rules.rcd_numbers_wet.empty()) numbers = rules.rcd_numbers_wet;
+    std::vector<std::string> args;
+    if (numbers.empty()) args.push_back(fmt_shortest(RCD_SENSITIVITY_MA));
+    for (double n : numbers) args.push_back(fmt_shortest(n));
+    args.emplace_back(row.wet_area ? rules.rcd_wet_remark : std::string_view{});
+    return fill_in_order(sentence, args);
+}
+
 }  // namespace
+
+// Each "{}" of `tmpl` takes the next of `args`; extra "{}" stay as written.
+std::string fill_in_order(std::string_view tmpl, const std::vector<std::string>& args) {
+    std::string out;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < tmpl.size();) {
+        if (next < args.size() && tmpl.compare(i, 2, "{}") == 0) {
+            out += args[next++];
+            i += 2;
+        } else {
+            out += tmpl[i++];
+        }
+    }
+    return out;
+}
 
 RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& row, const BranchInputs& in) {
     const std::string rating = fmt_shortest(in.rating_a);
 
+    // A socket circuit's device may not exceed the sockets' own rating.
+    if (!rules.socket_rating.empty() && row.socket_rating_a > 0.0 && in.rating_a > row.socket_rating_a) {
+        std::vector<std::string> args;
+        for (double n : rules.socket_numbers) args.push_back(fmt_shortest(n));
+        return fail(fill_in_order(rules.socket_rating, args));
+    }
     // The device rating decides first: an oversized breaker fails whatever the boxes say.
     if (in.rating_a > row.max_breaker_a) {
         // A third "{}", where a sentence has one, names the row's conductor.
@@ -25,14 +61,16 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
             fill_positional(rules.over_max, {rating, fmt_shortest(row.max_breaker_a), fmt_shortest(row.min_csa_mm2)}));
     }
 
+    if (rules.conductor_floor_mm2 > 0.0 && row.min_csa_mm2 < rules.conductor_floor_mm2) {
+        return fail(fill_positional(rules.below_floor, {fmt_shortest(rules.conductor_floor_mm2)}));
+    }
+
     bool advised_only = false;
     if (row.rcd_required && !in.rcd_fitted) {
         if (row.rcd_advised) {
             advised_only = true;
         } else {
-            const bool above_split = rules.rcd_split_a > 0.0 && in.rating_a > rules.rcd_split_a;
-            const std::string_view sentence = above_split ? rules.rcd_above_split : rules.rcd;
-            return fail(fill_positional(sentence, {fmt_shortest(RCD_SENSITIVITY_MA)}));
+            return fail(rcd_sentence(rules, row, in.rating_a));
         }
     }
 
@@ -51,6 +89,17 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
             rules.too_many_circuits, {std::to_string(rules.max_circuits_per_rcd), std::to_string(in.circuits_on_rcd)});
         if (!rules.too_many_circuits_advisory) return fail(std::move(sentence));
         advice.push_back(std::move(sentence));
+    }
+    if (!rules.too_many_points.empty() && row.max_points && in.points > *row.max_points) {
+        return fail(
+            fill_positional(rules.too_many_points, {std::to_string(in.points), std::to_string(*row.max_points)}));
+    }
+    // The touch rule holds for every RCD-protected circuit, whatever its row asks.
+    if (!rules.touch_voltage.empty() && in.rcd_fitted && in.zs_ohm > 0.0) {
+        const double touch_v = TOUCH_RCD_A * in.zs_ohm;
+        if (touch_v > TOUCH_LIMIT_V) {
+            return fail(fill_positional(rules.touch_voltage, {fixed_text(touch_v, 1), fmt_shortest(TOUCH_LIMIT_V)}));
+        }
     }
 
     if (row.advised_max_a > 0.0 && in.rating_a > row.advised_max_a) {
@@ -95,7 +144,8 @@ CableCard info_card_record(const InfoCard& card, const std::function<std::string
     CableCard out;
     out.title = text(PageText{card.title});
     out.headline = text(card.headline);
-    out.verdict = {CardOutcome::Info, text(card.info)};
+    // A card of fixed facts only, with nothing to state as Info, shows no verdict line.
+    if (!card.info.text.empty()) out.verdict = {CardOutcome::Info, text(card.info)};
     for (const PageText& l : card.lines) out.lines.push_back({text(l), l.met});
     for (const ArticleSummaryRow& r : card.summaries) out.lines.push_back({summary_line(r), true});
     if (!card.gaps_intro.empty()) out.lines.push_back({std::string(card.gaps_intro), true});
@@ -127,6 +177,18 @@ std::string loop_ceiling_line(const BranchRule& row, LoopLine form, ZsBasis basi
     return fill_positional(
         "Zs max (B-curve, TN 230 V, {}): {} Ω · PE resistance ceiling (30 mA RCD): {} Ω · volt-drop limit: {} % ({})",
         {basis_text, zs_text, pe_text, fmt_num(lighting ? 3.0 : 5.0, 0), lighting ? "lighting" : "other"});
+}
+
+std::vector<std::string> rows_card_lines(const RowsCard& card, std::span<const BranchRule> rules) {
+    std::vector<std::string> lines;
+    for (const BranchRule& r : rules) {
+        const std::string points =
+            r.max_points ? fill_positional(card.points_suffix, {std::to_string(*r.max_points)}) : std::string();
+        lines.push_back(fill_positional(
+            card.row_line, {r.label, fmt_num(r.min_csa_mm2, 1), fmt_num(r.max_breaker_a, 0), points}));
+    }
+    lines.push_back(render(card.closing));
+    return lines;
 }
 
 std::optional<std::uint64_t> parse_circuit_count(std::string_view text) {

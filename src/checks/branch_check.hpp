@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <optional>
 
@@ -37,6 +38,12 @@ struct BranchRule {
     // Where the row's text recommends a smaller rating than its maximum
     // ("6 A recommended"): a rating above it and within the maximum is advice.
     double advised_max_a = 0.0;
+    // The most socket-outlets (points) one circuit of the row may carry; none
+    // where the row sets no limit.
+    std::optional<std::uint32_t> max_points = {};
+    // The rating of the socket-outlets the row feeds, where a device above it
+    // leaves the socket standard unprotected (checked before the maximum).
+    double socket_rating_a = 0.0;
 };
 
 // What a verdict function decides. On a failure `message` is the sentence of
@@ -55,6 +62,9 @@ struct BranchInputs {
     bool second_fitted = false;         // the page's second device box, where it has one
     std::uint64_t circuits_on_rcd = 1;  // the count rule, where the page has one
     double extra_value = 0.0;           // the page's extra number input (a points count), 0 when empty
+    std::uint32_t points = 0;           // socket-outlets on the circuit, where the page counts them
+    double zs_ohm = 0.0;                // measured earth fault loop impedance; 0 when not known
+    double extra_value_2 = 0.0;         // the page's second extra number, where it has one
 };
 
 // The rules of one page's verdict: the common order (maximum, RCD, page
@@ -87,7 +97,36 @@ struct BranchVerdictRules {
     // The advice on a row that only advises the first device; RCD_ADVICE when
     // empty (pages whose device is a GFCI name it here).
     std::string_view rcd_advice = {};
+    // Rule 2 on wet-flagged rows, where the code words it apart.
+    std::string_view rcd_wet = {};
+    // The numbers rule 2's "{}" take in order (shortest form), followed by
+    // `rcd_wet_remark` on wet rows and nothing on others; {30} when empty.
+    // On wet rows `rcd_numbers_wet`, where given, replaces them.
+    std::span<const double> rcd_numbers = {};
+    std::span<const double> rcd_numbers_wet = {};
+    std::string_view rcd_wet_remark = {};
+    // Rule 3: more socket-outlets on the circuit than the row's `max_points`
+    // ("{}" the count, then the limit).
+    std::string_view too_many_points = {};
+    // Rule 3: the touch voltage over the measured loop impedance. With the
+    // RCD ticked (on any row) and a Zs above 0, IΔn × Zs above the limit fails
+    // ("{}" the product at 1 decimal, then the limit).
+    std::string_view touch_voltage = {};
+    // Rule 1b: a row whose section lies below the code's floor for every
+    // branch ("{}" the floor); checked after the maximum, before the RCD.
+    double conductor_floor_mm2 = 0.0;
+    std::string_view below_floor = {};
+    // Rule 2 on aux-flagged rows, where the code words it apart.
+    std::string_view rcd_aux = {};
+    // Rule 0, before the maximum: a rating above the row's `socket_rating_a`
+    // ("{}" take `socket_numbers` in order, shortest form).
+    std::string_view socket_rating = {};
+    std::span<const double> socket_numbers = {};
 };
+
+// The RCD and the touch-voltage limit of the touch rule: IΔn × Zs ≤ 50 V.
+inline constexpr double TOUCH_RCD_A = 0.03;
+inline constexpr double TOUCH_LIMIT_V = 50.0;
 
 inline constexpr double RCD_SENSITIVITY_MA = 30.0;
 
@@ -100,6 +139,9 @@ inline constexpr std::string_view RATING_ADVICE =
     "{} A is within the {} A maximum of this circuit's row, which recommends {} A — a smaller breaker is advised";
 
 RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& row, const BranchInputs& in);
+
+// Each "{}" of `tmpl` takes the next of `args`; extra "{}" stay as written.
+std::string fill_in_order(std::string_view tmpl, const std::vector<std::string>& args);
 
 // A number for a text: the value and the decimals fmt_num prints it with.
 struct NumArg {
@@ -156,6 +198,9 @@ struct IndexSlot {
 struct FlagSlot {
     bool App::*field = nullptr;
     std::string_view memory_id = {};
+    // The verdict reads the tick as it stood before the box was drawn, so a
+    // click counts from the next frame (as a new circuit choice does).
+    bool counts_next_frame = false;
 };
 
 // How the header title is found.
@@ -213,6 +258,10 @@ struct ExtraNumberInput {
     std::string_view positive_line = {};
     std::string_view placeholder = {};
     unsigned decimals = 0;
+    // A counted number that must be whole, and one that an empty field does
+    // not stand in for: either kind of text keeps the page awaiting.
+    bool whole = false;
+    bool required = false;
 };
 
 // Pages whose rows carry more than a BranchRule holds: line 1 and the verdict
@@ -220,6 +269,90 @@ struct ExtraNumberInput {
 struct BranchRowExtension {
     std::string (*branch_line)(std::size_t row) = nullptr;
     RuleOutcome (*verdict)(std::size_t row, const BranchInputs& in) = nullptr;
+    // The Pass headline, where it shows more than the rating and the section.
+    std::string (*pass_headline)(std::size_t row, const BranchInputs& in) = nullptr;
+    // A card of the row drawn right after the result card.
+    CableCard (*row_card)(std::size_t row) = nullptr;
+};
+
+// What a page whose extra number is the measured Zs shows while that text is
+// no number of 0 or more (empty or 0: not measured, the touch rule skipped).
+inline constexpr std::string_view ZS_AWAITING_HEADLINE = "Awaiting loop impedance";
+inline constexpr std::string_view ZS_AWAITING =
+    "Enter the measured Zs in Ω as a number, or 0 when it was not measured.";
+
+// A count of socket-outlets on the circuit, dragged over an App field within
+// 0 to `max` (not recorded as an input).
+struct PointsInput {
+    std::string_view label = {};
+    std::uint32_t App::*count = nullptr;
+    std::uint32_t max = 99;
+    float speed = 0.25f;
+};
+
+// A card listing every row of the table: "{}: {} mm² Cu, {} A max{}" with the
+// label, section (1 decimal), maximum (0 decimals) and, on rows with a socket
+// limit, `points_suffix` ("{}" the limit); then the closing line.
+struct RowsCard {
+    std::string_view title = {};
+    std::string_view headline = {};
+    std::string_view row_line = {};
+    std::string_view points_suffix = {};
+    PageText closing = {};
+    std::string_view citation = {};
+};
+std::vector<std::string> rows_card_lines(const RowsCard& card, std::span<const BranchRule> rules);
+
+// A device combo over the code's loop-impedance tables (Hong Kong): the
+// inputs the page reads, the card it shows and the lines it adds to the
+// result card after line 1. A failed loop check turns a passing branch into
+// a failure.
+struct LoopTableInputs {
+    std::optional<double> rating;  // the typed rating, whatever its value
+    double row_max_a = 0.0;
+    std::size_t device_index = 0;  // the combo position, clamped by the check
+    bool rcd_fitted = false;
+    bool inside_zone = false;
+    bool category3 = false;
+    std::optional<double> zs;   // Ω
+    std::optional<double> idn;  // mA
+};
+struct LoopTableResult {
+    CableCard card;
+    std::vector<std::string> branch_lines;
+    bool failed = false;
+};
+// A number typed on the page over an App text, recorded under its label and
+// saved under `saved_key`.
+struct SavedNumberInput {
+    std::string_view label = {};
+    std::string_view unit = {};
+    std::string App::*text = nullptr;
+    std::string_view saved_key = {};
+};
+struct LoopTableCheck {
+    std::string_view device_combo_id = {};
+    std::span<const std::string_view> device_labels = {};  // in combo order
+    std::size_t App::*device_index = nullptr;
+    FlagSlot zone = {};
+    std::string_view zone_box = {};
+    FlagSlot category3 = {};
+    std::string_view category3_box = {};
+    SavedNumberInput zs = {};
+    SavedNumberInput idn = {};
+    std::string_view failed_headline = {};
+    std::string_view failed_verdict = {};
+    LoopTableResult (*check)(const LoopTableInputs&) = nullptr;
+};
+
+// Pages whose rows' aux flag marks the branch's supply: line 1 takes the
+// flag's remark as its third "{}", and the Pass headline shows the voltage in
+// place of the section.
+struct AuxSupply {
+    std::string_view remark_set = {};
+    std::string_view remark_clear = {};
+    double volts_set = 0.0;
+    double volts_clear = 0.0;
 };
 
 struct BranchCheckPage {
@@ -277,6 +410,30 @@ struct BranchCheckPage {
     std::string_view closing_label = {};
     // Texts shown through the translation lookup (see KeyedText).
     std::span<const KeyedText> keyed_texts = {};
+
+    // ---- variants of the African and Asian pages ----
+    // The Pass headline's second "{}" becomes the branch voltage on pages
+    // whose rows' aux flag names it.
+    const AuxSupply* aux_supply = nullptr;
+    // Numbers line 1 takes after the section and the maximum.
+    std::span<const NumArg> branch_line_args = {};
+    // A second extra number, drawn under the first (its value in `extra_value_2`).
+    ExtraNumberInput extra_2 = {};
+
+    // The text behind "Breaker rating" (the one shared by the branch-check
+    // pages unless the page keeps its own), saved under `rating_saved_key`
+    // where the page keeps it across runs.
+    std::string App::*rating_text = &App::shared_breaker_text;
+    std::string_view rating_saved_key = {};
+    // A count of socket-outlets for the rows' `max_points`, drawn after the boxes.
+    PointsInput points = {};
+    // Line 2 on rows with a socket limit ("{}" the limit), before the notes.
+    std::string_view points_line = {};
+    // A card listing every row, after the supply card.
+    const RowsCard* rows_card = nullptr;
+    // A device combo with the loop-impedance table of the code, its own card
+    // and the lines it adds to the result card.
+    const LoopTableCheck* loop_table = nullptr;
 };
 
 // The row a stored index selects: the last row for an index beyond the table.

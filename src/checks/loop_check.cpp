@@ -59,7 +59,9 @@ RuleOutcome loop_zs_check(const LoopZsTexts& texts, DerivedZsVoltage uo, double 
 
 RuleOutcome loop_rcd_check(const LoopRcdTexts& texts, bool rcd_fitted, double sensitivity_ma) {
     if (!rcd_fitted) return {false, std::string(texts.not_fitted), false};
-    if (sensitivity_ma > 0.0 && sensitivity_ma <= RCD_SENSITIVITY_MA) return {true, std::string(texts.satisfied), false};
+    if (sensitivity_ma > 0.0 && sensitivity_ma <= RCD_SENSITIVITY_MA) {
+        return {true, fill_positional(texts.satisfied, {whole_or_one_decimal(sensitivity_ma)}), false};
+    }
     return {false, fill_positional(texts.insufficient, {whole_or_one_decimal(sensitivity_ma)}), false};
 }
 
@@ -90,7 +92,9 @@ LoopResult loop_result(const LoopPageData& page, const LoopInputs& in) {
 
     out.lines.push_back(render(page.basis));
     for (const PageText& t : page.after_basis) out.lines.push_back(render(t));
-    if (in.rating_a) {
+    if (in.rating_a && page.rating_lines) {
+        page.rating_lines(*in.rating_a, letter, out.lines);
+    } else if (in.rating_a) {
         const double rating = *in.rating_a;
         const std::string rating_text = fmt_num(rating, 0);
         if (const auto max = derived_zs_max(page.uo, rating, letter)) {
@@ -102,20 +106,25 @@ LoopResult loop_result(const LoopPageData& page, const LoopInputs& in) {
             out.lines.push_back(fill_positional(page.no_row_line, {rating_text, letter}));
         }
     }
-    out.lines.emplace_back(page.rcd_paragraph);
+    if (!page.rcd_paragraph.empty()) out.lines.emplace_back(page.rcd_paragraph);
+    for (const PageText& t : page.notes) out.lines.push_back(render(t));
+    if (page.residual && page.residual->lines) page.residual->lines(in.socket_ma, in.fixed_ma, out.lines);
     if (!in.tag.empty()) out.lines.push_back("Circuit: " + in.tag);
 
     // parse_num gives only finite numbers, so the gate is "both above zero".
     const bool gate = in.rating_a && in.zs_ohm && *in.rating_a > 0.0 && *in.zs_ohm > 0.0;
     if (!gate) {
         out.headline = "Awaiting breaker rating and measured Zs";
-        out.verdict_text = "Enter the breaker rating (A) and the measured earth-fault loop impedance (ohm) to check the circuit.";
+        out.verdict_text = std::string(page.awaiting);
         return out;
     }
     out.checked = true;
-    const RuleOutcome zs = loop_zs_check(page.zs, page.uo, *in.rating_a, letter, *in.zs_ohm);
+    const RuleOutcome zs = page.zs_check ? page.zs_check(*in.rating_a, letter, *in.zs_ohm)
+                                         : loop_zs_check(page.zs, page.uo, *in.rating_a, letter, *in.zs_ohm);
     RuleOutcome rcd;
-    if (page.duty) {
+    if (page.residual) {
+        rcd = page.residual->verdict(in.socket_ma, in.fixed_ma);
+    } else if (page.duty) {
         const double duty = loop_rcd_duty_ma(*page.duty, in.strict);
         // The page has no sensitivity input: a ticked box stands for a device of the duty's sensitivity.
         rcd = loop_rcd_duty_check(*page.duty, in.rcd_fitted, duty, in.strict);
@@ -124,13 +133,13 @@ LoopResult loop_result(const LoopPageData& page, const LoopInputs& in) {
     }
     out.passed = zs.passed && rcd.passed;
     if (out.passed) {
-        out.headline = fill_positional("Pass — {} A type {}, Zs {} ohm",
-                                       {fmt_num(*in.rating_a, 0), letter, fmt_num(*in.zs_ohm, 2)});
+        out.headline = fill_positional(page.pass_headline, {fmt_num(*in.rating_a, 0), letter, fmt_num(*in.zs_ohm, 2)});
     } else {
         out.headline = "Fail — requirement not met";
     }
-    out.verdict_text = (out.passed && !page.duty) ? zs.message + std::string(page.pass_sentence)
-                                                   : zs.message + " RCD: " + rcd.message;
+    out.verdict_text = (out.passed && !page.pass_sentence.empty())
+                           ? zs.message + std::string(page.pass_sentence)
+                           : zs.message + std::string(page.rcd_joiner) + rcd.message;
     return out;
 }
 
@@ -148,8 +157,9 @@ std::vector<std::string> loop_card_lines(const LoopPageData& page, const LoopCar
     return lines;
 }
 
-std::vector<std::array<std::string, 2>> loop_grid_cells(const LoopPageData& page) {
-    std::vector<std::array<std::string, 2>> cells;
+std::vector<std::vector<std::string>> loop_grid_cells(const LoopPageData& page) {
+    if (page.grid && page.grid->cells) return page.grid->cells();
+    std::vector<std::vector<std::string>> cells;
     for (const DerivedZsRow& row : derived_zs_rows(page.uo)) {
         cells.push_back({std::string(row.label), fixed_decimals(row.zs_max_ohm, 2)});
     }

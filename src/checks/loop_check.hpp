@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "checks/branch_check.hpp"
 #include "core/derived_zs.hpp"
@@ -85,13 +86,27 @@ struct LoopCard {
     std::string_view citation = {};
 };
 
-// The collapsible reference grid of the derived table (not a card).
+struct LoopPageData;
+
+// The collapsible reference grid under the cards (not a card, not recorded):
+// its labels, then a grid with a strong header row. Without `cells` the grid is
+// the page's derived table, label and maximum with two fixed decimals.
 struct LoopGrid {
     std::string_view title = {};
     std::string_view id = {};
-    std::string_view label = {};
-    std::string_view device_header = "Device";
-    std::string_view value_header = "Max Zs (ohm)";
+    std::span<const PageText> labels = {};
+    std::span<const std::string_view> headers = {};
+    std::vector<std::vector<std::string>> (*cells)() = nullptr;
+};
+
+// A page whose residual-current duty is typed as ratings rather than ticked:
+// two number fields (mA), their verdict, and the card lines they add.
+struct LoopResidualFields {
+    std::string_view socket_label = {};
+    std::string_view fixed_label = {};
+    RuleOutcome (*verdict)(std::optional<double> socket_ma, std::optional<double> fixed_ma) = nullptr;
+    void (*lines)(std::optional<double> socket_ma, std::optional<double> fixed_ma,
+                  std::vector<std::string>& out) = nullptr;
 };
 
 // When the check boxes count: read before they are drawn (a click shows from
@@ -122,14 +137,29 @@ struct LoopPageData {
         "No tabulated DERIVED row for {} A type {} — the table covers 10, 16, 20 and 32 A; use the computed DERIVED "
         "value above";
     std::string_view rcd_paragraph = {};
+    std::span<const PageText> notes = {};  // fixed paragraphs after the RCD paragraph
     std::string_view citation = {};
+    std::string_view result_title = "Loop impedance and RCD result";
+    std::string_view awaiting =
+        "Enter the breaker rating (A) and the measured earth-fault loop impedance (ohm) to check the circuit.";
+    // Rating, letter, Zs.
+    std::string_view pass_headline = "Pass — {} A type {}, Zs {} ohm";
+
+    // A page whose maximum is not the AS/NZS derivation (a code's own table, or
+    // a derivation with its own sentence) brings its check and its rating lines.
+    RuleOutcome (*zs_check)(double rating_a, std::string_view letter, double zs_ohm) = nullptr;
+    void (*rating_lines)(double rating_a, std::string_view letter, std::vector<std::string>& out) = nullptr;
 
     LoopZsTexts zs = {};
     LoopRcdTexts rcd = {};
     // Set on a duty-check page: its RCD check replaces `rcd`, and its message
     // follows the Zs message on a pass too.
     const LoopRcdDutyTexts* duty = nullptr;
-    std::string_view pass_sentence = {};  // appended to the Zs message when both checks pass
+    // Appended to the Zs message when both checks pass; empty: the RCD message
+    // follows the Zs message on a pass too, after `rcd_joiner`.
+    std::string_view pass_sentence = {};
+    std::string_view rcd_joiner = " RCD: ";
+    const LoopResidualFields* residual = nullptr;  // set: no RCD box, two residual-current fields
 
     std::span<const LoopCard> cards = {};
     const LoopGrid* grid = nullptr;
@@ -145,6 +175,7 @@ struct LoopInputs {
     std::uint64_t curve_idx = 0;
     bool rcd_fitted = false;
     bool strict = false;
+    std::optional<double> socket_ma, fixed_ma;  // the residual-current fields, where the page has them
     std::string tag;
 };
 struct LoopResult {
@@ -158,7 +189,7 @@ LoopResult loop_result(const LoopPageData& page, const LoopInputs& in);
 
 // The lines of a fixed card, the derived rows inserted where the card has them.
 std::vector<std::string> loop_card_lines(const LoopPageData& page, const LoopCard& card);
-// The derived table's rows as the reference grid prints them: label, maximum (two fixed decimals).
-std::vector<std::array<std::string, 2>> loop_grid_cells(const LoopPageData& page);
+// The reference grid's rows: the page's own, or its derived table (label, maximum with two fixed decimals).
+std::vector<std::vector<std::string>> loop_grid_cells(const LoopPageData& page);
 
 }  // namespace kova

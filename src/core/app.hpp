@@ -140,9 +140,10 @@ struct SinglePageInputs {
     std::string nec_amp_ccc_text = "3";
     std::string nfc_area_text = "80";
     std::string nbr_perimeter_text;
+    std::string nbr_area_text;  // the Brazil room area (m²), a text of its own
     std::string ec_points_text = "6";
     std::string nen_circuits_on_rcd_text = "2";
-    std::string hk_breaker_a_text = "32";
+    std::string hk_breaker_text = "32";
     std::string hk_zs_text;
     std::string hk_idn_text = "30";
     std::string md_motors_text;
@@ -174,8 +175,9 @@ struct SinglePageInputs {
     std::size_t cei_choice = 1;
     double cei_rating = 16.0;
     std::size_t nbr_circuit_idx = 1;
-    bool nbr_flag = true;
-    std::uint32_t dz_count = 4;
+    bool nbr_dr_fitted = true;
+    bool nbr_wet_room = true;
+    std::uint32_t dz_socket_count = 4;
     bool three_phase = false;
     bool power_flag = false;
     bool transformer_three_phase = true;
@@ -202,8 +204,8 @@ struct CountryCheckInputs {
     bool is732_rcd_fitted = true;
     std::size_t kec_circuit_idx = 1;
     bool kec_rcd_fitted = true;
-    std::size_t gb_circuit_idx = 1;
-    bool gb_rcd_fitted = true;
+    std::size_t cn_circuit_idx = 1;
+    bool cn_rcd_fitted = true;
     std::size_t il_circuit_idx = 1;
     bool il_rcd_fitted = true;
     std::size_t ec_circuit_idx = 0;
@@ -235,10 +237,10 @@ struct CountryCheckInputs {
     std::size_t be_circuit_idx = 1;
     bool be_rcd_fitted = true;
     std::size_t hk_circuit_idx = 1;
-    std::size_t hk_circuit_idx_2 = 0;
+    std::size_t hk_device_idx = 0;
     bool hk_rcd_fitted = true;
-    bool hk_box_2 = true;
-    bool hk_box_3 = false;
+    bool hk_inside_zone = true;
+    bool hk_category3 = false;
     std::size_t dz_circuit_idx = 1;
     bool dz_rcd_fitted = true;
     std::size_t cl_circuit_idx = 1;

@@ -132,13 +132,15 @@ std::string ascii_lower(std::string_view s) {
 
 bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-std::string fill_positional(std::string_view tmpl, std::initializer_list<std::string_view> args) {
+namespace {
+
+template <class It>
+std::string fill_in_order(std::string_view tmpl, It arg, It end) {
     std::string out;
     out.reserve(tmpl.size() + 32);
-    auto arg = args.begin();
     std::size_t i = 0;
     while (i < tmpl.size()) {
-        if (arg != args.end() && tmpl[i] == '{' && i + 1 < tmpl.size() && tmpl[i + 1] == '}') {
+        if (arg != end && tmpl[i] == '{' && i + 1 < tmpl.size() && tmpl[i + 1] == '}') {
             out += *arg++;
             i += 2;
         } else {
@@ -146,6 +148,16 @@ std::string fill_positional(std::string_view tmpl, std::initializer_list<std::st
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::string fill_positional(std::string_view tmpl, std::initializer_list<std::string_view> args) {
+    return fill_in_order(tmpl, args.begin(), args.end());
+}
+
+std::string fill_positional(std::string_view tmpl, std::span<const std::string> args) {
+    return fill_in_order(tmpl, args.begin(), args.end());
 }
 
 }  // namespace kova

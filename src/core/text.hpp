@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ bool starts_with(std::string_view s, std::string_view prefix);
 
 // Replaces each "{}" in turn by the next argument; extra "{}" stay as they are.
 std::string fill_positional(std::string_view tmpl, std::initializer_list<std::string_view> args);
+// The same over a list built at run time. A "{}" inside an inserted value stays literal.
+std::string fill_positional(std::string_view tmpl, std::span<const std::string> args);
 
 // Length in bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
 std::size_t utf8_sequence_length(unsigned char lead);

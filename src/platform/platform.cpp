@@ -24,6 +24,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -245,6 +246,46 @@ std::size_t max_open_target_bytes() {
     // Linux limits one argument to 32 pages (MAX_ARG_STRLEN), with its null.
     return 32 * 4096 - 1;
 #endif
+}
+
+namespace {
+#ifndef _WIN32
+struct MappedBytes : FileBytes {
+    ~MappedBytes() override {
+        if (data != nullptr) ::munmap(const_cast<unsigned char*>(data), size);
+    }
+};
+#endif
+struct ReadBytes : FileBytes {
+    std::string held;
+};
+}  // namespace
+
+std::shared_ptr<const FileBytes> map_file(const fs::path& path) {
+#ifndef _WIN32
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st {};
+        void* p = MAP_FAILED;
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        }
+        ::close(fd);
+        if (p != MAP_FAILED) {
+            auto bytes = std::make_shared<MappedBytes>();
+            bytes->data = static_cast<const unsigned char*>(p);
+            bytes->size = static_cast<std::size_t>(st.st_size);
+            return bytes;
+        }
+    }
+#endif
+    auto text = read_file(path, 256u << 20);
+    if (!text || text->empty()) return nullptr;
+    auto bytes = std::make_shared<ReadBytes>();
+    bytes->held = std::move(*text);
+    bytes->data = reinterpret_cast<const unsigned char*>(bytes->held.data());
+    bytes->size = bytes->held.size();
+    return bytes;
 }
 
 void return_large_blocks_when_freed() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,16 @@ std::size_t max_open_target_bytes();
 // function restores the real one.
 using Launcher = std::function<std::optional<std::string>(const std::vector<std::string>&)>;
 void set_launcher(Launcher launcher);
+
+// A whole file's bytes, mapped read-only where the system can (pages are read
+// from disk only as they are touched and shared with its file cache), else
+// read; none when the file cannot be opened or is empty.
+struct FileBytes {
+    virtual ~FileBytes() = default;
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+};
+std::shared_ptr<const FileBytes> map_file(const std::filesystem::path& path);
 
 // Blocks of a megabyte or more go straight back to the system when freed
 // (font files, atlas pictures), instead of staying in the heap for the rest of

@@ -429,7 +429,7 @@ TEST_F(PacificLoopPages, TongaCardsAndTheClosedGrid) {
     ASSERT_EQ(cells.size(), 12u);
     EXPECT_EQ(cells[3][1], "2.30");
     EXPECT_EQ(cells[5][1], "0.58");
-    EXPECT_EQ(cells[11], (std::array<std::string, 2>{"32 A type D", "0.29"}));
+    EXPECT_EQ(cells[11], (std::vector<std::string>{"32 A type D", "0.29"}));
 
     // Closed on the first visit; once opened it stays open for the run (the
     // closed state is only the first use's).

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/registries.hpp"
 #include "support/harness.hpp"
 #include "support/input_sweep.hpp"
 
@@ -63,6 +64,7 @@ TEST(InputSweepChecks, ReadsNanInfAndPassMarksAsAUserWould) {
         {"Enter a design current", false, false},
         {"\u2714  10 AWG", false, false},  // screen texts outside cards are not verdicts
     };
+    clear_cards();  // screen texts only
     for (const Case& c : cases) {
         const auto faults = shown_faults({c.text}, c.readable, "abc");
         EXPECT_EQ(!faults.empty(), c.fault) << c.text;

@@ -20,6 +20,9 @@ void ensure_context() {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
+    // As the OpenGL renderer does: a draw list longer than 16-bit indices
+    // reach is drawn in parts, so a tall test window may hold a long page.
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     io.DisplaySize = ImVec2(1280.0f, 820.0f);
     io.DeltaTime = 1.0f / 60.0f;
     apply_theme("system", 14.0f);

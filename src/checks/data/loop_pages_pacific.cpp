@@ -814,10 +814,13 @@ const LoopCard TO_CARDS[] = {
      "Research notes of the Tonga page: each source above with the clause and edition consulted"},
 };
 
+constexpr PageText TO_GRID_LABELS[] = {{"DERIVED — 0.8 × Uo / Ia. Tonga publishes no Zs table; measured values govern."}};
+constexpr std::string_view ZS_GRID_HEADERS[] = {"Device", "Max Zs (ohm)"};
 constexpr LoopGrid TO_GRID{
     "Derived Zs table at Uo = 230 V, 0.4 s (reference)",
     "to_zs_table",
-    "DERIVED — 0.8 × Uo / Ia. Tonga publishes no Zs table; measured values govern.",
+    TO_GRID_LABELS,
+    ZS_GRID_HEADERS,
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/checks/branch_check_page.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <imgui.h>
@@ -43,24 +45,25 @@ void store_index(App& app, Ui& ui, const IndexSlot& slot, std::size_t i) {
 // A checkbox over an App bool, or over a widget-memory bool that is written
 // back every frame. Gives the tick after this frame's click.
 bool device_box(App& app, Ui& ui, const FlagSlot& slot, std::string_view text) {
-    const std::string label(text);
+    const std::string label = shown(text);
     if (slot.field) {
         ImGui::Checkbox(label.c_str(), &(app.*slot.field));
         return app.*slot.field;
     }
-    bool ticked = ui.memory.flag(slot.memory_id).value_or(false);
+    const bool before = ui.memory.flag(slot.memory_id).value_or(false);
+    bool ticked = before;
     ImGui::Checkbox(label.c_str(), &ticked);
     ui.memory.set_flag(slot.memory_id, ticked);
-    return ticked;
+    return slot.counts_next_frame ? before : ticked;
 }
 
 void circuit_combo(App& app, Ui& ui, const BranchCheckPage& page, std::uint64_t stored, const BranchRule& row) {
     const std::string id = "##" + std::string(page.combo_id);
-    const std::string preview(row.label);
+    const std::string preview = shown(row.label);
     if (!ImGui::BeginCombo(id.c_str(), preview.c_str())) return;
     for (std::size_t i = 0; i < page.rules.size(); ++i) {
         // The position keeps entries with equal labels apart.
-        const std::string entry = std::string(page.rules[i].label) + "##" + std::to_string(i);
+        const std::string entry = shown(page.rules[i].label) + "##" + std::to_string(i);
         if (ImGui::Selectable(entry.c_str(), stored == i) && stored != i) store_index(app, ui, page.circuit, i);
     }
     ImGui::EndCombo();
@@ -111,7 +114,11 @@ void info_card(const InfoCard& card, std::string_view theme, const PageTexts& tx
 // The rating as typed this frame: the shared "Breaker rating" field, or the
 // page's own unlabelled field in widget memory, which is not recorded.
 std::optional<double> rating_field(App& app, Ui& ui, const BranchCheckPage& page) {
-    if (page.rating_memory_id.empty()) return number_field(page.rating_label, app.shared_breaker_text, "A");
+    if (page.rating_memory_id.empty()) {
+        const std::optional<double> v = number_field(page.rating_label, app.*page.rating_text, "A");
+        if (!page.rating_saved_key.empty()) set_saved_field(app.fields, page.rating_saved_key, app.*page.rating_text);
+        return v;
+    }
     id_text_field(ui, page.rating_memory_id, page.rating_hint, 120.0f);
     return parse_num(ui.memory.text(page.rating_memory_id).value_or(std::string()));
 }
@@ -130,14 +137,43 @@ std::string extra_field(App& app, Ui& ui, const ExtraNumberInput& extra) {
 }
 
 // A counted extra input: 0 when empty, none when it is no number of 0 or more.
-std::optional<double> counted_value(std::string_view text) {
-    if (trim_unicode(text).empty()) return 0.0;
+std::optional<double> counted_value(std::string_view text, const ExtraNumberInput& extra) {
+    if (trim_unicode(text).empty()) return extra.required ? std::nullopt : std::optional<double>(0.0);
     const std::optional<double> v = parse_num(text);
     if (!v || *v < 0.0) return std::nullopt;
+    if (extra.whole && *v != std::floor(*v)) return std::nullopt;
     return *v;
 }
 
+std::optional<double> saved_number_field(App& app, const SavedNumberInput& input) {
+    const std::optional<double> v = number_field(input.label, app.*input.text, input.unit);
+    set_saved_field(app.fields, input.saved_key, app.*input.text);
+    return v;
+}
+
+void points_drag(App& app, const PointsInput& points) {
+    label_text(points.label);
+    ImGui::SameLine();
+    const std::string id = "##" + std::string(points.label);
+    const std::uint32_t lo = 0;
+    ImGui::DragScalar(id.c_str(), ImGuiDataType_U32, &(app.*points.count), points.speed, &lo, &points.max);
+    app.*points.count = std::min(app.*points.count, points.max);
+}
+
+void device_combo(App& app, const LoopTableCheck& loop) {
+    const std::size_t last = loop.device_labels.size() - 1;
+    const std::size_t current = std::min<std::size_t>(app.*loop.device_index, last);
+    const std::string id = "##" + std::string(loop.device_combo_id);
+    if (!ImGui::BeginCombo(id.c_str(), shown(loop.device_labels[current]).c_str())) return;
+    for (std::size_t i = 0; i <= last; ++i) {
+        if (ImGui::Selectable(shown(loop.device_labels[i]).c_str(), current == i)) app.*loop.device_index = i;
+    }
+    ImGui::EndCombo();
+}
+
 }  // namespace
+
+void draw_info_card(const InfoCard& card, std::string_view theme) { draw_cable_card(info_card_record(card), theme); }
 
 void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     const PageTexts tx(app, page.keyed_texts);
@@ -150,11 +186,27 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     circuit_combo(app, ui, page, stored, row);
 
     const std::optional<double> rating = rating_field(app, ui, page);
+    const LoopTableCheck* loop = page.loop_table;
+    if (loop) device_combo(app, *loop);
     std::string extra_text;
     if (!page.extra.label.empty()) extra_text = extra_field(app, ui, page.extra);
+    std::string extra_text_2;
+    if (!page.extra_2.label.empty()) extra_text_2 = extra_field(app, ui, page.extra_2);
     BranchInputs in;
     if (!page.rcd_box.empty()) in.rcd_fitted = device_box(app, ui, page.rcd, tx(page.rcd_box));
     if (!page.second_box.empty()) in.second_fitted = device_box(app, ui, page.second, page.second_box);
+    LoopTableInputs loop_in;
+    if (loop) {
+        loop_in.rating = rating;
+        loop_in.row_max_a = row.max_breaker_a;
+        loop_in.device_index = app.*loop->device_index;
+        loop_in.rcd_fitted = in.rcd_fitted;
+        loop_in.inside_zone = device_box(app, ui, loop->zone, loop->zone_box);
+        loop_in.category3 = device_box(app, ui, loop->category3, loop->category3_box);
+        loop_in.zs = saved_number_field(app, loop->zs);
+        loop_in.idn = saved_number_field(app, loop->idn);
+    }
+    if (page.points.count) points_drag(app, page.points);
     std::optional<std::uint64_t> count;
     if (page.count.text) {
         std::string text = app.*page.count.text;
@@ -168,12 +220,26 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     const std::string section = fmt_num(row.min_csa_mm2, page.section_decimals);
     const std::string maximum = fmt_num(row.max_breaker_a, 0);
     std::vector<CardLine> lines;
+    const AuxSupply* aux = page.aux_supply;
     if (page.extension && page.extension->branch_line) {
         lines.push_back(CardLine{page.extension->branch_line(row_index), true});
     } else {
-        lines.push_back(CardLine{
-            fill_positional(tx(page.branch_line, {{"sec", section}, {"brk", maximum}}), {section, maximum}), true});
+        // A third "{}": the code's conductor floor, else the aux flag's remark.
+        const double floor = page.verdict.conductor_floor_mm2;
+        std::vector<std::string> args = {section, maximum};
+        if (floor > 0.0) {
+            args.push_back(fmt_num(floor, 1));
+        } else if (aux) {
+            args.emplace_back(row.aux_flag ? aux->remark_set : aux->remark_clear);
+        }
+        for (const NumArg& a : page.branch_line_args) args.push_back(fmt_num(a.value, a.decimals));
+        lines.push_back(CardLine{fill_in_order(tx(page.branch_line, {{"sec", section}, {"brk", maximum}}), args), true});
     }
+    if (!page.points_line.empty() && row.max_points) {
+        lines.push_back(CardLine{fill_positional(page.points_line, {std::to_string(*row.max_points)}), true});
+    }
+    const LoopTableResult loop_out = loop && loop->check ? loop->check(loop_in) : LoopTableResult{};
+    for (const std::string& l : loop_out.branch_lines) lines.push_back(CardLine{l, true});
     if (page.loop_line != LoopLine::None) {
         lines.push_back(CardLine{loop_ceiling_line(row, page.loop_line, page.zs_basis), true});
     }
@@ -191,7 +257,10 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
         }
     }
 
-    const std::optional<double> counted = page.extra.counted ? counted_value(extra_text) : std::optional<double>(0.0);
+    const std::optional<double> counted =
+        page.extra.counted ? counted_value(extra_text, page.extra) : std::optional<double>(0.0);
+    const std::optional<double> counted_2 =
+        page.extra_2.counted ? counted_value(extra_text_2, page.extra_2) : std::optional<double>(0.0);
     std::string headline;
     CardVerdict verdict;
     if (rating && *rating > 0.0 && page.count.text && !count) {
@@ -203,15 +272,29 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
         // A count that is no number of 0 or more is not read as some other count.
         headline = std::string(page.extra.awaiting_headline);
         verdict = CardVerdict{Verdict::Info, std::string(page.extra.awaiting)};
+    } else if (rating && *rating > 0.0 && !counted_2) {
+        headline = std::string(page.extra_2.awaiting_headline);
+        verdict = CardVerdict{Verdict::Info, std::string(page.extra_2.awaiting)};
     } else if (rating && *rating > 0.0) {
         in.rating_a = *rating;
         in.extra_value = *counted;
+        in.extra_value_2 = *counted_2;
         if (count) in.circuits_on_rcd = *count;
+        // The page's extra number is the measured Zs where its rules judge the touch voltage.
+        if (!page.verdict.touch_voltage.empty()) in.zs_ohm = *counted;
+        if (page.points.count) in.points = app.*page.points.count;
         const RuleOutcome outcome = page.extension && page.extension->verdict ? page.extension->verdict(row_index, in)
                                                                               : branch_verdict(page.verdict, row, in);
-        if (outcome.passed) {
+        if (outcome.passed && loop_out.failed) {
+            headline = std::string(loop->failed_headline);
+            verdict = CardVerdict{Verdict::Fail, std::string(loop->failed_verdict)};
+        } else if (outcome.passed) {
             const std::string amps = fmt_num(*rating, 0);
-            headline = fill_positional(tx(page.pass_headline, {{"amps", amps}, {"sec", section}}), {amps, section});
+            const std::string second =
+                !aux ? section : fmt_num(row.aux_flag ? aux->volts_set : aux->volts_clear, 0);
+            headline = page.extension && page.extension->pass_headline
+                           ? page.extension->pass_headline(row_index, in)
+                           : fill_positional(tx(page.pass_headline, {{"amps", amps}, {"sec", section}}), {amps, second});
             verdict = outcome.advisory ? CardVerdict{Verdict::Info, outcome.message}
                                        : CardVerdict{Verdict::Pass, tx(page.pass_line)};
         } else {
@@ -223,7 +306,15 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
         verdict = CardVerdict{Verdict::Info, tx(page.awaiting)};
     }
     result_card(tx(page.result_title), app.theme, headline, verdict, std::move(lines), tx(page.citation));
+    if (page.extension && page.extension->row_card) {
+        vertical_space(14.0f);
+        draw_cable_card(page.extension->row_card(row_index), app.theme);
+    }
 
+    if (loop) {
+        vertical_space(14.0f);
+        draw_cable_card(loop_out.card, app.theme);
+    }
     vertical_space(14.0f);
     info_card(page.supply, app.theme, tx);
     if (page.verification) {
@@ -237,6 +328,13 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     if (!page.closing_label.empty()) {
         vertical_space(10.0f);
         label_text(page.closing_label);
+    }
+    if (page.rows_card) {
+        vertical_space(14.0f);
+        std::vector<CardLine> rows;
+        for (std::string& l : rows_card_lines(*page.rows_card, page.rules)) rows.push_back(CardLine{std::move(l), true});
+        result_card(page.rows_card->title, app.theme, std::string(page.rows_card->headline), std::nullopt,
+                    std::move(rows), std::string(page.rows_card->citation));
     }
 }
 

@@ -14,6 +14,9 @@ namespace kova {
 // supply card and, where the page has one, the verification card.
 void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page);
 
+// A card of fixed texts; no verdict line where its Info text is empty.
+void draw_info_card(const InfoCard& card, std::string_view theme);
+
 // The header title in the App's UI language, as the page's title source says.
 std::string branch_page_title(const App& app, const BranchCheckPage& page);
 

@@ -5,21 +5,12 @@
 #include <imgui.h>
 
 #include "core/text.hpp"
+#include "ui/shell/page_widgets.hpp"
 #include "ui/shell/appearance.hpp"
 #include "ui/shell/widgets.hpp"
 
 namespace kova {
 namespace {
-
-// A number field over a text kept in widget memory; the text goes back only when it changed.
-std::optional<double> memory_number_field(Ui& ui, const std::string& id, std::string_view label,
-                                          std::string_view unit) {
-    const std::string before = ui.memory.text(id).value_or(std::string());
-    std::string text = before;
-    const std::optional<double> value = number_field(label, text, unit);
-    if (text != before) ui.memory.set_text(id, std::move(text));
-    return value;
-}
 
 void curve_combo(Ui& ui, const LoopPageData& page, std::uint64_t stored) {
     const std::string id = "##" + loop_memory_id(page, "curve");
@@ -53,21 +44,23 @@ void reference_grid(const LoopPageData& page, const LoopGrid& grid) {
     const std::string title = std::string(display_text(grid.title)) + "##" + std::string(grid.id);
     ImGui::SetNextItemOpen(false, ImGuiCond_FirstUseEver);
     if (!ImGui::CollapsingHeader(title.c_str())) return;
-    label_text(grid.label);
+    for (const PageText& label : grid.labels) label_text(render(label));
+    const int columns = static_cast<int>(grid.headers.size());
+    if (columns == 0) return;
     ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(12.0f, 2.0f));
     const std::string table_id = std::string(grid.id) + "_grid";
-    if (ImGui::BeginTable(table_id.c_str(), 2, ImGuiTableFlags_SizingFixedFit)) {
+    if (ImGui::BeginTable(table_id.c_str(), columns, ImGuiTableFlags_SizingFixedFit)) {
         ImGui::TableNextRow();
-        ImGui::TableNextColumn();
-        strong_label(grid.device_header);
-        ImGui::TableNextColumn();
-        strong_label(grid.value_header);
+        for (std::string_view header : grid.headers) {
+            ImGui::TableNextColumn();
+            strong_label(header);
+        }
         for (const auto& row : loop_grid_cells(page)) {
             ImGui::TableNextRow();
-            ImGui::TableNextColumn();
-            label_text(row[0]);
-            ImGui::TableNextColumn();
-            label_text(row[1]);
+            for (const std::string& cell : row) {
+                ImGui::TableNextColumn();
+                label_text(cell);
+            }
         }
         ImGui::EndTable();
     }
@@ -80,20 +73,26 @@ void draw_loop_check(std::string_view title, std::string_view theme, Ui& ui, con
     page_header(title, page.intro, theme);
 
     LoopInputs in;
-    in.rating_a = memory_number_field(ui, loop_memory_id(page, "breaker_s"), "Breaker rating", "A");
+    in.rating_a = memory_number_field(ui, "Breaker rating", loop_memory_id(page, "breaker_s"), "A");
 
     // The curve chosen counts from the next frame: the letter is taken before the combo runs.
     in.curve_idx = ui.memory.index(loop_memory_id(page, "curve_idx")).value_or(0);
     curve_combo(ui, page, in.curve_idx);
 
-    in.zs_ohm = memory_number_field(ui, loop_memory_id(page, "zs_s"), "Measured Zs", "ohm");
+    in.zs_ohm = memory_number_field(ui, "Measured Zs", loop_memory_id(page, "zs_s"), "ohm");
 
     const std::string rcd_id = loop_memory_id(page, "rcd_fitted");
     const std::string strict_id = loop_memory_id(page, "hospital");
     const bool before_draw = page.box_timing == BoxTiming::BeforeDraw;
-    in.rcd_fitted = ui.memory.flag(rcd_id).value_or(false);
-    const bool rcd_now = memory_box(ui, rcd_id, page.rcd_box);
-    if (!before_draw) in.rcd_fitted = rcd_now;
+    if (page.residual) {
+        in.socket_ma =
+            memory_number_field(ui, page.residual->socket_label, loop_memory_id(page, "rcd_socket"), "mA");
+        in.fixed_ma = memory_number_field(ui, page.residual->fixed_label, loop_memory_id(page, "rcd_fixed"), "mA");
+    } else {
+        in.rcd_fitted = ui.memory.flag(rcd_id).value_or(false);
+        const bool rcd_now = memory_box(ui, rcd_id, page.rcd_box);
+        if (!before_draw) in.rcd_fitted = rcd_now;
+    }
     if (!page.strict_box.empty()) {
         in.strict = ui.memory.flag(strict_id).value_or(false);
         const bool strict_now = memory_box(ui, strict_id, page.strict_box);
@@ -111,7 +110,7 @@ void draw_loop_check(std::string_view title, std::string_view theme, Ui& ui, con
     std::vector<CardLine> lines;
     for (auto& text : r.lines) lines.push_back(CardLine{std::move(text), true});
     const Verdict kind = !r.checked ? Verdict::Info : (r.passed ? Verdict::Pass : Verdict::Fail);
-    result_card("Loop impedance and RCD result", theme, r.headline, CardVerdict{kind, r.verdict_text},
+    result_card(page.result_title, theme, r.headline, CardVerdict{kind, r.verdict_text},
                 std::move(lines), std::string(page.citation));
 
     for (const LoopCard& card : page.cards) {

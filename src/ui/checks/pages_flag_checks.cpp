@@ -159,15 +159,6 @@ void page_tw_check(App& app, Ui& ui) {
 
 namespace {
 
-// A number field whose text lives in widget memory; the number as the text
-// stood when drawn, none when it is empty or no number.
-std::optional<double> memory_number_field(Ui& ui, std::string_view label, std::string_view id, std::string_view unit) {
-    std::string text = ui.memory.text(id).value_or(std::string());
-    const std::optional<double> v = number_field(label, text, unit);
-    ui.memory.set_text(id, text);
-    return v;
-}
-
 void draw_nec_localised(App& app, Ui& ui, const NecLocalisedPage& p) {
     const std::string prefix(p.prefix);
     flag_header_row(p.country, p.country, p.code_line, true);

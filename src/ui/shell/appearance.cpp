@@ -137,43 +137,32 @@ void note_text_chars(std::string_view text, std::set<char32_t>& into) {
 
 // ---- building an atlas (any thread) -------------------------------------
 
-using FontBytes = std::shared_ptr<std::vector<unsigned char>>;
+using FontBytes = std::shared_ptr<const platform::FileBytes>;
 
-// The chosen family and the base font are read once and kept; the fonts of
-// other scripts are read for the build that needs them and let go after it,
-// so a page in another script does not hold its font (a CJK collection is
-// twenty megabytes) for the rest of the run. Every size of one build shares
-// one copy.
+// Font files are mapped, not copied: a build touches only the tables and
+// glyphs it uses (a CJK collection is twenty megabytes), and the pages are
+// the system's file cache. The chosen family and the base font stay mapped;
+// the fonts of other scripts are let go after the build that needs them.
 FontBytes read_font(const std::filesystem::path& path, bool keep) {
     static std::mutex mutex;
     static std::map<std::filesystem::path, FontBytes> cache;
     std::lock_guard<std::mutex> lock(mutex);
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    std::ifstream in(path, std::ios::binary);
-    FontBytes bytes;
-    if (in) {
-        in.seekg(0, std::ios::end);
-        const auto size = static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg()));
-        in.seekg(0);
-        bytes = std::make_shared<std::vector<unsigned char>>(size);
-        if (size == 0 || !in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(size))) {
-            bytes.reset();
-        }
-    }
+    FontBytes bytes = platform::map_file(path);
     if (keep) cache.emplace(path, bytes);
     return bytes;
 }
 
 // Ascent minus descent over units per em, as Dear ImGui's sizing reads them
 // (the horizontal header's metrics); 1 when the face cannot be read.
-float line_height_in_em(const std::vector<unsigned char>& bytes, int face_index) {
+float line_height_in_em(const platform::FileBytes& bytes, int face_index) {
     static std::mutex mutex;
     static FT_Library library = nullptr;
     std::lock_guard<std::mutex> lock(mutex);
     float k = 1.0f;
     if (library != nullptr || FT_Init_FreeType(&library) == 0) {
         FT_Face face = nullptr;
-        if (FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), face_index, &face) == 0) {
+        if (FT_New_Memory_Face(library, bytes.data, static_cast<FT_Long>(bytes.size), face_index, &face) == 0) {
             if (face->units_per_EM > 0 && face->ascender - face->descender > 0) {
                 k = static_cast<float>(face->ascender - face->descender) / static_cast<float>(face->units_per_EM);
             }
@@ -298,7 +287,9 @@ BuiltAtlas build_atlas(const AtlasRequest& req) {
             cfg.OversampleH = s.primary ? 2 : 1;
             cfg.OversampleV = 1;
             const float scale = font == nullptr ? 1.0f : em_scale[si];
-            ImFont* f = atlas->AddFontFromMemoryTTF(s.bytes->data(), static_cast<int>(s.bytes->size()), size * scale,
+            // Read only: the toolkit never writes to a font's bytes.
+            ImFont* f = atlas->AddFontFromMemoryTTF(const_cast<unsigned char*>(s.bytes->data),
+                                                    static_cast<int>(s.bytes->size), size * scale,
                                                     &cfg, s.ranges);
             if (font == nullptr) font = f;
         }

@@ -107,6 +107,18 @@ bool memory_text_invalid(const Ui& ui, std::string_view id) {
 
 bool field_being_edited(const Ui& ui, std::string_view id) { return ui.memory.flag(editing_key(id)).value_or(false); }
 
+std::optional<double> memory_number_field(Ui& ui, std::string_view label, std::string_view id,
+                                          std::string_view unit, std::string_view fallback) {
+    const std::string stored = ui.memory.text(id).value_or(std::string());
+    std::string text = stored;
+    if (!fallback.empty() && trim_unicode(text).empty() && !field_being_edited(ui, id)) text = std::string(fallback);
+    bool active = false;
+    const auto value = number_field(label, text, unit, {}, &active);
+    ui.memory.set_flag(editing_key(id), active);
+    if (text != stored) ui.memory.set_text(id, text);
+    return value;
+}
+
 void tracked_text_field(Ui& ui, std::string_view id, std::string_view hint, float width) {
     id_text_field(ui, id, hint, width);
     ui.memory.set_flag(editing_key(id), ImGui::IsItemActive());

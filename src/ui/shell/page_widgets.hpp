@@ -50,6 +50,12 @@ struct RebuiltEdit {
 };
 RebuiltEdit rebuilt_number_edit(Ui& ui, std::string_view id, double stored, std::string_view hint, float width,
                                 const std::function<std::string(double)>& format);
+// A labelled number field (as number_field, recorded for the document) whose
+// text lives in widget memory under `id`. A blank text shows `fallback` again,
+// but not while the user is typing in the field. Gives the parsed number of
+// the text as it stood when the call began.
+std::optional<double> memory_number_field(Ui& ui, std::string_view label, std::string_view id,
+                                          std::string_view unit, std::string_view fallback = {});
 // True while the text field under `id` was being edited in the last frame.
 bool field_being_edited(const Ui& ui, std::string_view id);
 // Draws an id text field and remembers whether the user is editing it.

@@ -229,7 +229,7 @@ void record_input(std::string_view label, std::string_view value, std::string_vi
 }
 
 std::optional<double> number_field(std::string_view label, std::string& text, std::string_view unit,
-                                   std::string_view hint) {
+                                   std::string_view hint, bool* active) {
     const auto value = parse_num(text);
     record_input(label, text, unit);
 
@@ -251,6 +251,7 @@ std::optional<double> number_field(std::string_view label, std::string& text, st
     // The hint, like every visible text, goes through display_text.
     ImGui::InputTextWithHint("##value", std::string(display_text(hint)).c_str(), &text);
     note_drawn_field(label, true, label_right);
+    if (active) *active = ImGui::IsItemActive();
     const float unit_x = label_w + field_w + 20.0f;
     ImGui::SetCursorScreenPos(ImVec2(row.x + unit_x, row.y + (cell_h - text_h) * 0.5f));
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));

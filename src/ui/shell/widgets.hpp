@@ -38,9 +38,10 @@ void result_card(std::string_view title, std::string_view theme, std::optional<s
 
 // A labelled number field over caller-owned text; the number parsed from the
 // text as it was at the start of the call. The hint shows in an empty field
-// (what an empty field stands for).
+// (what an empty field stands for). `active`, when given, tells whether the
+// user is editing the text box in this frame.
 std::optional<double> number_field(std::string_view label, std::string& text, std::string_view unit,
-                                   std::string_view hint = {});
+                                   std::string_view hint = {}, bool* active = nullptr);
 
 // Records an input for the page's document: "—" for an empty value, the unit
 // appended after a space when given.

@@ -1,0 +1,135 @@
+#include "checks/hk_zs.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_text.hpp"
+#include "core/text.hpp"
+
+namespace kova {
+namespace {
+
+constexpr HkZsRow HK_ZS_LIMITS[] = {
+    // Table 11(8): gG fuses to BS 88-2/6.
+    {6, 0, 8.1}, {10, 0, 4.9}, {16, 0, 2.6}, {20, 0, 1.7}, {32, 0, 1}, {50, 0, 0.58},
+    // Table 11(9): fuses to BS 1361.
+    {5, 1, 10}, {15, 1, 3.1}, {20, 1, 1.6}, {30, 1, 1.1}, {45, 1, 0.55},
+    // Table 11(10): Type B MCBs and RCBOs.
+    {6, 2, 7.33}, {10, 2, 4.4}, {16, 2, 2.75}, {20, 2, 2.2}, {32, 2, 1.38},
+    {40, 2, 1.1}, {50, 2, 0.88}, {63, 2, 0.7}, {80, 2, 0.55}, {100, 2, 0.44},
+    // Table 11(10): Type C MCBs and RCBOs.
+    {6, 3, 3.67}, {10, 3, 2.2}, {16, 3, 1.38}, {20, 3, 1.1}, {32, 3, 0.69},
+    {40, 3, 0.55}, {50, 3, 0.44}, {63, 3, 0.35}, {80, 3, 0.28}, {100, 3, 0.22},
+};
+
+constexpr std::string_view C11I = "CoP 11I(a)(ii) with Tables 11(8), 11(9) and 11(10)";
+constexpr std::string_view C50 = "CoP 11J(2)(a)(i) — IΔn × Zs ≤ 50 V";
+constexpr std::string_view C11B_TIMES = "CoP 11B(b)(ii)/(iii) and notes 1-2";
+// The product rule's bound on Zs for an IΔn in mA: 50 V / (IΔn / 1000).
+constexpr double V50_MA_OHM = 50000.0;
+
+}  // namespace
+
+std::span<const HkZsRow> hk_zs_limits() { return HK_ZS_LIMITS; }
+
+std::optional<ZsLimit> hk_zs_limit(HkDevice device, double rating_a) {
+    if (!(rating_a > 0.0)) return std::nullopt;
+    std::optional<ZsLimit> best;
+    for (const HkZsRow& r : HK_ZS_LIMITS) {
+        if (r.device != device || r.rating_a < rating_a - 1e-9) continue;
+        if (!best || r.rating_a < best->rating_a) best = ZsLimit{r.rating_a, r.zs_max_ohm};
+    }
+    return best;
+}
+
+double hk_disconnection_s(double rating_a, bool inside_zone, bool category3) {
+    const bool small = rating_a <= 32.0 && !category3;
+    if (small) return inside_zone ? 0.4 : 0.2;
+    return inside_zone ? 5.0 : 0.4;
+}
+
+LoopTableResult hk_loop_check(const LoopTableInputs& in) {
+    const std::size_t position = std::min<std::size_t>(in.device_index, HK_DEVICE_BY_INDEX.size() - 1);
+    const HkDevice device = HK_DEVICE_BY_INDEX[position];
+    const std::string name(HK_DEVICE_LABELS[device]);
+    const double w = in.rating ? *in.rating : in.row_max_a;
+    const double t = hk_disconnection_s(w, in.inside_zone, in.category3);
+    const std::optional<ZsLimit> limit = hk_zs_limit(device, w);
+    const bool product_rule = in.rcd_fitted && in.idn && *in.idn > 0.0;
+
+    LoopTableResult out;
+    CableCard& card = out.card;
+    card.title = "Earth fault loop impedance (Zs)";
+    card.headline = limit ? fill_positional("{} A {} → {} Ω at {} s", {fmt_num(limit->rating_a, 0), name,
+                                                                      fmt_num(limit->zs_max_ohm, 2), fmt_num(t, 1)})
+                          : std::string("No tabulated Zs limit");
+
+    if (!in.zs || *in.zs <= 0.0) {
+        card.verdict = {CardOutcome::Info, "Enter the measured earth fault loop impedance to apply 11I."};
+    } else if (!limit) {
+        card.verdict = {CardOutcome::Info,
+                        fill_positional("No Tables 11(8)-(10) row is held for a {} A {} at Zs {} Ω — the held rows stop below that rating; assess to 11I(a) by calculation.",
+                                        {fmt_num(w, 0), name, fmt_num(*in.zs, 3)})};
+    } else {
+        const double z = *in.zs;
+        const bool table_ok = std::isfinite(z) && z <= limit->zs_max_ohm;
+        const bool product_ok = !product_rule || z <= V50_MA_OHM / *in.idn;
+        if (table_ok && product_ok) {
+            const std::string product =
+                product_rule ? fill_positional(" and IΔn × Zs = {} V ≤ 50 V", {fmt_num(*in.idn / 1000.0 * z, 1)})
+                             : std::string();
+            card.verdict = {CardOutcome::Pass,
+                            fill_positional("Zs {} Ω ≤ {} Ω ({} A {} row){}. {}",
+                                            {fmt_num(z, 3), fmt_num(limit->zs_max_ohm, 2),
+                                             fmt_num(limit->rating_a, 0), name, product, C11I})};
+        } else if (table_ok) {
+            card.verdict = {CardOutcome::Fail,
+                            fill_positional("IΔn × Zs = {} V exceeds the 50 V limit of {}: Zs {} Ω is above {} Ω for a {} mA RCD",
+                                            {fmt_num(z * *in.idn / 1000.0, 1), C50, fmt_num(z, 3),
+                                             fmt_num(V50_MA_OHM / *in.idn, 1), fmt_num(*in.idn, 0)})};
+            out.failed = true;
+        } else {
+            card.verdict = {CardOutcome::Fail,
+                            fill_positional("Zs {} Ω exceeds the {} Ω maximum for the {} A {} row ({} A circuit, {} s disconnection) — {}",
+                                            {fmt_num(z, 3), fmt_num(limit->zs_max_ohm, 2), fmt_num(limit->rating_a, 0),
+                                             name, fmt_num(w, 0), fmt_num(t, 1), C11I})};
+            out.failed = true;
+        }
+    }
+
+    if (limit) {
+        card.lines.push_back({fill_positional("Table row: {} A → max Zs {} Ω at Uo 220 V ({})",
+                                              {fmt_num(limit->rating_a, 0), fmt_num(limit->zs_max_ohm, 2), C11I}),
+                              true});
+    } else {
+        card.lines.push_back(
+            {fill_positional("No Tables 11(8)-(10) row held for a {} A device ({})", {fmt_num(w, 0), C11I}), false});
+    }
+    card.lines.push_back({fill_positional("Disconnection {} s — {} zone ({})",
+                                          {fmt_num(t, 1), in.inside_zone ? "inside the equipotential" : "outside the equipotential",
+                                           C11B_TIMES}),
+                          true});
+    if (product_rule) {
+        card.lines.push_back({fill_positional("RCD {} mA → Zs ≤ {} Ω from IΔn × Zs ≤ 50 V ({})",
+                                              {fmt_num(*in.idn, 0), fmt_num(V50_MA_OHM / *in.idn, 1), C50}),
+                              true});
+    } else if (!in.rcd_fitted) {
+        card.lines.push_back({fill_positional("No RCD: the 50 V product rule of {} does not apply.", {C50}), true});
+    } else {
+        card.lines.push_back(
+            {fill_positional("RCD fitted but no IΔn entered — the 50 V product rule of {} is not applied.", {C50}), false});
+    }
+    const bool fuse = device == 0 || device == 1;
+    if (fuse && !in.inside_zone) {
+        card.lines.push_back({"The Tables 11(8)/(9) fuse rows held on disk are the 0.4 s values only; no 0.2 s fuse limit is held, so verify this outside-zone fuse circuit to 11I(a)(i) separately.",
+                              false});
+    }
+    card.note = "EMSD CoP 11I(a) / 11J(2)(a)(i) — limits transcribed from the 2009 edition of the Code of Practice, Tables 11(8), 11(9), 11(10)";
+
+    out.branch_lines.push_back(fill_positional("RCD sensitivity: {} mA on socket-outlet circuits ({})",
+                                               {fmt_num(RCD_SENSITIVITY_MA, 0), "CoP 11B(b)(i) / 11J(2)(b) — 30 mA socket-outlet RCD"}));
+    out.branch_lines.push_back(fill_positional("Disconnection: {} s required ({})", {fmt_num(t, 1), C11B_TIMES}));
+    return out;
+}
+
+}  // namespace kova

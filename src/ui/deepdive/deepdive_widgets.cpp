@@ -1,0 +1,61 @@
+#include "ui/deepdive/deepdive_widgets.hpp"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include "ui/shell/appearance.hpp"
+
+namespace kova {
+
+std::size_t memory_choice_row(Ui& ui, std::string_view id, std::string_view label,
+                              std::span<const std::string> options, std::size_t fallback, bool wrap) {
+    const std::size_t stored = memory_index(ui, id, fallback);
+    std::size_t selected = stored;
+    ImGui::PushID(id.data(), id.data() + id.size());
+    ImGui::AlignTextToFramePadding();
+    cell_text(label);
+    if (wrap) {
+        ImGui::SameLine();
+        if (auto c = wrapped_selectables(options, selected, "row")) selected = *c;
+    } else {
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            ImGui::SameLine();
+            ImGui::PushID(static_cast<int>(i));
+            if (inline_selectable(options[i], i == selected)) selected = i;
+            ImGui::PopID();
+        }
+    }
+    ImGui::PopID();
+    if (selected != stored) ui.memory.set_index(id, selected);
+    return selected;
+}
+
+bool memory_flag_box(Ui& ui, std::string_view id, std::string_view label) {
+    bool ticked = ui.memory.flag(id).value_or(false);
+    const std::string text = shown(label) + "##" + std::string(id);
+    if (ImGui::Checkbox(text.c_str(), &ticked)) ui.memory.set_flag(id, ticked);
+    return ticked;
+}
+
+std::string memory_text_row(Ui& ui, std::string_view id, std::string_view label) {
+    ImGui::AlignTextToFramePadding();
+    cell_text(label);
+    ImGui::SameLine();
+    id_text_field(ui, id, "", 120.0f);
+    return ui.memory.text(id).value_or(std::string());
+}
+
+void begin_calc_panel(std::string_view title, std::string_view theme) {
+    begin_framed_group(14.0f, 12.0f);
+    accent_heading(title, theme);
+}
+
+void end_calc_panel() { end_framed_group(); }
+
+void small_label(std::string_view text) {
+    ImGui::PushFont(font_for(TextStyle::Small));
+    label_text(text);
+    ImGui::PopFont();
+}
+
+}  // namespace kova

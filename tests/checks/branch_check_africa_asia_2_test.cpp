@@ -1,0 +1,459 @@
+// The African and Asian pages over the region's shared tables: Angola to
+// Botswana, Hong Kong's loop-impedance check and the Libya supply page,
+// driven through the headless harness.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "checks/data/branch_pages_africa_asia.hpp"
+#include "core/app.hpp"
+#include "core/registries.hpp"
+#include "support/harness.hpp"
+#include "support/input.hpp"
+#include "ui/checks/branch_check_page.hpp"
+
+namespace kova {
+namespace {
+
+constexpr std::string_view PAGE_AREA = "##central_panel/##page_scroll";
+
+struct Shown {
+    std::string headline, verdict;
+    std::vector<std::string> lines;
+};
+
+Shown card_of(const PageRun& run, std::string_view title) {
+    const CardRecord* c = run.card(title);
+    if (!c) return {};
+    std::vector<std::string> lines;
+    for (const auto& l : c->shown_lines) lines.push_back(l.text);
+    return {c->headline.value_or(""), c->verdict_line.value_or(""), lines};
+}
+
+Shown branch_result(App& app, Page page) { return card_of(run_page(app, page, 1), "Branch result"); }
+
+TEST(AfricaAsiaSharedTablePages, GhanaKenyaBruneiSriLanka) {
+    auto app = fresh_app();
+    // Ghana's ring final allows 32 A.
+    app->gh_circuit_idx = 1;
+    app->gh_rcd_fitted = true;
+    app->shared_breaker_text = "32";
+    EXPECT_EQ(branch_result(*app, Page::gh_check).headline, "Pass — 32 A on 2.5 mm²");
+    app->shared_breaker_text = "32.5";
+    EXPECT_EQ(branch_result(*app, Page::gh_check).verdict,
+              "✖  32.5 A exceeds the 32 A maximum for this Ghana branch row (L.I. 2008 Schedule value) — upsize the "
+              "conductor or lower the breaker");
+
+    // Kenya: "breaker/fuse" on line 1; the water heater only advises the RCD.
+    app->shared_breaker_text = "20";
+    Shown s = branch_result(*app, Page::ke_check);
+    EXPECT_EQ(s.lines.at(0), "Branch: min 2.5 mm² Cu, breaker/fuse max 30 A");
+    app->ke_circuit_idx = 4;
+    app->ke_rcd_fitted = false;
+    s = branch_result(*app, Page::ke_check);
+    EXPECT_EQ(s.headline, "Pass — 20 A on 2.5 mm²");
+    EXPECT_EQ(s.verdict, "○  " + std::string(RCD_ADVICE));
+    app->ke_circuit_idx = 2;
+    EXPECT_EQ(branch_result(*app, Page::ke_check).verdict,
+              "✖  KS IEC 60364-4-41 (KEBS adoption): socket-outlet circuits require additional protection by an RCD "
+              "rated <= 30 mA");
+    EXPECT_EQ(run_page(*app, Page::ke_check, 1).card("Supply & earthing")->lines.size(), 3u);
+
+    // Brunei: lighting allows 6 A; the ring final 32 A on 4 mm².
+    app->shared_breaker_text = "6";
+    EXPECT_EQ(branch_result(*app, Page::bn_check).headline, "Pass — 6 A on 1.5 mm²");
+    app->bn_circuit_idx = 1;
+    app->bn_rcd_fitted = true;
+    app->shared_breaker_text = "32";
+    s = branch_result(*app, Page::bn_check);
+    EXPECT_EQ(s.headline, "Pass — 32 A on 4 mm²");
+    EXPECT_EQ(s.lines.at(0), "Branch: min 4 mm² Cu, breaker max 32 A");
+    // The cooker row names an RCD near the sink but does not require it.
+    app->bn_circuit_idx = 5;
+    app->bn_rcd_fitted = false;
+    EXPECT_EQ(branch_result(*app, Page::bn_check).headline, "Pass — 32 A on 6 mm²");
+
+    // Sri Lanka's "16/20 A" socket row allows 20 A.
+    app->lk_circuit_idx = 1;
+    app->shared_breaker_text = "20";
+    EXPECT_TRUE(branch_result(*app, Page::lk_check).verdict.starts_with("✖  PRACTICE (IEC 60364-4-1 / BS 7671 411.3.3"));
+    app->lk_rcd_fitted = true;
+    EXPECT_EQ(branch_result(*app, Page::lk_check).headline, "Pass — 20 A on 2.5 mm²");
+    app->shared_breaker_text = "20.5";
+    EXPECT_TRUE(branch_result(*app, Page::lk_check)
+                    .verdict.starts_with("✖  20.5 A exceeds the 20 A maximum for this Sri Lanka branch row"));
+}
+
+TEST(AfricaAsiaSharedTablePages, AngolaSupplyCardAndRounding) {
+    auto app = fresh_app();
+    app->ao_circuit_idx = 5;  // air conditioning, 20 A
+    app->shared_breaker_text = "16,5";
+    // An exact half rounds to the even digit in the headline.
+    EXPECT_EQ(branch_result(*app, Page::ao_check).headline, "Pass — 16 A on 2.5 mm²");
+    app->ao_circuit_idx = 1;
+    app->ao_rcd_fitted = true;
+    EXPECT_TRUE(branch_result(*app, Page::ao_check)
+                    .verdict.starts_with("✖  16.5 A exceeds the 16 A maximum for this Angola branch row"));
+    const PageRun run = run_page(*app, Page::ao_check, 1);
+    ASSERT_EQ(run.page_cards.size(), 2u);
+    EXPECT_EQ(run.page_cards[1].title, "Supply & practice context");
+    EXPECT_EQ(run.page_inputs.size(), 1u);
+    EXPECT_EQ(run.input("Breaker rating"), "16,5 A");
+}
+
+// Cambodia: rating, RCD, then the touch voltage over the typed Zs; the tick
+// and the Zs count from the next frame.
+TEST(AfricaAsiaSharedTablePages, CambodiaTouchVoltage) {
+    auto app = fresh_app();
+    app->widget_memory.set_index("kh_circuit_idx", 1);
+    app->widget_memory.set_flag("kh_rcd_fitted", true);
+    struct Case {
+        const char* zs;
+        const char* verdict;  // whole line; empty: passes
+    } cases[] = {
+        {"2000",
+         "✖  IΔn × Zs = 60.0 Ω·A exceeds the 50 limit of the Technical Criteria (clause 413-family RCD coordination) — "
+         "improve the earth path or lower Zs"},
+        {"1500", ""},
+        {"1666.67",
+         "✖  IΔn × Zs = 50.0 Ω·A exceeds the 50 limit of the Technical Criteria (clause 413-family RCD coordination) — "
+         "improve the earth path or lower Zs"},
+        {"1666,66", ""},
+        {"0", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        app->widget_memory.set_text("kh_zs_s", c.zs);
+        const PageRun run = run_page(*app, Page::kh_check, 1);
+        const Shown s = card_of(run, "Branch result");
+        if (*c.verdict) {
+            EXPECT_EQ(s.verdict, c.verdict) << c.zs;
+        } else {
+            EXPECT_EQ(s.headline, "Pass — 16 A on 2.5 mm²") << c.zs;
+        }
+        EXPECT_EQ(run.input("Earth fault loop impedance Zs (0 = unknown)"), *c.zs ? std::string(c.zs) + " Ω" : "—");
+        ASSERT_EQ(s.lines.size(), 3u);
+        EXPECT_EQ(s.lines[1], "Voltage drop (Criteria clause 522.8 + Appendix 9; practice tiers): ≤ 3 % lighting, ≤ 5 % other uses");
+    }
+    // A Zs that is no number keeps the page awaiting instead of skipping the test.
+    for (const char* bad : {"abc", "-1", "1e400"}) {
+        app->widget_memory.set_text("kh_zs_s", bad);
+        const Shown s = branch_result(*app, Page::kh_check);
+        EXPECT_EQ(s.headline, ZS_AWAITING_HEADLINE) << bad;
+        EXPECT_EQ(s.verdict, "○  " + std::string(ZS_AWAITING)) << bad;
+    }
+
+    // The RCD rule stands before the touch rule; the rating before both.
+    app->widget_memory.set_text("kh_zs_s", "2000");
+    app->widget_memory.set_flag("kh_rcd_fitted", false);
+    EXPECT_TRUE(branch_result(*app, Page::kh_check).verdict.starts_with("✖  Residual-current protection per the Technical Criteria"));
+    app->shared_breaker_text = "20";
+    EXPECT_TRUE(branch_result(*app, Page::kh_check).verdict.starts_with("✖  20 A exceeds the 16 A maximum"));
+    // Lighting row without the box: no touch test; with it, the touch rule.
+    app->shared_breaker_text = "10";
+    app->widget_memory.set_index("kh_circuit_idx", 0);
+    EXPECT_EQ(branch_result(*app, Page::kh_check).headline, "Pass — 10 A on 1.5 mm²");
+    app->widget_memory.set_flag("kh_rcd_fitted", true);
+    EXPECT_TRUE(branch_result(*app, Page::kh_check).verdict.starts_with("✖  IΔn × Zs = 60.0 Ω·A"));
+
+    const PageRun run = run_page(*app, Page::kh_check, 1);
+    EXPECT_EQ(run.page_cards[1].headline,
+              "230 V single-phase (L-N) / 400 V three-phase (L-L), 50 Hz (PRACTICE — EDC network). Earthing: TT or TN-S "
+              "per Technical Criteria Ch. 31 (TT = source earthed, exposed conductive parts on electrically independent "
+              "electrodes). VERIFIED RCD coordination: IΔn × Zs ≤ 50 for RCD-protected disconnection. RCD threshold "
+              "(PRACTICE tier): 30 mA.");
+    EXPECT_EQ(run.page_inputs.size(), 2u);
+}
+
+TEST(AfricaAsiaSharedTablePages, CambodiaTickCountsFromTheNextFrame) {
+    clear_widget_focus();
+    auto app = fresh_app();
+    app->widget_memory.set_index("kh_circuit_idx", 1);
+    app->page = Page::kh_check;
+    run_app_frames(*app, 1);
+    ASSERT_TRUE(page_cards().at(0).verdict_line->starts_with("✖  Residual-current protection"));
+    run_frame_activating(*app, widget_id(PAGE_AREA, {KH_CHECK_PAGE.rcd_box}));
+    EXPECT_EQ(app->widget_memory.flag("kh_rcd_fitted"), true);
+    EXPECT_TRUE(page_cards().at(0).verdict_line->starts_with("✖  Residual-current protection"));
+    run_app_frames(*app, 1);
+    EXPECT_EQ(page_cards().at(0).headline, "Pass — 16 A on 2.5 mm²");
+}
+
+TEST(AfricaAsiaSharedTablePages, AlgeriaSocketsAndTableauXv) {
+    auto app = fresh_app();
+    PageRun run = run_page(*app, Page::dz_check, 1);
+    Shown s = card_of(run, "Branch result");
+    EXPECT_EQ(s.headline, "Pass — 16 A on 2.5 mm²");
+    ASSERT_EQ(s.lines.size(), 3u);
+    EXPECT_EQ(s.lines[0], "Branch: 2.5 mm² Cu typical, breaker max 20 A (DTR E 10.1 Tableau XV)");
+    EXPECT_EQ(s.lines[1], "Socket outlets: 8 max per circuit");
+    EXPECT_EQ(s.lines[2],
+              "RCD sensitivity: 30 mA DDR on socket-outlet circuits (DTR E 10.1 §II.3.3 / §II.4.1.1); disjoncteur "
+              "d'abonné 300 mA differential, 2P/4P below 36 kW");
+    // The socket count is no recorded input.
+    EXPECT_EQ(run.page_inputs.size(), 1u);
+
+    const Shown xv = card_of(run, "Tableau XV — final circuits (copper)");
+    EXPECT_EQ(xv.headline, "Maximum protection rating per final circuit");
+    EXPECT_EQ(xv.verdict, "");
+    ASSERT_EQ(xv.lines.size(), 8u);
+    EXPECT_EQ(xv.lines[1], "Socket outlets (prises 1P+N+T): 2.5 mm² Cu, 20 A max, max 8 sockets");
+    EXPECT_EQ(xv.lines[4], "Cooker / hob (cuisinière): 6 mm² Cu, 32 A max");
+    EXPECT_EQ(xv.lines[7], "PE minimum 2.5 mm² and ≥ phase conductor (DTR §IV.6.2); socket limit 8 per circuit (Tableau XV)");
+
+    app->shared_breaker_text = "20.5";
+    EXPECT_EQ(branch_result(*app, Page::dz_check).verdict,
+              "✖  20.5 A exceeds the 20 A maximum of DTR E 10.1 Tableau XV for this circuit — upsize the conductor or "
+              "lower the disjoncteur divisionnaire");
+    app->shared_breaker_text = "20";
+    app->dz_socket_count = 9;
+    EXPECT_EQ(branch_result(*app, Page::dz_check).verdict,
+              "✖  9 sockets exceed the 8 socket maximum per circuit (DTR E 10.1 Tableau XV) — split the circuit");
+    app->dz_socket_count = 8;
+    EXPECT_EQ(branch_result(*app, Page::dz_check).headline, "Pass — 20 A on 2.5 mm²");
+    // Without the DDR the RCD rule speaks first, also with too many sockets.
+    app->dz_socket_count = 9;
+    app->dz_rcd_fitted = false;
+    EXPECT_TRUE(branch_result(*app, Page::dz_check).verdict.ends_with("(max 30 mA)"));
+    // Lighting takes any count, and shows no socket line.
+    app->dz_circuit_idx = 0;
+    app->dz_socket_count = 99;
+    app->shared_breaker_text = "16";
+    s = branch_result(*app, Page::dz_check);
+    EXPECT_EQ(s.headline, "Pass — 16 A on 1.5 mm²");
+    EXPECT_EQ(s.lines.size(), 2u);
+}
+
+TEST(AfricaAsiaSharedTablePages, ChinaFloorLineAndRows) {
+    auto app = fresh_app();
+    app->shared_breaker_text = "20";
+    Shown s = branch_result(*app, Page::gb_check);
+    EXPECT_EQ(s.headline, "Fail — GB rule not met");
+    EXPECT_EQ(s.verdict, "✖  20 A exceeds the 16 A typical branch rating on 2.5 mm²");
+    app->cn_circuit_idx = 2;  // kitchen
+    s = branch_result(*app, Page::gb_check);
+    EXPECT_EQ(s.headline, "Pass — 20 A on 4 mm²");
+    EXPECT_EQ(s.lines.at(0), "Branch: 4 mm² Cu, breaker 20 A (8.7.2 minimum 2.5 mm² all branches)");
+    app->cn_rcd_fitted = false;
+    EXPECT_EQ(branch_result(*app, Page::gb_check).verdict,
+              "✖  Socket circuits need residual current protection <= 30 mA (JGJ 242-2011 8.4.3)");
+    app->cn_circuit_idx = 5;  // wall-mounted split AC
+    app->shared_breaker_text = "16";
+    EXPECT_EQ(branch_result(*app, Page::gb_check).headline, "Pass — 16 A on 2.5 mm²");
+    const PageRun run = run_page(*app, Page::gb_check, 1);
+    EXPECT_EQ(card_of(run, "Supply & distinctive rules").headline, "220/380 V, 50 Hz (GB/T 156; GB 50052)");
+    // The floor rule of GB 50096-2011 8.7.2 holds for a row below 2.5 mm².
+    static constexpr BranchRule thin{"thin", 1.5, 16, 0, 0, 0};
+    EXPECT_EQ(branch_verdict(GB_CHECK_PAGE.verdict, thin, {.rating_a = 10}).message,
+              "Branch conductor below the 2.5 mm² minimum (GB 50096-2011 8.7.2)");
+}
+
+class HongKongPage : public ::testing::Test {
+protected:
+    std::unique_ptr<App> app = fresh_app();
+    PageRun run() { return run_page(*app, Page::hk_check, 1); }
+};
+
+TEST_F(HongKongPage, Defaults) {
+    const PageRun r = run();
+    ASSERT_EQ(r.page_cards.size(), 3u);
+    const Shown branch = card_of(r, "Branch result");
+    EXPECT_EQ(branch.headline, "Pass — 32 A on 2.5 mm²");
+    EXPECT_EQ(branch.lines, (std::vector<std::string>{
+                                "Branch: 2.5 mm² Cu typical, breaker max 32 A",
+                                "RCD sensitivity: 30 mA on socket-outlet circuits (CoP 11B(b)(i) / 11J(2)(b) — 30 mA "
+                                "socket-outlet RCD)",
+                                "Disconnection: 0.4 s required (CoP 11B(b)(ii)/(iii) and notes 1-2)"}));
+    const Shown zs = card_of(r, "Earth fault loop impedance (Zs)");
+    EXPECT_EQ(zs.headline, "32 A Type B MCB/RCBO (Table 11(10)) → 1.38 Ω at 0.4 s");
+    EXPECT_EQ(zs.verdict, "○  Enter the measured earth fault loop impedance to apply 11I.");
+    EXPECT_EQ(r.page_cards[1].title, "Earth fault loop impedance (Zs)");
+    EXPECT_EQ(r.page_inputs.size(), 3u);
+    EXPECT_EQ(r.input("RCD rated IΔn"), "30 mA");
+}
+
+TEST_F(HongKongPage, MeasuredZsAgainstTheTable) {
+    app->hk_zs_text = "1.2";
+    Shown zs = card_of(run(), "Earth fault loop impedance (Zs)");
+    EXPECT_EQ(zs.verdict,
+              "✔  Zs 1.2 Ω ≤ 1.38 Ω (32 A Type B MCB/RCBO (Table 11(10)) row) and IΔn × Zs = 0 V ≤ 50 V. CoP 11I(a)(ii) "
+              "with Tables 11(8), 11(9) and 11(10)");
+    app->hk_zs_text = "1.38";
+    EXPECT_TRUE(card_of(run(), "Earth fault loop impedance (Zs)").verdict.starts_with("✔"));
+
+    // 1.39 Ω fails the table, and the branch card with it.
+    app->hk_zs_text = "1.39";
+    const PageRun r = run();
+    EXPECT_EQ(card_of(r, "Earth fault loop impedance (Zs)").verdict,
+              "✖  Zs 1.39 Ω exceeds the 1.38 Ω maximum for the 32 A Type B MCB/RCBO (Table 11(10)) row (32 A circuit, "
+              "0.4 s disconnection) — CoP 11I(a)(ii) with Tables 11(8), 11(9) and 11(10)");
+    const Shown branch = card_of(r, "Branch result");
+    EXPECT_EQ(branch.headline, "Fail — earth fault loop impedance");
+    EXPECT_EQ(branch.verdict, "✖  Breaker and RCD rules are met, but the measured Zs fails Code 11.");
+
+    // gG 6 A, IΔn 10000 mA, Zs 6 Ω: the 50 V rule decides (table 8.1 Ω, bound 5 Ω).
+    app->hk_device_idx = 2;
+    app->hk_breaker_text = "6";
+    app->hk_circuit_idx = 0;
+    app->hk_idn_text = "10000";
+    app->hk_zs_text = "6";
+    EXPECT_EQ(card_of(run(), "Earth fault loop impedance (Zs)").verdict,
+              "✖  IΔn × Zs = 60 V exceeds the 50 V limit of CoP 11J(2)(a)(i) — IΔn × Zs ≤ 50 V: Zs 6 Ω is above 5 Ω for "
+              "a 10000 mA RCD");
+}
+
+TEST_F(HongKongPage, DisconnectionTimeAndRows) {
+    struct Case {
+        const char* rating;
+        std::size_t device_index;
+        bool inside, category3;
+        const char* headline;
+    } cases[] = {
+        {"33", 1, true, false, "40 A Type C MCB/RCBO (Table 11(10)) → 0.55 Ω at 5 s"},
+        {"16", 1, false, true, "16 A Type C MCB/RCBO (Table 11(10)) → 1.38 Ω at 0.4 s"},
+        {"16", 0, false, false, "16 A Type B MCB/RCBO (Table 11(10)) → 2.75 Ω at 0.2 s"},
+        {"25", 0, true, false, "32 A Type B MCB/RCBO (Table 11(10)) → 1.38 Ω at 0.4 s"},
+        {"50.5", 2, true, false, "No tabulated Zs limit"},
+        {"46", 3, true, false, "No tabulated Zs limit"},
+        {"0", 0, true, false, "No tabulated Zs limit"},
+    };
+    app->hk_circuit_idx = 7;  // cooker, 32 A, no RCD
+    for (const Case& c : cases) {
+        app->hk_breaker_text = c.rating;
+        app->hk_device_idx = c.device_index;
+        app->hk_inside_zone = c.inside;
+        app->hk_category3 = c.category3;
+        EXPECT_EQ(card_of(run(), "Earth fault loop impedance (Zs)").headline, c.headline) << c.rating;
+    }
+    // Breaker "0": the branch card awaits; the Zs card names the 0 A device as unmet.
+    const PageRun r = run();
+    EXPECT_EQ(card_of(r, "Branch result").headline, "Awaiting breaker rating");
+    const CardRecord* zs = r.card("Earth fault loop impedance (Zs)");
+    EXPECT_FALSE(zs->shown_lines.at(0).met);
+    EXPECT_EQ(zs->shown_lines.at(0).text,
+              "No Tables 11(8)-(10) row held for a 0 A device (CoP 11I(a)(ii) with Tables 11(8), 11(9) and 11(10))");
+
+    // An empty rating: the Zs card uses the row's maximum.
+    app->hk_breaker_text = "";
+    app->hk_device_idx = 0;
+    EXPECT_EQ(card_of(run(), "Earth fault loop impedance (Zs)").headline,
+              "32 A Type B MCB/RCBO (Table 11(10)) → 1.38 Ω at 0.4 s");
+
+    // A fuse outside the zone adds the unmet note on the 0.4 s fuse values.
+    app->hk_device_idx = 2;
+    app->hk_inside_zone = false;
+    app->hk_rcd_fitted = false;
+    const PageRun fuse_run = run();
+    const CardRecord* fuse = fuse_run.card("Earth fault loop impedance (Zs)");
+    ASSERT_EQ(fuse->shown_lines.size(), 4u);
+    EXPECT_FALSE(fuse->shown_lines[3].met);
+    // The RCD box clear: the 50 V rule does not apply.
+    EXPECT_EQ(fuse->shown_lines[2].text, "No RCD: the 50 V product rule of CoP 11J(2)(a)(i) — IΔn × Zs ≤ 50 V does not apply.");
+}
+
+TEST_F(HongKongPage, BreakerRulesAndSocketRows) {
+    app->hk_breaker_text = "32.5";
+    EXPECT_EQ(card_of(run(), "Branch result").verdict,
+              "✖  32.5 A exceeds the 32 A maximum for this EMSD CoP circuit — upsize the conductor or lower the breaker");
+    app->hk_breaker_text = "20";
+    app->hk_rcd_fitted = false;
+    for (std::size_t row : {1u, 2u, 3u, 4u, 5u}) {
+        app->hk_circuit_idx = row;
+        EXPECT_EQ(card_of(run(), "Branch result").verdict,
+                  "✖  EMSD CoP 11B(b)(i) requires an RCD with a rated residual current ≤ 30 mA on socket-outlet circuits")
+            << row;
+    }
+    // The shared rating of the other pages is not Hong Kong's.
+    app->shared_breaker_text = "99";
+    EXPECT_EQ(run().input("Breaker rating"), "20 A");
+}
+
+TEST(HongKongSavedTexts, BackAfterARestart) {
+    ScratchHome home("hk_saved_texts");
+    auto app = fresh_app();
+    app->page = Page::hk_check;
+    app->hk_breaker_text = "20";
+    app->hk_zs_text = "0.9";
+    app->hk_idn_text = "100";
+    run_app_frames(*app, 2);
+    App restarted;
+    restore_saved_fields(restarted, app->fields);
+    EXPECT_EQ(restarted.hk_breaker_text, "20");
+    EXPECT_EQ(restarted.hk_zs_text, "0.9");
+    EXPECT_EQ(restarted.hk_idn_text, "100");
+}
+
+TEST(AfricaAsiaSharedTablePages, BotswanaTitleAndMemoryState) {
+    auto app = fresh_app();
+    EXPECT_EQ(branch_page_title(*app, BW_CHECK_PAGE), "Botswana Check (BOS 51:2003)");
+    app->widget_memory.set_index("bw_circuit_idx", 1);
+    Shown s = branch_result(*app, Page::bw_check);
+    EXPECT_TRUE(s.verdict.starts_with("✖  Electricity (Supply) Regulations 1988 Second Schedule §2(a)"));
+    app->widget_memory.set_flag("bw_rcd_fitted", true);
+    EXPECT_EQ(branch_result(*app, Page::bw_check).verdict, "✔  Branch rules satisfied (BOS 51:2003 / 1988 Regulations).");
+    app->widget_memory.set_index("bw_circuit_idx", 7);
+    EXPECT_EQ(branch_result(*app, Page::bw_check).lines.at(0), "Branch: min 6 mm² Cu, breaker max 32 A");
+}
+
+// ---- Libya -----------------------------------------------------------------------
+
+class LibyaPage : public ::testing::Test {
+protected:
+    std::unique_ptr<App> app = fresh_app();
+    const std::string card = "Libya country check — contracted capacity and power factor";
+    Shown show(const char* kw, const char* pf) {
+        app->widget_memory.set_text("ly_kw_s", kw);
+        app->widget_memory.set_text("ly_pf_s", pf);
+        return card_of(run_page(*app, Page::ly_check, 1), card);
+    }
+};
+
+TEST_F(LibyaPage, Capacities) {
+    Shown s = show("", "");
+    EXPECT_EQ(s.headline, "Awaiting a contracted capacity or a power factor");
+    EXPECT_TRUE(s.lines.empty());
+
+    s = show("5", "");
+    EXPECT_EQ(s.headline, "Pass — the two rules Libya does print are met");
+    ASSERT_EQ(s.lines.size(), 2u);
+    EXPECT_TRUE(s.lines[0].starts_with("5 kW contracted is 22.7 A at 220 V single-phase and unity power factor, or 28.4 A "
+                                       "at the 0.80 power factor"))
+        << s.lines[0];
+    EXPECT_EQ(s.lines[1],
+              "5 kW sits inside GECOL's 1998 domestic connection band \"Popular housing inside the plan (سكن شعبي)\". "
+              "Read this as a band from the tariff annex, not as a load-calculation rule, and confirm the current price "
+              "schedule with GECOL.");
+    // The current the line names is at 0.80, whatever factor is typed.
+    s = show("5", "0.9");
+    EXPECT_TRUE(s.lines[0].find("or 28.4 A at the 0.80 power factor") != std::string::npos) << s.lines[0];
+    EXPECT_EQ(s.lines.size(), 3u);
+
+    EXPECT_TRUE(show("5.0000000005", "").lines[1].find("Popular housing") != std::string::npos);
+    EXPECT_TRUE(show("10", "").lines[1].find("Two-storey villa inside the plan (فيلا دورين)") != std::string::npos);
+    EXPECT_EQ(show("10.5", "").lines[1],
+              "10.5 kW is above every domestic band printed in the 1998 annex (5 kW and 10 kW), so the connection is "
+              "negotiated with GECOL as a non-domestic or enlarged supply.");
+    for (const char* bad : {"0", "-3"}) {
+        s = show(bad, "0.9");
+        EXPECT_EQ(s.headline, "Check — a figure is outside what the Libyan regulation prints");
+        EXPECT_TRUE(s.lines[0].starts_with("Enter a contracted capacity above zero"));
+    }
+}
+
+TEST_F(LibyaPage, PowerFactorAloneAndTheStaticCards) {
+    EXPECT_EQ(show("", "0.8").headline, "Pass — the two rules Libya does print are met");
+    Shown s = show("", "0.799");
+    EXPECT_EQ(s.headline, "Check — a figure is outside what the Libyan regulation prints");
+    EXPECT_TRUE(s.lines.at(0).starts_with("A power factor of 0.80 is below"));
+    EXPECT_EQ(show("", "0.7999999995").headline, "Pass — the two rules Libya does print are met");
+    EXPECT_EQ(show("", "1.2").lines.at(0), "Enter a power factor between 0 and 1 to judge it against GECOL's 0.80 floor.");
+
+    const PageRun run = run_page(*app, Page::ly_check, 1);
+    ASSERT_EQ(run.page_cards.size(), 5u);
+    EXPECT_EQ(run.page_cards[2].headline, "220 V single-phase / 380 V three-phase, 50 Hz — the legal nominal");
+    EXPECT_FALSE(run.page_cards[4].verdict_line.has_value());
+    EXPECT_EQ(run.page_inputs.size(), 2u);
+}
+
+}  // namespace
+}  // namespace kova

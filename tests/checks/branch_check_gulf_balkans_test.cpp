@@ -1,0 +1,360 @@
+// The Gulf, Middle Eastern and Balkan branch-check pages and the extended
+// pages of Indonesia and India, driven through the headless harness.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "checks/asia_row_rules.hpp"
+#include "checks/data/branch_pages_africa_asia.hpp"
+#include "core/number_text.hpp"
+#include "core/registries.hpp"
+#include "support/harness.hpp"
+#include "support/input.hpp"
+
+namespace kova {
+namespace {
+
+constexpr std::string_view PAGE_AREA = "##central_panel/##page_scroll";
+
+struct Shown {
+    std::string headline, verdict;
+    std::vector<std::string> lines;
+};
+
+Shown card_of(const PageRun& run, std::string_view title) {
+    const CardRecord* c = run.card(title);
+    if (!c) return {};
+    std::vector<std::string> lines;
+    for (const auto& l : c->shown_lines) lines.push_back(l.text);
+    return {c->headline.value_or(""), c->verdict_line.value_or(""), lines};
+}
+
+Shown branch_result(App& app, Page page) { return card_of(run_page(app, page, 1), "Branch result"); }
+
+TEST(GulfBranchPages, DubaiTwoDevices) {
+    const std::string elcb =
+        "✖  DEWA 5.4: this circuit (lighting, fixed equipment or cooker control) shall be protected by an ELCB/RCCB "
+        "rated 100 mA (cooker control units with a general-purpose socket-outlet shall be avoided)";
+    const std::string general =
+        "✖  DEWA 4.6.2/5.4: ALL socket-outlets rated 20 A or less require additional protection by an RCD <= 30 mA";
+    const std::string rule_462 =
+        "✖  DEWA 4.6.2: 30 mA RCD required — socket-outlets <= 20 A, mobile equipment <= 32 A outdoors, cables "
+        "concealed in walls < 50 mm deep or in walls containing metal parts";
+    auto app = fresh_app();
+    app->shared_breaker_text = "6";
+    // The ELCB rows fail without the ELCB whatever the RCD box says.
+    for (std::size_t row : {0u, 3u, 4u}) {
+        app->ae_circuit_idx = row;
+        for (bool rcd : {false, true}) {
+            app->ae_rcd_fitted = rcd;
+            app->ae_box_2 = false;
+            EXPECT_EQ(branch_result(*app, Page::ae_check).verdict, elcb) << row;
+            app->ae_box_2 = true;
+            EXPECT_TRUE(branch_result(*app, Page::ae_check).headline.starts_with("Pass")) << row;
+        }
+    }
+    app->ae_rcd_fitted = false;
+    app->ae_box_2 = false;
+    for (std::size_t row : {1u, 2u}) {
+        app->ae_circuit_idx = row;
+        EXPECT_EQ(branch_result(*app, Page::ae_check).verdict, general) << row;
+    }
+    for (std::size_t row : {5u, 6u}) {
+        app->ae_circuit_idx = row;
+        EXPECT_EQ(branch_result(*app, Page::ae_check).verdict, rule_462) << row;
+    }
+    // Row 1: 20 A passes with the RCD, 20.5 A fails on the maximum; the headline drops 4.0's zero.
+    app->ae_circuit_idx = 1;
+    app->ae_rcd_fitted = true;
+    app->shared_breaker_text = "20";
+    EXPECT_EQ(branch_result(*app, Page::ae_check).headline, "Pass — 20 A on 4 mm²");
+    app->shared_breaker_text = "20.5";
+    EXPECT_EQ(branch_result(*app, Page::ae_check).verdict,
+              "✖  20.5 A exceeds the 20 A maximum for this DEWA circuit — upsize the conductor or lower the breaker");
+    // Above the maximum on an ELCB row with neither box: the maximum speaks.
+    app->ae_circuit_idx = 3;
+    app->ae_rcd_fitted = false;
+    app->shared_breaker_text = "40";
+    const Shown s = branch_result(*app, Page::ae_check);
+    EXPECT_TRUE(s.verdict.starts_with("✖  40 A exceeds the 32 A maximum")) << s.verdict;
+    EXPECT_EQ(s.lines.at(0), "Branch: min 6 mm² Cu, breaker/fuse max 32 A");
+}
+
+TEST(GulfBranchPages, KuwaitBahrainOmanQatarSaudi) {
+    auto app = fresh_app();
+    // Kuwait's sub-main needs no RCD: 63 A unticked passes.
+    app->kw_circuit_idx = 7;
+    app->kw_rcd_fitted = false;
+    app->shared_breaker_text = "63";
+    Shown s = branch_result(*app, Page::kw_check);
+    EXPECT_EQ(s.headline, "Pass — 63 A on 10 mm²");
+    EXPECT_EQ(s.lines.at(0), "Branch: min 10 mm² Cu, breaker max 63 A");
+    app->kw_circuit_idx = 2;
+    app->kw_rcd_fitted = true;
+    app->shared_breaker_text = "25";
+    EXPECT_EQ(branch_result(*app, Page::kw_check).headline, "Pass — 25 A on 4 mm²");
+    app->shared_breaker_text = "25.5";
+    EXPECT_EQ(branch_result(*app, Page::kw_check).verdict,
+              "✖  25.5 A exceeds the 25 A maximum for this MEW R-1 branch — upsize the conductor or lower the breaker");
+
+    // Rows that pass at their maximum with the box clear; every other row fails on the RCD.
+    struct Case {
+        Page page;
+        std::size_t rows;
+        std::vector<std::size_t> free;
+    } cases[] = {
+        {Page::bh_check, 7, {0, 5}}, {Page::kw_check, 8, {0, 7}}, {Page::om_check, 7, {0, 4, 5}},
+        {Page::qa_check, 7, {}},     {Page::sa_check, 7, {0, 5, 6}}, {Page::ir_check, 6, {0, 5}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t row = 0; row < c.rows; ++row) {
+            auto a = fresh_app();
+            const BranchCheckPage* page = nullptr;
+            for (const BranchCheckPage* p : africa_asia_branch_pages()) {
+                if (p->page == c.page) page = p;
+            }
+            ASSERT_NE(page, nullptr);
+            (*a).*page->circuit.field = row;
+            (*a).*page->rcd.field = false;
+            a->shared_breaker_text = fmt_num(page->rules[row].max_breaker_a, 0);
+            const std::string v = branch_result(*a, c.page).verdict;
+            const bool free = std::find(c.free.begin(), c.free.end(), row) != c.free.end();
+            const bool advised = page->rules[row].rcd_advised != 0;
+            EXPECT_EQ(v.starts_with("✖"), !free && !advised) << page_key(c.page) << " row " << row << ": " << v;
+        }
+    }
+    // Qatar's water heater allows 15 A: 16 A fails on the maximum, box or not.
+    app->qa_circuit_idx = 3;
+    app->shared_breaker_text = "16";
+    EXPECT_EQ(branch_result(*app, Page::qa_check).verdict,
+              "✖  16 A exceeds the 15 A maximum for this Kahramaa branch — upsize the conductor or lower the breaker");
+    // Saudi Arabia and Iran advise, not require, the water-heater RCD.
+    app->sa_circuit_idx = 4;
+    app->sa_rcd_fitted = false;
+    EXPECT_EQ(branch_result(*app, Page::sa_check).verdict, "○  " + std::string(RCD_ADVICE));
+    app->ir_circuit_idx = 4;
+    app->ir_rcd_fitted = false;
+    EXPECT_EQ(branch_result(*app, Page::ir_check).verdict, "○  " + std::string(RCD_ADVICE));
+    app->sa_circuit_idx = 1;
+    app->sa_rcd_fitted = true;
+    app->shared_breaker_text = "16.5";
+    EXPECT_EQ(branch_result(*app, Page::sa_check).verdict,
+              "✖  16.5 A exceeds the 16 A maximum for this SBC 401 branch — upsize the conductor or lower the breaker");
+}
+
+TEST(GulfBranchPages, IsraelSocketRuleAndUnmetLines) {
+    const std::string socket =
+        "✖  Socket circuits in Israel use type H (SI 32) rated 16 A 250 V (VERIFIED) — a device above 16 A does not "
+        "protect the socket standard";
+    auto app = fresh_app();
+    for (const char* r : {"16.5", "20"}) {
+        app->shared_breaker_text = r;
+        EXPECT_EQ(branch_result(*app, Page::il_check).verdict, socket) << r;
+    }
+    app->shared_breaker_text = "16";
+    Shown s = branch_result(*app, Page::il_check);
+    EXPECT_EQ(s.headline, "Pass — 16 A on 2.5 mm²");
+    EXPECT_EQ(s.lines, (std::vector<std::string>{
+                           "Branch: 2.5 mm² Cu, B16 practice rating — sockets type H (SI 32) 16 A 250 V",
+                           "RCD ≤ 30 mA on all socket final circuits up to 32 A and in wet locations (IEC 60364-4-41 "
+                           "cl. 411.3.3)",
+                           "Voltage drop: 3 % lighting / 5 % other (IEC 60364-5-52 Annex G tier)"}));
+    // The air-conditioner row is no socket circuit: 18 A passes ticked, fails unticked on the RCD.
+    app->il_circuit_idx = 5;
+    app->shared_breaker_text = "18";
+    EXPECT_EQ(branch_result(*app, Page::il_check).headline, "Pass — 18 A on 4 mm²");
+    app->il_rcd_fitted = false;
+    EXPECT_EQ(branch_result(*app, Page::il_check).verdict,
+              "✖  Residual-current protection per IEC 60364-4-41 clause 411.3.3: an RCD with IΔn ≤ 30 mA is required "
+              "on this circuit (socket final circuits up to 32 A and wet locations)");
+    app->il_circuit_idx = 6;
+    app->shared_breaker_text = "40";
+    EXPECT_EQ(branch_result(*app, Page::il_check).verdict,
+              "✖  40 A exceeds the 32 A practice maximum for this Israel branch row (PRACTICE value — SI 16 "
+              "prescribes no reachable dwelling rating table; IEC 60364-5-52 governs conductor capacity)");
+
+    // The second card: six lines, the last two drawn and recorded as not met.
+    const PageRun run = run_page(*app, Page::il_check, 1);
+    const CardRecord* supply = run.card("Supply & distinctive rules");
+    ASSERT_NE(supply, nullptr);
+    EXPECT_EQ(supply->headline, "230/400 V, 50 Hz (verified Israeli public LV network)");
+    EXPECT_EQ(supply->verdict_line,
+              "○  Socket standard: type H (SI 32), 16 A 250 V, defined polarity — types C + H in use (verified).");
+    ASSERT_EQ(supply->shown_lines.size(), 6u);
+    EXPECT_EQ(supply->shown_lines[0].text,
+              "Identifications (IEC 60445 in new work): Brown (L1) / black (L2) / grey (L3) — IEC 60445");
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(supply->shown_lines[i].met, i < 4) << i;
+    EXPECT_EQ(supply->lines.size(), 4u);
+}
+
+TEST(BalkanBranchPages, TickTimingAndTouchRule) {
+    clear_widget_focus();
+    auto app = fresh_app();
+    app->shared_breaker_text = "16";
+    // Bosnia keeps its tick in memory: a click counts from the next frame.
+    app->widget_memory.set_index("ba_circuit_idx", 1);
+    app->page = Page::ba_check;
+    run_app_frames(*app, 1);
+    ASSERT_TRUE(page_cards().at(0).verdict_line->starts_with("✖  Differential protection per BAS HD 60364-4-41:2019"));
+    run_frame_activating(*app, widget_id(PAGE_AREA, {BA_CHECK_PAGE.rcd_box}));
+    EXPECT_TRUE(page_cards().at(0).verdict_line->starts_with("✖"));
+    run_app_frames(*app, 1);
+    EXPECT_EQ(page_cards().at(0).headline, "Pass — 16 A on 2.5 mm²");
+
+    // Moldova keeps it in the App: the click counts at once.
+    app->md_circuit_idx = 1;
+    app->page = Page::md_check;
+    run_app_frames(*app, 1);
+    ASSERT_TRUE(page_cards().at(0).verdict_line->starts_with("✖"));
+    run_frame_activating(*app, widget_id(PAGE_AREA, {MD_CHECK_PAGE.rcd_box}));
+    EXPECT_EQ(page_cards().at(0).headline, "Pass — 16 A on 2.5 mm²");
+
+    // North Macedonia's touch rule over the typed Zs.
+    app->widget_memory.set_index("mk_circuit_idx", 1);
+    app->widget_memory.set_flag("mk_rcd_fitted", true);
+    struct Case {
+        const char* zs;
+        const char* product;  // empty: passes
+    } cases[] = {{"1666", ""}, {"1667", "50.0"}, {"1666,7", "50.0"}, {"0", ""}, {"", ""}};
+    for (const Case& c : cases) {
+        app->widget_memory.set_text("mk_zs_s", c.zs);
+        const PageRun run = run_page(*app, Page::mk_check, 1);
+        const Shown s = card_of(run, "Branch result");
+        if (*c.product) {
+            EXPECT_EQ(s.verdict, "✖  IΔn × Zs = " + std::string(c.product) +
+                                     " Ω·A exceeds the 50 V touch-voltage coordination limit of МКС HD 60364-4-41 "
+                                     "(clause 411.5-family RCD rule: RCD operating characteristic satisfies IΔn × Zs ≤ "
+                                     "50) — improve the earth path or lower Zs")
+                << c.zs;
+        } else {
+            EXPECT_EQ(s.headline, "Pass — 16 A on 2.5 mm²") << c.zs;
+        }
+        EXPECT_EQ(run.page_inputs.size(), 2u);
+        ASSERT_EQ(s.lines.size(), 3u);
+        EXPECT_EQ(s.lines[1], "Voltage drop (МКС HD 60364-5-52 Annex G): ≤ 3 % lighting, ≤ 5 % other uses");
+    }
+    // Without the box no touch test is made.
+    app->widget_memory.set_flag("mk_rcd_fitted", false);
+    app->widget_memory.set_text("mk_zs_s", "5000");
+    app->widget_memory.set_index("mk_circuit_idx", 0);
+    app->shared_breaker_text = "10";
+    EXPECT_EQ(branch_result(*app, Page::mk_check).headline, "Pass — 10 A on 1.5 mm²");
+    // A stored index above the table shows row 6.
+    app->widget_memory.set_index("ba_circuit_idx", 9);
+    EXPECT_EQ(branch_result(*app, Page::ba_check).lines.at(0), "Branch: min 2.5 mm² Cu, breaker max 16 A");
+}
+
+TEST(ExtendedAsiaPages, IndonesiaRowsAndCards) {
+    auto app = fresh_app();
+    PageRun run = run_page(*app, Page::puil_check, 1);
+    ASSERT_EQ(run.page_cards.size(), 5u);
+    const std::vector<std::string> titles = {"Branch result", "Conductor & protection", "GPAS & disconnection",
+                                             "Dwelling maximum demand", "Supply & earthing"};
+    for (std::size_t i = 0; i < titles.size(); ++i) EXPECT_EQ(run.page_cards[i].title, titles[i]);
+    Shown s = card_of(run, "Branch result");
+    EXPECT_EQ(s.lines.at(0), "Branch: 2.5 mm² Cu; PUIL Tabel 7.3-4 pairs this section with a 20 A device (KHA 26 A, hlm. 523)");
+    EXPECT_EQ(card_of(run, "Conductor & protection").lines.at(0),
+              "Selected branch: 2.5 mm² Cu — KHA 26 A, device rating 20 A (Tabel 7.3-4, hlm. 523; PVC insulated, "
+              "230/400 V, 30 °C ambient, 70 °C conductor)");
+    EXPECT_EQ(card_of(run, "Conductor & protection").verdict,
+              "○  Recommended voltage drop ≤ 4 % of the nominal voltage of the installation (525, hlm. 283)");
+    EXPECT_EQ(card_of(run, "GPAS & disconnection").lines.at(1),
+              "Every switch and socket outlet in Zone 3 at least 0.6 m from the door opening of a pre-assembled shower "
+              "cubicle (8.23.8 c), hlm. 587)");
+
+    app->shared_breaker_text = "20";
+    EXPECT_EQ(branch_result(*app, Page::puil_check).headline, "Pass — 20 A on 2.5 mm²");
+    app->shared_breaker_text = "20.5";
+    EXPECT_EQ(branch_result(*app, Page::puil_check).verdict,
+              "✖  20.5 A exceeds the 20 A protective-device rating PUIL Tabel 7.3-4 pairs with 2.5 mm² Cu (KHA 26 A, "
+              "hlm. 523) — reduce the device or upsize the conductor (433.1, hlm. 161)");
+    // The water heater adds the GPAS phrase; the kitchen row gives the plain text.
+    app->puil_rcd_fitted = false;
+    app->puil_circuit_idx = 4;
+    app->shared_breaker_text = "25";
+    EXPECT_EQ(branch_result(*app, Page::puil_check).verdict,
+              "✖  GPAS 30 mA required (PUIL 415.1.1, hlm. 132) for socket outlets <= 20 A (411.3.3, hlm. 120) — "
+              "bathroom/water-heater branch, Bagian 8.23 applies; PUIL has no 10 mA rule — the wet-location "
+              "requirement is the 30 mA GPAS of 8.23.8 b) 3), hlm. 587");
+    app->puil_circuit_idx = 2;
+    app->shared_breaker_text = "20";
+    EXPECT_EQ(branch_result(*app, Page::puil_check).verdict,
+              "✖  GPAS 30 mA required (PUIL 415.1.1, hlm. 132) for socket outlets <= 20 A (411.3.3, hlm. 120); PUIL "
+              "has no 10 mA rule — the wet-location requirement is the 30 mA GPAS of 8.23.8 b) 3), hlm. 587");
+    for (std::size_t row : {0u, 5u}) {
+        app->puil_circuit_idx = row;
+        app->shared_breaker_text = row == 0 ? "10" : "25";
+        EXPECT_TRUE(branch_result(*app, Page::puil_check).headline.starts_with("Pass")) << row;
+    }
+    // Empty rating: the first card waits, the four others stand.
+    app->shared_breaker_text = "";
+    run = run_page(*app, Page::puil_check, 1);
+    EXPECT_EQ(card_of(run, "Branch result").headline, "Awaiting breaker rating");
+    EXPECT_EQ(run.page_cards.size(), 5u);
+}
+
+TEST(ExtendedAsiaPages, IndiaPointsAndLoad) {
+    auto app = fresh_app();
+    struct Case {
+        std::size_t row;
+        const char *mcb, *points, *load;
+        bool rccb;
+        const char* headline;
+        const char* verdict;
+    } cases[] = {
+        {0, "6", "10", "800", true, "Pass — 6 A MCB, 10 points, 800 W", "✔  All IS 732 sub-circuit limits satisfied."},
+        {0, "6", "11", "800", true, "Fail — IS 732 limit exceeded",
+         "✖  11 points exceed the sub-circuit limit 10 (7.3.1/7.3.2)"},
+        {0, "6", "10", "800.5", true, "Fail — IS 732 limit exceeded",
+         "✖  800.5 W exceeds the sub-circuit load limit 800 W (7.3.1/7.3.2)"},
+        // The rating speaks first.
+        {0, "16", "500", "5000", true, "Fail — IS 732 limit exceeded",
+         "✖  MCB 16 A exceeds the typical 6 A for 1.5 mm² (ampacity coordination)"},
+        {1, "6", "8", "800", false, "Fail — IS 732 limit exceeded",
+         "✖  Socket circuits need a 30 mA RCCB for human protection (IS 12640)"},
+        {0, "6", "0", "0", false, "Pass — 6 A MCB, 0 points, 0 W", "✔  All IS 732 sub-circuit limits satisfied."},
+        // A count that is no whole number of 0 or more, a negative load or an empty field waits.
+        {0, "6", "10.9", "800", true, "Awaiting inputs", "○  Enter the MCB rating, points and connected load."},
+        {0, "6", "-3", "800", true, "Awaiting inputs", "○  Enter the MCB rating, points and connected load."},
+        {0, "6", "10", "-100", true, "Awaiting inputs", "○  Enter the MCB rating, points and connected load."},
+        {0, "6", "", "800", true, "Awaiting inputs", "○  Enter the MCB rating, points and connected load."},
+        {0, "6", "10", "", true, "Awaiting inputs", "○  Enter the MCB rating, points and connected load."},
+        {0, "", "10", "800", true, "Awaiting inputs", "○  Enter the MCB rating, points and connected load."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mcb) + " / " + c.points + " / " + c.load);
+        app->is732_circuit_idx = c.row;
+        app->shared_breaker_text = c.mcb;
+        app->points_text = c.points;
+        app->power_text = c.load;
+        app->is732_rcd_fitted = c.rccb;
+        const PageRun run = run_page(*app, Page::is732_check, 1);
+        const Shown s = card_of(run, "Sub-circuit result");
+        EXPECT_EQ(s.headline, c.headline);
+        EXPECT_EQ(s.verdict, c.verdict);
+        EXPECT_EQ(run.page_inputs.size(), 3u);
+        ASSERT_EQ(s.lines.size(), 3u);
+        EXPECT_EQ(s.lines[2], "Voltage-drop limit 3 % (3.2.1 / 7.7)");
+    }
+    app->is732_circuit_idx = 1;
+    app->shared_breaker_text = "6";
+    const PageRun run = run_page(*app, Page::is732_check, 1);
+    const Shown s = card_of(run, "Sub-circuit result");
+    EXPECT_EQ(s.lines[0],
+              "Limits: max 8 points / 800 W (7.3.1/7.3.2; statutory maxima 10 points / 800 W); typical MCB 6 A on 1.5 mm² Cu");
+    EXPECT_EQ(s.lines[1], "RCCB 30 mA required on socket circuits: yes");
+    EXPECT_EQ(run.input("MCB rating"), "6 A");
+    EXPECT_EQ(run.input("Connected load"), "800 W");
+    EXPECT_EQ(card_of(run, "Installation & testing").headline, "Supply 230 V single-phase / 400 V three-phase, 50 Hz");
+    app->is732_circuit_idx = 0;
+    EXPECT_EQ(card_of(run_page(*app, Page::is732_check, 1), "Sub-circuit result").lines[1],
+              "RCCB 30 mA required on socket circuits: no (light/fan)");
+    // The points the verdict counts: whole, never below 0, the largest beyond the range.
+    EXPECT_EQ(is732_points(10.0), 10u);
+    EXPECT_EQ(is732_points(-3.0), 0u);
+    EXPECT_EQ(is732_points(1e12), 4294967295u);
+}
+
+}  // namespace
+}  // namespace kova

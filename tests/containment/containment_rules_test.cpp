@@ -1,0 +1,309 @@
+// The containment rule data: which rule each Standard follows on each page,
+// the grouping factors on a tray, the fill bases, the conduit limits and the
+// SANS C / K capacities, and the burial and pulling records.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "containment/burial.hpp"
+#include "containment/conduit_rules.hpp"
+#include "containment/pulling_rules.hpp"
+#include "containment/tray_fill.hpp"
+#include "containment/tray_grouping.hpp"
+#include "core/cable_text.hpp"
+
+namespace kova {
+namespace {
+
+template <class Column>
+std::map<int, int> census(Column column) {
+    std::map<int, int> count;
+    for (Standard s : ALL_STANDARDS) ++count[static_cast<int>(column(containment_rules(s)))];
+    return count;
+}
+
+TEST(ContainmentRules, EveryStandardSitsInOneGroupOfEachColumn) {
+    for (std::size_t i = 0; i < STANDARD_COUNT; ++i) {
+        EXPECT_EQ(index_of(STANDARD_CONTAINMENT_RULES[i].standard), i);
+    }
+    using R = StandardContainmentRules;
+    EXPECT_EQ(census([](const R& r) { return r.fill_rule; }),
+              (std::map<int, int>{{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 2}, {6, 104}}));
+    EXPECT_EQ(census([](const R& r) { return r.conduit_limit; }), (std::map<int, int>{{0, 11}, {1, 1}, {2, 100}}));
+    EXPECT_EQ(census([](const R& r) { return r.tray; }), (std::map<int, int>{{0, 80}, {1, 13}, {2, 7}, {3, 12}}));
+    EXPECT_EQ(census([](const R& r) { return r.bend_rules; }), (std::map<int, int>{{0, 9}, {1, 1}, {2, 13}, {3, 89}}));
+    EXPECT_EQ(census([](const R& r) { return r.bend_table; }),
+              (std::map<int, int>{{0, 72}, {1, 16}, {2, 13}, {3, 1}, {4, 7}, {5, 1}, {6, 2}}));
+    EXPECT_EQ(census([](const R& r) { return r.burial; }),
+              (std::map<int, int>{{0, 6}, {1, 1}, {2, 2}, {3, 1}, {4, 5}, {5, 1}, {6, 15}, {7, 1}, {8, 1}, {9, 1},
+                                  {10, 78}}));
+    EXPECT_EQ(census([](const R& r) { return r.pulling; }), (std::map<int, int>{{0, 9}, {1, 1}, {2, 13}, {3, 89}}));
+    EXPECT_EQ(census([](const R& r) { return r.conduit_page; }),
+              (std::map<int, int>{{0, 10}, {1, 1}, {2, 1}, {3, 6}, {4, 3}, {5, 4}, {6, 87}}));
+    EXPECT_EQ(census([](const R& r) { return r.pull_family; }),
+              (std::map<int, int>{{0, 72}, {1, 16}, {2, 14}, {3, 7}, {4, 1}, {5, 2}}));
+
+    // The groups differ from page to page on purpose.
+    const StandardContainmentRules& jm = containment_rules(Standard::JS316);
+    EXPECT_EQ(jm.conduit_limit, ConduitFillGroup::Nec);
+    EXPECT_EQ(jm.tray, TrayRegime::Nec);
+    EXPECT_EQ(jm.pulling, PullingSet::Nec);
+    EXPECT_EQ(jm.burial, BurialFamily::Bs7671);
+    EXPECT_EQ(containment_rules(Standard::RIEPA).bend_rules, BendRuleSet::Iec);
+    EXPECT_EQ(containment_rules(Standard::RIEPA).bend_table, BendLimitTable::Nfpa70);
+    EXPECT_EQ(containment_rules(Standard::RoI72011).bend_table, BendLimitTable::Iec);
+    EXPECT_EQ(containment_rules(Standard::CECODE).tray, TrayRegime::Iec);
+    EXPECT_EQ(containment_rules(Standard::RETIE2013).burial, BurialFamily::NotHeld);
+    EXPECT_EQ(containment_rules(Standard::WSASNZS).burial, BurialFamily::NotHeld);
+}
+
+TEST(TrayGrouping, PublishedTouchingRowSpacedPointsAndRegimes) {
+    // Touching reads Table B.52.17 row 1 as printed: 0.50 at 9, 0.45 at 12,
+    // 0.41 at 16, 0.38 at 20, held above 20.
+    struct Case {
+        std::uint64_t n;
+        bool spaced;
+        double kan;
+    };
+    for (const Case c : {Case{0, false, 1.0}, Case{1, true, 1.0}, Case{6, false, 0.57}, Case{9, false, 0.50},
+                         Case{10, false, 0.483333}, Case{13, false, 0.44}, Case{20, false, 0.38},
+                         Case{25, false, 0.38}, Case{100, false, 0.38}, Case{7, true, 0.74},
+                         Case{10, true, 0.713333}, Case{15, true, 0.70}, Case{18, true, 0.70}, Case{100, true, 0.70}}) {
+        EXPECT_NEAR(tray_grouping_factor(c.n, c.spaced), c.kan, 5e-7) << c.n << " " << c.spaced;
+    }
+    EXPECT_EQ(iec_bunched_row().cells.size(), 12u);
+    EXPECT_EQ(bs_perforated_tray_row().label,
+              "Single layer multi-core on a perforated horizontal or vertical cable tray system");
+    EXPECT_EQ(asnzs_single_layer_row().label, "Single layer on a wall or floor, touching");
+
+    struct RegimeCase {
+        TrayRegime regime;
+        std::uint64_t n;
+        bool spaced;
+        std::optional<double> kan;
+    };
+    for (const RegimeCase c : {RegimeCase{TrayRegime::Bs7671, 25, false, 0.72},
+                               RegimeCase{TrayRegime::Bs7671, 7, false, 0.73},
+                               RegimeCase{TrayRegime::AsNzs, 25, false, 0.70},
+                               RegimeCase{TrayRegime::AsNzs, 8, false, 0.71},
+                               RegimeCase{TrayRegime::Bs7671, 1, true, std::nullopt},
+                               RegimeCase{TrayRegime::AsNzs, 6, true, std::nullopt},
+                               RegimeCase{TrayRegime::Nec, 3, true, 1.0}, RegimeCase{TrayRegime::Nec, 4, false, 0.80},
+                               RegimeCase{TrayRegime::Nec, 21, false, 0.45}, RegimeCase{TrayRegime::Nec, 41, true, 0.35},
+                               RegimeCase{TrayRegime::Iec, 6, true, 0.75}}) {
+        const std::optional<double> got = regime_grouping_factor(c.regime, c.n, c.spaced);
+        ASSERT_EQ(got.has_value(), c.kan.has_value()) << static_cast<int>(c.regime) << " " << c.n;
+        if (got) EXPECT_NEAR(*got, *c.kan, 1e-12) << static_cast<int>(c.regime) << " " << c.n;
+    }
+}
+
+TEST(TraySpacingMemory, LoadersSeeOnlyWhatThePageStored) {
+    WidgetStore m;
+    EXPECT_FALSE(load_tray_spacing_n(m));
+    EXPECT_FALSE(load_tray_spacing_layout(m));
+    m.set_index("kova.tray_spacing.iv", 3);  // a value of another kind reads as none
+    EXPECT_FALSE(load_tray_spacing_iv(m));
+    store_tray_spacing_texts(m, "6", "40", "25", "", "20", "25");
+    EXPECT_EQ(load_tray_spacing_n(m), "6");
+    EXPECT_EQ(load_tray_spacing_iv(m), "40");
+    EXPECT_EQ(load_tray_spacing_od(m), "25");
+    EXPECT_EQ(load_tray_spacing_gap(m), "");  // a stored empty text stays a text
+    EXPECT_EQ(load_tray_spacing_side(m), "20");
+    EXPECT_EQ(load_tray_spacing_spare(m), "25");
+    EXPECT_FALSE(load_tray_spacing_layout(m));
+    store_tray_spacing_layout(m, true);
+    EXPECT_EQ(load_tray_spacing_layout(m), true);
+    const std::vector<double> widths = {100, 152.4, 229, 914.5};
+    EXPECT_EQ(format_width_list(widths), (std::vector<std::string>{"100", "152", "229", "914"}));
+}
+
+TEST(FillBasis, MethodStandardKindAndCount) {
+    using K = ContainmentKind;
+    using M = FillMethod;
+    struct Case {
+        M method;
+        Standard s;
+        K kind;
+        std::uint64_t cables;
+        double factor;
+        std::string_view row;
+        bool own, per_inch;
+    };
+    const std::string_view app_default = "no table of this standard's own is held on disk";
+    for (const Case& c : {
+             Case{M::SelectedStandard, Standard::NEC, K::TraySolid, 5, 0.40, "not applicable", true, true},
+             Case{M::SelectedStandard, Standard::NOMSEDE, K::Tray, 5, 0.40, app_default, false, false},
+             Case{M::SelectedStandard, Standard::PEC, K::Trunking, 5, 0.45, app_default, false, false},
+             Case{M::SelectedStandard, Standard::CECODE, K::Tray, 5, 0.40, app_default, false, false},
+             Case{M::SelectedStandard, Standard::SANS10142, K::Tray, 5, 0.40, "no cable-tray row in cl. 6.5.6.3",
+                  false, false},
+             Case{M::SelectedStandard, Standard::NASANS, K::Trunking, 5, 0.45, "c) 45 % for trunking", true, false},
+             Case{M::SelectedStandard, Standard::ASNZS3000, K::Tray, 0, 0.5, "(a) one cable in enclosure", true, false},
+             Case{M::SelectedStandard, Standard::ASNZS3000, K::Tray, 2, 0.33, "(b) two cables in enclosure", true,
+                  false},
+             Case{M::SelectedStandard, Standard::TOASNZS, K::Tray, 2, 0.40, app_default, false, false},
+             Case{M::SelectedStandard, Standard::MANMC, K::Trunking, 1, 1.0 / 3.0,
+                  "un tiers de la section int\u00e9rieure", true, false},
+             Case{M::Nec, Standard::IEC, K::Trunking, 1, 0.45, "not applicable \u2014 NEC measures area per inch of width",
+                  true, true},
+             Case{M::IecBs, Standard::NEC, K::Tray, 1, 0.40, "IEC 60364-5-52 cl. 522.8", true, false},
+             Case{M::AsNzs, Standard::NEC, K::Tray, 0, 0.5, "(a) one cable in enclosure", true, false},
+             Case{M::AsNzs, Standard::NEC, K::Tray, 1, 0.5, "(a) one cable in enclosure", true, false},
+             Case{M::AsNzs, Standard::NEC, K::Trunking, 3, 0.4, "(c) three or more cables in enclosure", true, false},
+         }) {
+        const FillBasis b = fill_basis(c.method, c.s, c.kind, c.cables);
+        EXPECT_DOUBLE_EQ(b.space_factor, c.factor) << standard_code(c.s) << " " << c.cables;
+        EXPECT_EQ(b.row_applied, c.row) << standard_code(c.s);
+        EXPECT_EQ(b.own_figure, c.own) << standard_code(c.s);
+        EXPECT_EQ(b.per_inch, c.per_inch) << standard_code(c.s);
+    }
+    EXPECT_EQ(containment_rule_for(Standard::NEC).kind, 0);
+    EXPECT_EQ(containment_rule_for(Standard::NOMSEDE).standard_name, "IEC 60364-5-52");
+    EXPECT_EQ(containment_rule_for(Standard::CECODE).standard_name, "CSA C22.1 (Canadian Electrical Code, Part I)");
+    EXPECT_EQ(containment_rule_for(Standard::NASANS).standard_name, "SANS 10142-1:2020 (Edition 3)");
+}
+
+TEST(ConduitRules, SpaceFactorLimitsAndSansCapacity) {
+    struct Case {
+        Standard s;
+        std::uint64_t n;
+        double pct;
+    };
+    for (const Case c : {Case{Standard::NEC, 0, 53}, Case{Standard::NEC, 1, 53}, Case{Standard::NEC, 2, 31},
+                         Case{Standard::NEC, 3, 40}, Case{Standard::CECODE, 2, 31}, Case{Standard::TT171, 1, 53},
+                         Case{Standard::ASNZS3000, 0, 50}, Case{Standard::ASNZS3000, 1, 50},
+                         Case{Standard::ASNZS3000, 2, 33}, Case{Standard::ASNZS3000, 9, 40},
+                         Case{Standard::WSASNZS, 1, 40}, Case{Standard::BS7671, 2, 40}, Case{Standard::BAHCEC, 1, 40},
+                         Case{Standard::TCNEC, 1, 40}}) {
+        EXPECT_EQ(conduit_fill_limit_pct(c.s, c.n), c.pct) << standard_code(c.s) << " " << c.n;
+    }
+    // Every cell is K / C in whole conductors but the printed 25 mm cells for 1 to 4 mm².
+    for (std::size_t c = 0; c < SANS_CONDUCTORS.size(); ++c) {
+        for (std::size_t k = 0; k < SANS_CONDUITS.size(); ++k) {
+            const unsigned quotient = SANS_CONDUITS[k].k / SANS_CONDUCTORS[c].c;
+            if (k == 1 && c <= 3) {
+                EXPECT_EQ(quotient - sans_conduit_capacity(c, k), c == 0 ? 2u : 1u) << c;
+            } else {
+                EXPECT_EQ(sans_conduit_capacity(c, k), quotient) << c << " " << k;
+            }
+        }
+    }
+    EXPECT_EQ(sans_conduit_capacity(0, 1), 16);
+    EXPECT_EQ(sans_conduit_capacity(10, 0), 0);
+    EXPECT_EQ(sans_conduit_capacity(10, 1), 0);
+    EXPECT_TRUE(table_6_22_printed(2, 2));
+    EXPECT_FALSE(table_6_22_printed(0, 2));
+    EXPECT_FALSE(table_6_22_printed(6, 0));
+    EXPECT_EQ(sans_run_item_text("English", {4, 2}), "2 \u00d7 6 mm\u00b2");
+    EXPECT_EQ(sans_run_item_text("Greek", {2, 1}), "1 \u00d7 2,5 mm\u00b2");
+    EXPECT_EQ(sans_considered_text("English", {1, false}), "25 mm K = 144 \u2014 too small");
+    EXPECT_EQ(sans_considered_text("English", {4, true}), "50 mm K = 640");
+    // The page's own table answers for a key no translation table holds; a key
+    // it lacks gives the caller's default.
+    EXPECT_EQ(CF_FALLBACK_TEXTS.front().key, "cf.sans.heading");
+    EXPECT_EQ(CF_FALLBACK_TEXTS.back().key, "cf.sans.annex");
+    EXPECT_EQ(cf_text("English", "cf.sans.show", "x"), "Show");
+    EXPECT_EQ(cf_text("English", "cf.sans.no_such_key", "fallback"), "fallback");
+}
+
+TEST(BurialRegimes, FamiliesTrustAndTheComparison) {
+    const BurialRegime nec = burial_regime(Standard::PEC);
+    EXPECT_EQ(nec.standard_name, "PEC 2017 (Philippines)");
+    EXPECT_EQ(nec.family, BurialFamily::Nec);
+    EXPECT_EQ(nec.trust, Trust::Verbatim);
+    EXPECT_EQ(nec.situations.size(), 7u);
+    EXPECT_EQ(nec.exceptions.size(), 2u);
+    EXPECT_TRUE(nec.separations.empty());
+
+    const BurialRegime ce = burial_regime(Standard::CECODE);
+    EXPECT_EQ(ce.trust, Trust::TableNotPrinted);
+    EXPECT_FALSE(ce.situations[0].depth_mm);
+    EXPECT_EQ(ce.exceptions[0].adjustment_mm, -150.0f);
+
+    const BurialRegime iec = burial_regime(Standard::IEC);
+    EXPECT_EQ(iec.family, BurialFamily::NotHeld);
+    EXPECT_EQ(iec.trust, Trust::NotHeld);
+    EXPECT_EQ(iec.clause, "\u2014");
+    EXPECT_EQ(iec.printed_page, "\u2014");
+    ASSERT_EQ(iec.situations.size(), 1u);
+    EXPECT_FALSE(iec.situations[0].depth_mm);
+
+    const BurialRegime as = burial_regime(Standard::ASNZS3000);
+    ASSERT_TRUE(as.situations[0].depth_mm);
+    EXPECT_EQ(*as.situations[0].depth_mm, 0.0f);
+    EXPECT_EQ(as.separations.size(), 7u);
+
+    // Qatar caps the depth as well as flooring it: the cap is marked as one.
+    const BurialRegime qa = burial_regime(Standard::QaKahramaa);
+    EXPECT_FALSE(qa.situations[0].maximum);
+    EXPECT_TRUE(qa.situations[1].maximum);
+    EXPECT_EQ(qa.situations[1].depth_mm, 1000.0f);
+    for (Standard s : ALL_STANDARDS) {
+        for (const BurialSituation& sit : burial_regime(s).situations) {
+            if (sit.maximum) EXPECT_EQ(s, Standard::QaKahramaa);
+        }
+    }
+
+    EXPECT_EQ(burial_regime(Standard::JS316).family, BurialFamily::Bs7671);
+    EXPECT_EQ(BURIAL_TRUST_TEXTS[3], "no copy of this standard is held \u2014 rule not verified");
+
+    std::vector<std::string> values;
+    for (const BurialComparisonRow& r : burial_comparison_rows()) values.push_back(burial_comparison_value(r, "English"));
+    const std::string none = "no numeric depth in the general rule";
+    EXPECT_EQ(values, (std::vector<std::string>{
+                          "600 mm \u2014 Art. 300.5 with Table 300.5", none, "500 mm \u2014 529.5.2",
+                          "0 mm \u2014 Cl. 3.11.4.4 with Table 3.6; separation cl. 3.11.5 with Table 3.7",
+                          "500 mm \u2014 6.4.4.2", "700 mm \u2014 6.2.11.6.3", none, none, "600 mm \u2014 6.7.8",
+                          "900 mm \u2014 7.1.11", none}));
+    const std::vector<BurialComparisonRow> rows = burial_comparison_rows();
+    EXPECT_EQ(burial_comparison_regime(rows.back(), burial_regime(Standard::RETIE2013).family, "English"),
+              "no held copy \u2014 rule not verified \u25c4 selected");
+    EXPECT_EQ(burial_comparison_regime(rows[6], burial_regime(Standard::JS316).family, "English"),
+              "BS 7671 522.8.10 with Sections 705 / 708 / 730 \u25c4 selected");
+    EXPECT_EQ(burial_comparison_regime(rows[0], BurialFamily::Bs7671, "English"), "NEC Table 300.5");
+}
+
+TEST(BurialTexts, EnglishTableAndFallbacks) {
+    EXPECT_EQ(BURIAL_TEXTS[0].entries.size(), 28u);
+    EXPECT_EQ(burial_text("bdep.selected", "English", "x"), "selected");
+    // No other language's table is held: its texts are the caller's default.
+    EXPECT_EQ(burial_text("bdep.selected", "Greek", "dflt"), "dflt");
+    EXPECT_EQ(burial_text("bdep.selected", "Chinese (Simplified)", "dflt"), "dflt");
+    EXPECT_EQ(burial_text("bdep.no_such_key", "English", "dflt"), "dflt");
+    EXPECT_EQ(burial_text_filled("bdep.subtitle", "English", "", {{"country", "France"}, {"document", "NF C"}}),
+              "Burial depth for France \u2014 the governing document is NF C.");
+    EXPECT_EQ(burial_text_filled("k", "Greek", "{a}{b}{a}", {{"a", "{b}"}, {"b", "2"}}), "222");
+}
+
+TEST(PullingRules, SetsByStandard) {
+    struct Case {
+        Standard s;
+        std::string_view citation;
+        std::uint8_t family;
+    };
+    for (const Case& c : {Case{Standard::RETIE2013, "NEC 300.14 + IEEE 1185 \u00a74 (T_max = 0.008 \u00d7 n \u00d7 CM)", 0},
+                          Case{Standard::TT171, "NEC 300.14 + IEEE 1185 \u00a74 (T_max = 0.008 \u00d7 n \u00d7 CM)", 0},
+                          Case{Standard::CECODE,
+                               "CE Code Rule 12-012 + IEEE 1185 \u00a74 (T_max = 0.008 \u00d7 n \u00d7 CM)", 0},
+                          Case{Standard::MTSL545,
+                               "BS 7671 Appendix C + IEEE 1185 \u00a74 (T_max = 0.008 \u00d7 n \u00d7 CM)", 0},
+                          Case{Standard::RIEPA,
+                               "IEC 60364-5-52 \u00a7525.2 + IEEE 1185 \u00a74 (T_max = 0.008 \u00d7 n \u00d7 CM)", 1},
+                          Case{Standard::IEC,
+                               "IEC 60364-5-52 \u00a7525.2 + IEEE 1185 \u00a74 (T_max = 0.008 \u00d7 n \u00d7 CM)",
+                               1}}) {
+        const PullingRules r = pulling_rules(c.s);
+        EXPECT_EQ(r.citation, c.citation) << standard_code(c.s);
+        EXPECT_EQ(r.family, c.family) << standard_code(c.s);
+        EXPECT_EQ(r.standard_name, standard_name(c.s));
+        EXPECT_EQ(r.swp_mc_n_per_m, 7315.0);
+        EXPECT_EQ(r.swp_general_n_per_m, 14600.0);
+        EXPECT_EQ(r.default_friction, 0.35);
+    }
+}
+
+}  // namespace
+}  // namespace kova

@@ -1,0 +1,194 @@
+// The Uzbekistan deep-dive page through the headless harness: the equipment
+// earth against EUQ cl. 1.7.65 with the neutral ceilings beside it, the fault
+// loop by current ratio, the narrative cards and bad input.
+#include <string>
+#include <vector>
+
+#include "deepdive/uzbekistan.hpp"
+#include "deepdive_test_support.hpp"
+
+namespace kova {
+namespace {
+
+constexpr std::string_view EARTH = "Equipment earthing \u2014 EUQ cl. 1.7.65";
+constexpr std::string_view LOOP = "Fault loop \u2014 EUQ cl. 1.7.78";
+constexpr std::string_view GAPS = "What Uzbekistan does not print \u2014 read before quoting a number";
+
+class UzbekistanPage : public DeepDivePage {
+protected:
+    PageRun page() { return run(Page::uz_check); }
+};
+
+TEST_F(UzbekistanPage, FirstVisitAwaitsWithTheDefaultChoices) {
+    const PageRun r = page();
+    ASSERT_EQ(r.page_cards.size(), 6u);
+    const CardRecord& e = card_of(r, EARTH);
+    EXPECT_EQ(e.headline, "Awaiting a measured earth resistance");
+    EXPECT_EQ(e.lines, (std::vector<std::string>{
+                           "EUQ cl. 1.7.65 prints 4 ohm for the equipment earth, and 10 ohm where the source is 100 "
+                           "kVA or less. Enter the reading from your earth tester and the page compares it with the "
+                           "ceiling that applies to your source."}));
+    EXPECT_EQ(card_of(r, LOOP).headline, "Awaiting a loop impedance and a device rating");
+    EXPECT_EQ(r.page_inputs.size(), 4u);
+    EXPECT_EQ(card_of(r, "Supply: the pair the texts print").headline, "380 V three-phase / 220 V single-phase, 50 Hz");
+    EXPECT_EQ(card_of(r, "Earthing regimes, conductor identification and residual current").headline,
+              "TN-C base \u00b7 A yellow, B green, C red, N light blue \u00b7 30 mA recommended, not required");
+    const CardRecord& gaps = card_of(r, GAPS);
+    ASSERT_EQ(gaps.lines.size(), 6u);
+    EXPECT_TRUE(gaps.lines[5].starts_with("Sources (6): Order No. 84 of 13.02.2004, PUE Section I (full text) - "));
+    EXPECT_EQ(gaps.lines[0], card_of(r, "Supply: the pair the texts print").lines[2]);  // the tolerance text twice
+
+    // The device row defaults to the instantaneous setting: 16 A at Zs 1.2 ohm.
+    set("uz_zs_s", "1.2");
+    set("uz_rating_s", "16");
+    const PageRun loop = page();
+    EXPECT_EQ(card_of(loop, LOOP).lines[0],
+              "EUQ cl. 1.7.78 works by current ratio, not by a printed time: with a Instantaneous setting (magnetic) of "
+              "16 A, the fault current must reach 1.4 times the rating, that is 22 A. The loop gives 220 V / 1.2 ohm = "
+              "183 A.");
+}
+
+TEST_F(UzbekistanPage, EquipmentEarthAgainstCl1765) {
+    struct Case {
+        std::string_view r, s;
+        std::uint64_t line;  // 0: 220 V, 1: 380 V, 2: 660 V
+        std::string_view headline, verdict, first_line;
+        std::vector<bool> flags;
+        std::string_view neutral_start;  // the second line, when there is one
+    };
+    const Case cases[] = {
+        {"4", "", 1, "4 ohm measured against a 4 ohm ceiling",
+         "\u2714  4 ohm is inside the printed 4 ohm ceiling of cl. 1.7.65.",
+         "EUQ cl. 1.7.65: the resistance of the earthing device used to earth the equipment must be not more than 4 "
+         "ohm at any time of year.",
+         {true, true, true}, "If this device is also the one earthing the source neutral, cl. 1.7.62 prints 4 ohm at a "
+                             "380 V line, so the same reading is inside that ceiling."},
+        {"4.01", "", 1, "4.01 ohm measured against a 4 ohm ceiling",
+         "\u2716  4.01 ohm is outside the printed 4 ohm ceiling of cl. 1.7.65: add electrodes", "EUQ cl. 1.7.65",
+         {true, false, true}, "If this device is also the one earthing the source neutral, cl. 1.7.62 prints 4 ohm"},
+        // Rounded to 4 in the headline, judged unrounded.
+        {"4.004", "", 1, "4 ohm measured against a 4 ohm ceiling", "\u2716  4 ohm is outside the printed 4 ohm",
+         "EUQ cl. 1.7.65", {true, false, true}, ""},
+        {"9", "100", 1, "9 ohm measured against a 10 ohm ceiling", "\u2714  9 ohm is inside the printed 10 ohm",
+         "EUQ cl. 1.7.65: the resistance of the earthing device used to earth the equipment must be not more than 10 "
+         "ohm, because the generator or transformer is 100 kVA or less, at any time of year.",
+         {true, false, true}, ""},
+        {"9", "100.5", 1, "9 ohm measured against a 4 ohm ceiling", "\u2716  9 ohm is outside the printed 4 ohm",
+         "EUQ cl. 1.7.65: the resistance of the earthing device used to earth the equipment must be not more than 4 "
+         "ohm at any time of year.",
+         {true, false, true}, ""},
+        {"9", "0", 1, "9 ohm measured against a 4 ohm ceiling", "\u2716", "EUQ cl. 1.7.65", {true, false, true}, ""},
+        {"9", "-50", 1, "9 ohm measured against a 4 ohm ceiling", "\u2716", "EUQ cl. 1.7.65", {true, false, true}, ""},
+        {"9", "abc", 1, "9 ohm measured against a 4 ohm ceiling", "\u2716", "EUQ cl. 1.7.65", {true, false, true}, ""},
+        {"0", "", 1, "0 ohm measured against a 4 ohm ceiling", "\u2714  0 ohm is inside", "EUQ cl. 1.7.65",
+         {true, true, true}, ""},
+        {"3", "", 2, "3 ohm measured against a 4 ohm ceiling", "\u2714  3 ohm is inside", "EUQ cl. 1.7.65",
+         {true, false, true},
+         "If this device is also the one earthing the source neutral, cl. 1.7.62 prints 2 ohm at a 660 V line, so the "
+         "same reading is outside that ceiling."},
+        {"6", "", 0, "6 ohm measured against a 4 ohm ceiling", "\u2716  6 ohm is outside", "EUQ cl. 1.7.65",
+         {true, true, true}, "If this device is also the one earthing the source neutral, cl. 1.7.62 prints 8 ohm at a "
+                             "220 V line, so the same reading is inside that ceiling."},
+        {"3", "", 9, "3 ohm measured against a 4 ohm ceiling", "\u2714", "EUQ cl. 1.7.65", {true, false, true},
+         "If this device is also the one earthing the source neutral, cl. 1.7.62 prints 2 ohm at a 660 V line"},
+    };
+    for (const Case& c : cases) {
+        set("uz_ohm_s", c.r);
+        set("uz_kva_s", c.s);
+        pick("uz_line_i", c.line);
+        const PageRun r = page();
+        const CardRecord& e = card_of(r, EARTH);
+        EXPECT_EQ(e.headline, c.headline) << c.r << " " << c.s;
+        EXPECT_TRUE(e.verdict_line->starts_with(c.verdict)) << *e.verdict_line;
+        EXPECT_TRUE(e.shown_lines[0].text.starts_with(c.first_line)) << e.shown_lines[0].text;
+        EXPECT_EQ(shown_flags(e), c.flags) << c.r << " " << c.s;
+        if (!c.neutral_start.empty()) EXPECT_TRUE(e.shown_lines[1].text.starts_with(c.neutral_start));
+    }
+    // The line voltage gives the three ceilings of its row.
+    set("uz_ohm_s", "3");
+    pick("uz_line_i", 2);
+    const PageRun r = page();
+    EXPECT_EQ(card_of(r, EARTH).shown_lines[2].text,
+              "Beside that ceiling the code prints two more: at the source neutral the device must be not more than 2 "
+              "ohm at a 660 V line (cl. 1.7.62), and all the repeated earths of a line's neutral together not more than "
+              "5 ohm (cl. 1.7.64).");
+}
+
+// A negative resistance is no reading: the card keeps waiting for one.
+TEST_F(UzbekistanPage, BadEarthReadingsAwait) {
+    const std::string huge(10000, '9');
+    for (std::string_view bad : {std::string_view("-1"), std::string_view("-0.001"), std::string_view("abc"),
+                                 std::string_view("1e400"), std::string_view("nan"), std::string_view(""),
+                                 std::string_view(huge)}) {
+        set("uz_ohm_s", bad);
+        set("uz_kva_s", "50");
+        const PageRun r = page();
+        const CardRecord& e = card_of(r, EARTH);
+        EXPECT_EQ(e.headline, "Awaiting a measured earth resistance") << bad.substr(0, 8);
+        EXPECT_TRUE(e.verdict_line->starts_with(INFO_MARK));
+        expect_no_non_number(r, bad.substr(0, 8));
+    }
+}
+
+TEST_F(UzbekistanPage, FaultLoopByCurrentRatio) {
+    struct Case {
+        std::string_view zs, rating;
+        std::uint64_t device;  // 0 fuse, 1 fixed thermal trip, 2 instantaneous
+        std::string_view headline, verdict;
+    };
+    const Case cases[] = {
+        {"4.5", "16", 0, "49 A fault current against 48 A required",
+         "\u2714  The loop delivers 49 A, at or above the 48 A cl. 1.7.78 requires for this device."},
+        // About 47.8 A, shown as 48 against 48, and short of it.
+        {"4.6", "16", 0, "48 A fault current against 48 A required",
+         "\u2716  The loop delivers 48 A, short of the 48 A cl. 1.7.78 requires for this device: shorten the run, "
+         "increase the phase or protective conductor, or change the device."},
+        {"4.5", "16", 1, "49 A fault current against 48 A required", "\u2714"},
+        {"1.2", "16", 2, "183 A fault current against 22 A required", "\u2714"},
+        {"1.5", "100", 2, "147 A fault current against 140 A required", "\u2714"},
+        {"1.5", "101", 2, "147 A fault current against 126 A required", "\u2714"},
+        {"2", "101", 2, "110 A fault current against 126 A required", "\u2716"},
+        {"0", "16", 0, "Awaiting a loop impedance and a device rating",
+         "\u25CB  Enter the loop impedance your tester read and the rating of the device protecting the circuit."},
+        {"4.5", "0", 0, "Awaiting a loop impedance and a device rating", "\u25CB"},
+        {"-1", "16", 0, "Awaiting a loop impedance and a device rating", "\u25CB"},
+        {"inf", "16", 0, "Awaiting a loop impedance and a device rating", "\u25CB"},
+        {"4.5", "1e400", 0, "Awaiting a loop impedance and a device rating", "\u25CB"},
+        {"abc", "16", 0, "Awaiting a loop impedance and a device rating", "\u25CB"},
+    };
+    for (const Case& c : cases) {
+        set("uz_zs_s", c.zs);
+        set("uz_rating_s", c.rating);
+        pick("uz_trip_i", c.device);
+        const PageRun r = page();
+        const CardRecord& l = card_of(r, LOOP);
+        EXPECT_EQ(l.headline, c.headline) << c.zs << " " << c.rating;
+        EXPECT_TRUE(l.verdict_line->starts_with(c.verdict)) << *l.verdict_line;
+        expect_no_non_number(r, c.zs);
+    }
+    // The multiple above 100 A is printed as 1.25; the line voltage never changes the loop.
+    set("uz_zs_s", "1.5");
+    set("uz_rating_s", "101");
+    pick("uz_trip_i", 2);
+    pick("uz_line_i", 0);
+    const PageRun a = page();
+    EXPECT_NE(card_of(a, LOOP).lines[0].find("must reach 1.25 times the rating, that is 126 A"), std::string::npos);
+    pick("uz_line_i", 2);
+    const PageRun b = page();
+    EXPECT_EQ(card_of(a, LOOP).lines, card_of(b, LOOP).lines);
+}
+
+TEST(UzbekistanTexts, LabelsFillTheirKeysAndFixedTextsStayEnglish) {
+    const Translator marked = [](std::string_view, std::string_view en) { return "<<" + std::string(en) + ">>"; };
+    EXPECT_EQ(uz_line_labels(english_only()), (std::array<std::string, 3>{"220 V line", "380 V line", "660 V line"}));
+    EXPECT_EQ(uz_line_labels(marked)[2], "<<660 V line>>");
+    const CableCard chain = uz_chain_card(marked);
+    EXPECT_EQ(chain.headline, "PUE (EUQ) Sections I-VII, orders 84/178/103/105 + ShNK 2.04.17-2019");
+    EXPECT_TRUE(chain.lines[1].text.starts_with("<<Building norm: ShNK 2.04.17-2019 \u00ab"));
+    EXPECT_FALSE(chain.note->starts_with("<<"));
+    const CableCard gaps = uz_gaps_card(marked);
+    EXPECT_TRUE(gaps.lines.back().text.starts_with("<<Sources (6): Order No. 84"));
+}
+
+}  // namespace
+}  // namespace kova

@@ -53,7 +53,7 @@ TEST(IecRisk, TwentyByFifteenByTenWithTheDefaults) {
     EXPECT_EQ(c.shown_lines[1].text, "Expected dangerous events N_D = N_G·A_D·C_D·10⁻⁶: 0.052 /yr  ");
     EXPECT_EQ(c.shown_lines[2].text, "Tolerable risk N_T (Table 4): 1.00e-4 /yr  ");
     EXPECT_EQ(c.shown_lines[3].text, "Risk ratio N_D / N_T: 522.7  (N_G = 10, C_D = 1.00)");
-    EXPECT_FALSE(c.shown_lines[3].ok);
+    EXPECT_FALSE(c.shown_lines[3].met);
     EXPECT_EQ(*c.note, "IEC 62305-2:2010 eq. (A.2)/(A.4) · Table A.1 · Table 4");
     EXPECT_EQ(run.input("Building length L (m):"), "20");
     EXPECT_EQ(run.input("Structure type (tolerable risk N_T)"), "Dwelling / office / school");

@@ -34,7 +34,12 @@ TEST_P(LightningSweep, EveryFieldSurvivesWhatAUserMayType) {
 INSTANTIATE_TEST_SUITE_P(Bodies, LightningSweep,
                          ::testing::Values(SweepCase{"iec", Page::lps_risk, Standard::IEC},
                                            SweepCase{"gb", Page::lps_risk, Standard::GB},
-                                           SweepCase{"bnbc", Page::lps_risk, Standard::BDBNBC}),
+                                           SweepCase{"bnbc", Page::lps_risk, Standard::BDBNBC},
+                                           SweepCase{"as1768", Page::lps_risk, Standard::ASNZS3000},
+                                           SweepCase{"so153", Page::lps_risk, Standard::PUE},
+                                           SweepCase{"nfc17102", Page::lps_risk, Standard::NFC15100},
+                                           SweepCase{"spd", Page::spd_sizing, Standard::NEC},
+                                           SweepCase{"spd_lps", Page::spd_sizing, Standard::SANS10142, true}),
                          [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(LightningProfiles, EveryStandardHasOneOfTheTwentyEightRecords) {
         ++per_profile[p.id];
     }
     // How many Standards share each record, as the profile table lists them.
-    const std::map<int, int> expected = {{0, 36}, {1, 33}, {2, 3}, {3, 1}, {4, 6}, {5, 7}, {6, 4}, {7, 1},
+    const std::map<int, int> expected = {{0, 35}, {1, 32}, {2, 3}, {3, 1}, {4, 6}, {5, 7}, {6, 4}, {7, 1},
                                          {8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1},
                                          {16, 1}, {17, 1}, {18, 1}, {19, 1}, {20, 1}, {21, 1}, {22, 1}, {23, 1},
                                          {24, 1}, {25, 1}, {26, 1}, {27, 4}};

@@ -52,9 +52,14 @@ bool link_label(std::string_view label, std::string_view hover) {
 
 void lps_number_field(std::string_view id, std::string_view hint, bool bad, const App& app, Ui& ui,
                       std::string_view note_key, float width) {
+    noted_number_field(ui, id, hint, bad, t(app, note_key, "Enter a number"), width);
+}
+
+void noted_number_field(Ui& ui, std::string_view id, std::string_view hint, bool bad, std::string_view note,
+                        float width) {
     id_text_field(ui, id, hint, width);
     const std::string text = ui.memory.text(id).value_or("");
-    if (bad && !trim_unicode(text).empty()) field_note(t(app, note_key, "Enter a number"));
+    if (bad && !trim_unicode(text).empty()) field_note(note);
 }
 
 void lps_number_field_wide(std::string_view id, std::string_view hint, bool bad, const App& app, Ui& ui) {
@@ -91,6 +96,17 @@ void lps_recorded_input_row(std::string_view label, std::string_view id, std::st
                             const App& app, Ui& ui) {
     lps_input_row(label, id, hint, bad, app, ui);
     record_input(label, ui.memory.text(id).value_or(""), "");
+}
+
+void lps_dimension_rows(const App& app, Ui& ui, bool recorded, std::string_view hint_l, std::string_view hint_w,
+                        std::string_view hint_h) {
+    auto row = recorded ? lps_recorded_input_row : lps_input_row;
+    row(t(app, "lps.length", "Building length L (m):"), "lps_l", hint_l, stored_text_invalid(ui.memory, "lps_l"), app,
+        ui);
+    row(t(app, "lps.width", "Building width W (m):"), "lps_w", hint_w, stored_text_invalid(ui.memory, "lps_w"), app,
+        ui);
+    row(t(app, "lps.height", "Building height H (m):"), "lps_h", hint_h, stored_text_invalid(ui.memory, "lps_h"), app,
+        ui);
 }
 
 void lps_wide_input_row(std::string_view label, std::string_view id, std::string_view hint, bool bad, const App& app,

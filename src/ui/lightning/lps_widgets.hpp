@@ -24,6 +24,9 @@ inline constexpr Rgb LPS_ACCENT_COLOUR{200, 150, 40};
 // in the note colour beside it.
 void lps_number_field(std::string_view id, std::string_view hint, bool bad, const App& app, Ui& ui,
                       std::string_view note_key = "lps.err_number", float width = 120.0f);
+// The same with the note text given (pages with a text table of their own).
+void noted_number_field(Ui& ui, std::string_view id, std::string_view hint, bool bad, std::string_view note,
+                        float width = 120.0f);
 void lps_number_field_wide(std::string_view id, std::string_view hint, bool bad, const App& app, Ui& ui);
 
 // A two-column input grid (spacing 8 × 6) and its rows.
@@ -35,6 +38,10 @@ void lps_recorded_input_row(std::string_view label, std::string_view id, std::st
                             const App& app, Ui& ui);
 void lps_wide_input_row(std::string_view label, std::string_view id, std::string_view hint, bool bad, const App& app,
                         Ui& ui);
+// The L, W, H rows under the shared ids "lps_l", "lps_w", "lps_h", each
+// with its note; `recorded` also records them as inputs.
+void lps_dimension_rows(const App& app, Ui& ui, bool recorded, std::string_view hint_l, std::string_view hint_w,
+                        std::string_view hint_h);
 // A label cell beside an empty value cell whose content the caller draws.
 void lps_grid_label(std::string_view label);
 

@@ -25,16 +25,6 @@
 namespace kova {
 namespace {
 
-void dimension_rows(const App& app, Ui& ui, bool recorded, std::string_view hint_w, std::string_view hint_h) {
-    auto row = recorded ? lps_recorded_input_row : lps_input_row;
-    row(t(app, "lps.length", "Building length L (m):"), "lps_l", "e.g. 20", stored_text_invalid(ui.memory, "lps_l"),
-        app, ui);
-    row(t(app, "lps.width", "Building width W (m):"), "lps_w", hint_w, stored_text_invalid(ui.memory, "lps_w"), app,
-        ui);
-    row(t(app, "lps.height", "Building height H (m):"), "lps_h", hint_h, stored_text_invalid(ui.memory, "lps_h"), app,
-        ui);
-}
-
 void iec_risk_body(App& app, Ui& ui, std::string_view language) {
     const IecRiskInputs in = iec_risk_inputs(ui.memory);
 
@@ -57,7 +47,7 @@ void iec_risk_body(App& app, Ui& ui, std::string_view language) {
 
     vertical_space(4.0f);
     if (lps_grid_begin("lps_dims")) {
-        dimension_rows(app, ui, true, "e.g. 10", "e.g. 10");
+        lps_dimension_rows(app, ui, true, "e.g. 20", "e.g. 10", "e.g. 10");
         lps_grid_end();
     }
 
@@ -109,7 +99,7 @@ void gb50057_screen(App& app, Ui& ui) {
     const GbInputs in = gb_inputs(ui.memory);
     vertical_space(4.0f);
     if (lps_grid_begin("lps_gb_dims")) {
-        dimension_rows(app, ui, false, "e.g. 10", "e.g. 10");
+        lps_dimension_rows(app, ui, false, "e.g. 20", "e.g. 10", "e.g. 10");
         lps_input_row(t(app, "lps.gb_td", "Mean annual thunderstorm days T_d (d/a):"), "lps_gb_td", "e.g. 40",
                       stored_text_invalid(ui.memory, "lps_gb_td"), app, ui);
         lps_input_row(t(app, "lps.gb_ng", "…or N_g published by the local meteorological station (strikes/km²/a):"),

@@ -64,7 +64,9 @@ LoopTableResult hk_loop_check(const LoopTableInputs& in) {
                                                                       fmt_num(limit->zs_max_ohm, 2), fmt_num(t, 1)})
                           : std::string("No tabulated Zs limit");
 
-    if (!in.zs || *in.zs <= 0.0) {
+    if (in.unreadable) {
+        card.verdict = {CardOutcome::Info, "The measured Zs or the RCD's IΔn is not a number: enter it in digits to apply 11I."};
+    } else if (!in.zs || *in.zs <= 0.0) {
         card.verdict = {CardOutcome::Info, "Enter the measured earth fault loop impedance to apply 11I."};
     } else if (!limit) {
         card.verdict = {CardOutcome::Info,

@@ -258,7 +258,7 @@ struct CountryCheckInputs {
     bool ke_rcd_fitted = true;
     std::size_t au_circuit_idx = 1;
     bool au_rcd_fitted = true;
-    bool au_box_2 = true;
+    bool au_rcd_type_a = true;
     std::size_t ir_circuit_idx = 1;
     bool ir_rcd_fitted = true;
     std::size_t sa_circuit_idx = 1;

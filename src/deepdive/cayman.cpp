@@ -566,7 +566,9 @@ CableCard ky_drop_card(const Translator& t, const KyDropInputs& in) {
     const double current = positive_or_zero(in.current_a), mv = positive_or_zero(in.mv_per_a_m);
     const TwoLimbDrop d = two_limb_drop(s.volts, s.three_phase, current, positive_or_zero(in.feeder_m),
                                         positive_or_zero(in.branch_m), mv);
-    const bool valid = mv > 0 && current > 0;
+    // A length that is no number is not read as no length.
+    const bool lengths = in.feeder_m && *in.feeder_m >= 0 && in.branch_m && *in.branch_m >= 0;
+    const bool valid = mv > 0 && current > 0 && lengths;
     const double total_pct = d.total_v() / d.base_v * 100.0;
     CableCard c;
     c.title = tx(t, VD_RESULT);

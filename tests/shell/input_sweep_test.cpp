@@ -13,20 +13,6 @@
 namespace kova {
 namespace {
 
-// Pages whose findings are being mended in parallel work on the European
-// country and rule-set pages (the cable pages' fixes have arrived). Their
-// sweep still runs (a crash fails it); their findings are printed instead of
-// failing. Empty this list as those fixes arrive. What they show today: a
-// card that does not read the unreadable field still passes beside it (the
-// RCD card beside "Design current IB" = "abc", the circuit card beside
-// "Dwelling area" or "Cable length" = "abc").
-const std::set<Page> PAGES_FIXED_IN_PARALLEL = {
-    Page::nfc_dwelling,
-    Page::vde_check,
-    Page::cei_check,
-    Page::pue_check,
-};
-
 class InputSweep : public ::testing::TestWithParam<Page> {};
 
 TEST_P(InputSweep, EveryFieldSurvivesWhatAUserMayType) {
@@ -35,10 +21,6 @@ TEST_P(InputSweep, EveryFieldSurvivesWhatAUserMayType) {
     const auto findings = sweep_page_inputs(page);
     std::ostringstream list;
     for (const auto& f : findings) list << "  " << f.field << " = " << f.value << ": " << f.what << "\n";
-    if (PAGES_FIXED_IN_PARALLEL.count(page) != 0) {
-        if (!findings.empty()) std::printf("mended in parallel, still found:\n%s", list.str().c_str());
-        return;
-    }
     EXPECT_TRUE(findings.empty()) << page_short_name(page) << ":\n" << list.str();
 }
 
@@ -69,6 +51,21 @@ TEST(InputSweepChecks, ReadsNanInfAndPassMarksAsAUserWould) {
         const auto faults = shown_faults({c.text}, c.readable, "abc");
         EXPECT_EQ(!faults.empty(), c.fault) << c.text;
     }
+}
+
+// A passing card beside an unreadable field is a fault unless the card reads
+// nothing of that field (another section of the page).
+TEST(InputSweepChecks, APassBesideAnUnreadableFieldCountsOnlyWhereTheCardReadsIt) {
+    clear_cards();
+    CardRecord card;
+    card.title = "Earthing result";
+    card.verdict_line = "\u2714  Lead within 2 ohm";
+    push_card(card);
+    EXPECT_FALSE(shown_faults({}, false, "abc").empty());
+    EXPECT_TRUE(shown_faults({}, false, "abc", {"Earthing result"}).empty());
+    EXPECT_FALSE(shown_faults({}, false, "abc", {"Voltage drop result"}).empty());
+    EXPECT_TRUE(shown_faults({}, true, "12").empty());
+    clear_cards();
 }
 
 }  // namespace

@@ -76,7 +76,14 @@ TEST(SmokeFirstHour, IdleSleeps) {
     kova::x11::Program program(KOVA_PROGRAM, dir);
     ASSERT_TRUE(program.wait_first_frame(dpy));
     // The complete atlas is built behind the first frames; then nothing moves.
-    std::this_thread::sleep_for(std::chrono::seconds(4));
+    // On a loaded machine that build takes longer: wait until a whole second
+    // passes without work (at most half a minute), then measure.
+    for (int waited = 0; waited < 30; ++waited) {
+        const auto before = program.cpu_seconds();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const auto after = program.cpu_seconds();
+        if (before && after && *after - *before < 0.005 && waited >= 3) break;
+    }
     const auto rss0 = program.resident_bytes();
     const auto cpu0 = program.cpu_seconds();
     constexpr int IDLE_S = 15;

@@ -35,7 +35,9 @@ void begin_frame() {
     ImGuiIO& io = ImGui::GetIO();
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    // An atlas whose pixels went to the renderer is built: reading its
+    // pixels again would build it anew from fonts it no longer holds.
+    if (!io.Fonts->IsBuilt()) io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
     io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(1)));
     io.DeltaTime = 1.0f / 60.0f;
     ImGui::NewFrame();

@@ -1,5 +1,8 @@
 #include "input_sweep.hpp"
 
+#include <map>
+#include <set>
+
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -58,6 +61,43 @@ std::string shorten(std::string_view s) {
     return out;
 }
 
+// Each card's texts by title, after `typed` was entered into the field and the
+// user moved on (a title met twice keeps both texts).
+std::map<std::string, std::string> cards_after_typing(Page page, unsigned field_id, std::string_view typed) {
+    auto app = fresh_app();
+    app->page = page;
+    clear_widget_focus();
+    run_app_frames(*app, 2);
+    run_frame_activating(*app, field_id);
+    if (typed.empty()) {
+        run_frame_with_keys(*app, {KEY_BACKSPACE});
+    } else {
+        run_frame_with_text(*app, std::string(typed));
+    }
+    run_app_frames(*app, 2);
+    clear_widget_focus();
+    run_app_frames(*app, 2);
+    std::map<std::string, std::string> texts;
+    for (const CardRecord& card : page_cards()) texts[card.title] += card_texts(card) + "\n";
+    return texts;
+}
+
+// The cards that read nothing of a field: the same texts whatever readable
+// number it holds (a section of a long page below another section's field).
+// Small numbers only: a count field given hundreds would lengthen the page.
+std::set<std::string> cards_not_reading(Page page, unsigned field_id) {
+    const auto small = cards_after_typing(page, field_id, "1");
+    const auto large = cards_after_typing(page, field_id, "9");
+    const auto blank = cards_after_typing(page, field_id, "");
+    std::set<std::string> unread;
+    for (const auto& [title, text] : small) {
+        const auto l = large.find(title);
+        const auto b = blank.find(title);
+        if (l != large.end() && b != blank.end() && l->second == text && b->second == text) unread.insert(title);
+    }
+    return unread;
+}
+
 }  // namespace
 
 const std::vector<SweepValue>& sweep_values() {
@@ -75,7 +115,7 @@ const std::vector<SweepValue>& sweep_values() {
 }
 
 std::vector<std::string> shown_faults(const std::vector<std::string>& shown_texts, bool input_readable,
-                                      std::string_view typed) {
+                                      std::string_view typed, const std::set<std::string>& unread_cards) {
     std::vector<std::string> faults;
     for (const std::string& t : shown_texts) {
         // The user's own "nan" may be echoed back, in any case, in a message about it.
@@ -85,7 +125,7 @@ std::vector<std::string> shown_faults(const std::vector<std::string>& shown_text
     for (const CardRecord& card : page_cards()) {
         const std::string texts = card_texts(card);
         if (typed != "nan" && has_non_number_word(texts)) faults.push_back("card \"" + card.title + "\" shows nan/inf");
-        if (!input_readable && has_pass_mark(texts)) {
+        if (!input_readable && has_pass_mark(texts) && unread_cards.count(card.title) == 0) {
             faults.push_back("card \"" + card.title + "\" shows a pass mark: " + shorten(texts));
         }
         // The printed document of a passing card marks nothing as not met.
@@ -105,7 +145,7 @@ std::vector<SweepFinding> sweep_page_inputs(Page page, const std::function<void(
     // A tall window, so that every field of a long page is drawn (a field
     // scrolled out of view cannot take the focus).
     if (ImGui::GetCurrentContext() == nullptr) run_app_frames(*fresh_app(), 1);
-    ImGui::GetIO().DisplaySize = ImVec2(1280.0f, 6000.0f);
+    ImGui::GetIO().DisplaySize = ImVec2(1280.0f, 12000.0f);
     struct RestoreSize {
         ~RestoreSize() { ImGui::GetIO().DisplaySize = ImVec2(1280.0f, 820.0f); }
     } restore;
@@ -122,6 +162,7 @@ std::vector<SweepFinding> sweep_page_inputs(Page page, const std::function<void(
     for (std::size_t f = 0; f < fields.size(); ++f) {
         const std::string field_name =
             fields[f].label.empty() ? "field " + std::to_string(f + 1) : "\"" + fields[f].label + "\"";
+        const std::set<std::string> unread = cards_not_reading(page, fields[f].id);
         for (const SweepValue& v : sweep_values()) {
             auto app = fresh_app();
             app->page = page;
@@ -144,7 +185,7 @@ std::vector<SweepFinding> sweep_page_inputs(Page page, const std::function<void(
             // the user leaves it, when it shows that number again.
             const bool readable = v.readable || !fields[f].number || !fields[f].keeps_typed_text;
             auto check = [&](std::string_view when) {
-                for (const std::string& fault : shown_faults(shown, readable, v.text)) {
+                for (const std::string& fault : shown_faults(shown, readable, v.text, unread)) {
                     findings.push_back({field_name, v.name, std::string(when) + fault});
                 }
             };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,9 @@ std::vector<SweepFinding> sweep_page_inputs(Page page, const std::function<void(
 // What a frame showed that must never show: "nan" or "inf" as a word in any
 // text, a pass mark in a card when `input_readable` is false, a card whose
 // document rows mark a result both passed and not met. Empty when clean.
+// Cards named in `unread_cards` do not read the field typed into (a page of
+// several sections): their pass marks stand whatever the field holds.
 std::vector<std::string> shown_faults(const std::vector<std::string>& shown_texts, bool input_readable,
-                                      std::string_view typed);
+                                      std::string_view typed, const std::set<std::string>& unread_cards = {});
 
 }  // namespace kova

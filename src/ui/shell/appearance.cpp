@@ -664,6 +664,25 @@ thread_local std::vector<std::string>* shown_text_sink = nullptr;
 
 void set_shown_text_sink(std::vector<std::string>* sink) { shown_text_sink = sink; }
 
+namespace {
+// Texts prepared for drawing (shaped, reordered), by their source. Those of
+// the pages before the one before are let go, so a long session does not keep
+// every page's paragraphs twice over.
+struct PreparedTexts {
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Map = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
+    Map current;  // met since the last page change
+    Map earlier;  // met before it and not since
+};
+PreparedTexts& prepared_texts() {
+    thread_local PreparedTexts texts;
+    return texts;
+}
+}  // namespace
+
 std::string_view display_text(std::string_view text) {
     if (shown_text_sink != nullptr) shown_text_sink->emplace_back(text);
     bool plain = true;
@@ -674,13 +693,19 @@ std::string_view display_text(std::string_view text) {
         }
     }
     if (plain) return text;
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    thread_local std::unordered_map<std::string, std::string, Hash, std::equal_to<>> prepared;
-    if (auto it = prepared.find(text); it != prepared.end()) return it->second;
-    return prepared.emplace(std::string(text), prepare(text)).first->second;
+    PreparedTexts& p = prepared_texts();
+    if (auto it = p.current.find(text); it != p.current.end()) return it->second;
+    // A text of the page before keeps its place in memory when it moves over.
+    if (auto it = p.earlier.find(text); it != p.earlier.end()) {
+        return p.current.insert(p.earlier.extract(it)).position->second;
+    }
+    return p.current.emplace(std::string(text), prepare(text)).first->second;
+}
+
+void forget_texts_of_other_pages() {
+    PreparedTexts& p = prepared_texts();
+    p.earlier = std::move(p.current);
+    p.current.clear();
 }
 
 ImFont* font_at(float size_pt) {
@@ -714,5 +739,10 @@ float font_size_of(TextStyle style) {
 bool visuals_dark() { return state().dark; }
 
 AtlasStats last_atlas_stats() { return state().stats; }
+
+void font_texture_uploaded() {
+    ImGui::GetIO().Fonts->ClearTexData();
+    platform::return_free_memory();
+}
 
 }  // namespace kova

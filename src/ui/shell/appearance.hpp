@@ -45,6 +45,9 @@ bool font_glyphs_missing();
 // when glyphs are missing; the complete atlas follows in the background. True
 // when a new atlas was installed (the renderer must upload its texture).
 bool build_missing_glyphs_now();
+// The renderer has its copy of the atlas texture: the pixels kept in memory
+// for it go (the next atlas is a new build, never a re-read of this one).
+void font_texture_uploaded();
 // Starts building, in the background, an atlas of everything met so far.
 void start_missing_glyphs_build();
 // Waits for the background build and installs it when it still holds every
@@ -56,8 +59,11 @@ void finish_font_atlas_build();
 // Text as the renderer must receive it: right-to-left lines shaped and in
 // visual order, symbols above U+FFFF mapped onto the atlas's picture glyphs,
 // variation selectors dropped. Prepared once per distinct text; the view
-// stays valid for the rest of the run.
+// stays valid until the page after next is opened.
 std::string_view display_text(std::string_view text);
+// On a page change: texts not drawn since the change before are let go.
+// Views given out before the change stay good until the next one.
+void forget_texts_of_other_pages();
 // While set, every text handed to display_text is also appended here, so the
 // harness can read what a frame put on screen; null stops it.
 void set_shown_text_sink(std::vector<std::string>* sink);

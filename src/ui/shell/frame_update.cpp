@@ -16,6 +16,7 @@ void app_update(App& app) {
             ++app.telemetry.counters[key];
         }
         app.last_counted_page = app.page;
+        forget_texts_of_other_pages();
     }
     // Switching recording off writes the counts gathered so far; a failed
     // write is tried again at the next switch-off.

@@ -70,6 +70,7 @@ void learn_first_frame_glyphs(App& app) {
 void upload_font_texture() {
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
+    font_texture_uploaded();
 }
 
 // Frames drawn after each wake-up before the loop sleeps again.

@@ -141,7 +141,7 @@ std::vector<std::string> shown_faults(const std::vector<std::string>& shown_text
     return faults;
 }
 
-std::vector<SweepFinding> sweep_page_inputs(Page page) {
+std::vector<SweepFinding> sweep_page_inputs(Page page, const std::function<void(App&)>& setup) {
     // A tall window, so that every field of a long page is drawn (a field
     // scrolled out of view cannot take the focus).
     if (ImGui::GetCurrentContext() == nullptr) run_app_frames(*fresh_app(), 1);
@@ -154,6 +154,7 @@ std::vector<SweepFinding> sweep_page_inputs(Page page) {
     {
         auto app = fresh_app();
         app->page = page;
+        if (setup) setup(*app);
         clear_widget_focus();
         run_app_frames(*app, 2);
         fields = drawn_fields();
@@ -165,6 +166,7 @@ std::vector<SweepFinding> sweep_page_inputs(Page page) {
         for (const SweepValue& v : sweep_values()) {
             auto app = fresh_app();
             app->page = page;
+            if (setup) setup(*app);
             clear_widget_focus();
             run_app_frames(*app, 2);
             run_frame_activating(*app, fields[f].id);

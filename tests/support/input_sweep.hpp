@@ -5,10 +5,12 @@
 // a pass mark computed from input it could not read.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/app.hpp"
 #include "core/pages.hpp"
 
 namespace kova {
@@ -31,7 +33,9 @@ struct SweepFinding {
 // Types every sweep value into every text box of `page` (one fresh App per
 // value, whole frames as the window draws them) and gives what went wrong.
 // Settings may be written: run it under a ScratchHome.
-std::vector<SweepFinding> sweep_page_inputs(Page page);
+// `setup` prepares each fresh App first (a Standard, a stored choice), for
+// pages whose fields depend on them.
+std::vector<SweepFinding> sweep_page_inputs(Page page, const std::function<void(App&)>& setup = {});
 
 // What a frame showed that must never show: "nan" or "inf" as a word in any
 // text, a pass mark in a card when `input_readable` is false, a card whose

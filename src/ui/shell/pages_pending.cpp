@@ -24,8 +24,6 @@ KV_PENDING_WithApp(energy)
 KV_PENDING_WithApp(wiring_colour)
 KV_PENDING_WithApp(k_factor)
 KV_PENDING_WithApp(solar_pv)
-KV_PENDING_WithApp(spd_sizing)
-KV_PENDING_WithApp(lps_risk)
 KV_PENDING_WithApp(pfc_bank)
 KV_PENDING_WithApp(reference)
 

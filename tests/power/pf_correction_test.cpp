@@ -34,6 +34,7 @@ protected:
     void SetUp() override {
         clear_widget_focus();
         app = fresh_app();
+        app->country = 123;  // United States: English country names
         app->standard = Standard::NEC;
     }
     PageRun run() { return run_page(*app, Page::power_factor); }

@@ -99,7 +99,7 @@ TEST(PvString, OutcomesOfVoltageCurrentAndWindow) {
         {RuleFamily::Nec, 40, 10, 1000, 26, PvOutcome::Pass,
          "OCPD rounded UP to the standard ladder \u2192 35 A (NEC 690.8(B), 690.9, 240.6(A))", true},
         // A voltage failure wins also when Isc is missing.
-        {RuleFamily::Iec, 50, 12, 600, 0, PvOutcome::Fail,
+        {RuleFamily::Iec, 50, 12, 500, 0, PvOutcome::Fail,
          "Enter the string Isc to compute the design current and the device rating", false},
     };
     for (const Case& k : cases) {
@@ -176,6 +176,7 @@ protected:
     void SetUp() override {
         clear_widget_focus();
         app = fresh_app();
+        app->country = 123;  // United States: English texts
     }
     void set(std::string_view id, std::string_view text) { app->widget_memory.set_text(id, std::string(text)); }
     PageRun run() { return run_page(*app, Page::solar_pv); }

@@ -124,13 +124,13 @@ struct SinglePageInputs {
     std::string conduit_count_text = "4";
     std::string earth_resistance_text_1 = "30";
     std::string earth_resistance_text_2;
-    std::string power_factor_text_1 = "75";
-    std::string power_factor_text_2 = "400";
-    std::string power_factor_text_3 = "0.80";
-    std::string power_factor_text_4 = "0.95";
-    std::string lumens_text = "3000";
-    std::string hours_text = "8";
-    std::string rate_text = "0.15";
+    std::string pfc_p_text = "75";      // kW
+    std::string pfc_u_text = "400";     // V
+    std::string pfc_pf1_text = "0.80";  // present power factor
+    std::string pfc_pf2_text = "0.95";  // target power factor
+    std::string lighting_lumens_text = "3000";
+    std::string energy_hours_text = "8";
+    std::string energy_rate_text = "0.15";
     std::string zs_text = "B";
     std::string zs_u0_text = "230";
     std::string sans_bonding_text = "0.1";
@@ -166,8 +166,8 @@ struct SinglePageInputs {
     bool sans_show = true;
     std::size_t earth_resistance_choice_1 = 1;
     std::size_t earth_resistance_choice_2 = 0;
-    std::size_t pfc_preset = 0;
-    bool pfc_flag = true;
+    std::size_t pfc_target_preset = 0;  // 0, 1: the preset targets; 2: custom
+    bool pfc_three_phase = true;
     std::size_t nfc_choice = 0;
     bool nfc_flag = false;
     std::string_view vde_rcd_type = "A";
@@ -181,7 +181,8 @@ struct SinglePageInputs {
     bool nbr_wet_room = true;
     std::uint32_t dz_socket_count = 4;
     bool three_phase = false;
-    bool power_flag = false;
+    bool power_three_phase = false;
+    std::uint8_t power_solve_mode = 0;  // 0: current from power; 1: power from current
     bool transformer_three_phase = true;
     bool zs_flag = true;
     bool nec_amp_flag_1 = true;

@@ -16,15 +16,7 @@ void draw_pending_page(std::string_view theme, Page page) {
 #define KV_PENDING_ThemeOnly(name) \
     void page_##name(std::string_view theme, Ui&) { draw_pending_page(theme, Page::name); }
 
-KV_PENDING_WithApp(ev_charging)
-KV_PENDING_WithApp(power)
-KV_PENDING_WithApp(lighting)
-KV_PENDING_WithApp(power_factor)
-KV_PENDING_WithApp(energy)
 KV_PENDING_WithApp(wiring_colour)
-KV_PENDING_WithApp(k_factor)
-KV_PENDING_WithApp(solar_pv)
-KV_PENDING_WithApp(pfc_bank)
 KV_PENDING_WithApp(reference)
 
 }  // namespace kova

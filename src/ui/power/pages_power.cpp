@@ -1,0 +1,70 @@
+// The basic calculators: power and current, energy and cost, lighting.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <imgui.h>
+
+#include "core/app.hpp"
+#include "core/i18n.hpp"
+#include "power/basic_calculators.hpp"
+#include "ui/shell/page_functions.hpp"
+#include "ui/shell/page_widgets.hpp"
+
+namespace kova {
+namespace {
+
+void power_mode_row(App& app) {
+    const std::array<std::string, 2> modes = {"Solve for current", "Solve for power"};
+    if (auto c = radio_row(modes, app.power_solve_mode == 1 ? 1 : 0, "power_mode")) {
+        app.power_solve_mode = static_cast<std::uint8_t>(*c);
+    }
+    ImGui::SameLine();
+    three_phase_checkbox(app.power_three_phase);
+}
+
+}  // namespace
+
+void page_power(App& app, Ui& ui) {
+    (void)ui;
+    page_header(tr("page.power", app_ui_language(app)),
+                "Solve for current from power, or power from current. 1-phase: P = V*I*pf. 3-phase: P = "
+                "sqrt(3)*V_LL*I*pf.",
+                app.theme);
+    power_mode_row(app);
+    PowerInputs in;
+    in.three_phase = app.power_three_phase;
+    in.solve_for_power = app.power_solve_mode == 1;
+    in.v = number_field(power_voltage_label(in.three_phase), app.voltage_text, "V");
+    in.pf = number_field("Power factor", app.power_factor_text, "");
+    in.i = number_field("Current", app.shared_breaker_text, "A");
+    in.p_w = number_field("Power", app.power_text, "W");
+    vertical_space(8.0f);
+    draw_cable_card(power_card(in), app.theme);
+}
+
+void page_energy(App& app, Ui& ui) {
+    (void)ui;
+    page_header(tr("page.energy", app_ui_language(app)),
+                "Daily and monthly energy use and cost from power, hours and rate.", app.theme);
+    EnergyInputs in;
+    in.p_w = number_field("Power", app.power_text, "W");
+    in.hours = number_field("Hours per day", app.energy_hours_text, "h");
+    in.rate = number_field("Rate", app.energy_rate_text, "$/kWh");
+    vertical_space(8.0f);
+    draw_cable_card(energy_card(in), app.theme);
+}
+
+void page_lighting(App& app, Ui& ui) {
+    (void)ui;
+    page_header(tr("page.lighting", app_ui_language(app)),
+                "Total lumens = lux * area. Fixtures = total lumens / lumens per fixture (rounded up).", app.theme);
+    LightingInputs in;
+    in.lux = number_field("Target illuminance", app.points_text, "lux");
+    in.area_m2 = number_field("Area", app.area_text, "m\u00b2");
+    in.lumens = number_field("Lumens per fixture", app.lighting_lumens_text, "lm");
+    vertical_space(8.0f);
+    draw_cable_card(lighting_card(in), app.theme);
+}
+
+}  // namespace kova

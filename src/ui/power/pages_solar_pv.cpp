@@ -1,0 +1,199 @@
+// Solar PV String Sizing: one string against its inverter by the rule family
+// of the selected standard, or the governing document where this app prints
+// no PV figure.
+#include <array>
+#include <string>
+
+#include <imgui.h>
+
+#include "core/app.hpp"
+#include "core/cable_text.hpp"
+#include "core/country_profiles.hpp"
+#include "core/i18n.hpp"
+#include "core/rule_family.hpp"
+#include "core/text.hpp"
+#include "power/pv_string.hpp"
+#include "power/pv_texts.hpp"
+#include "ui/shell/page_functions.hpp"
+#include "ui/shell/page_widgets.hpp"
+
+namespace kova {
+namespace {
+
+struct PvInputRow {
+    const char* key;
+    const char* en;
+    const char* id;
+    const char* hint;
+    const char* unit;
+};
+constexpr std::array<PvInputRow, PV_FIELD_COUNT> PV_INPUT_ROWS = {{
+    {"spv.voc_mod", "Module Voc, STC (V)", "spv_voc_mod", "e.g. 50", "V"},
+    {"spv.n_mod", "Modules in series", "spv_n_mod", "e.g. 12", ""},
+    {"spv.vmp_mod", "Module Vmp, STC (V)", "spv_vmp_mod", "e.g. 41", "V"},
+    {"spv.tmin", "Min cell temperature T (\u00b0C)", "spv_tmin", "e.g. -10", "\u00b0C"},
+    {"spv.tmax", "Max cell temperature T (\u00b0C)", "spv_tmax", "e.g. 70", "\u00b0C"},
+    {"spv.vmax", "Inverter max input voltage (V)", "spv_vmax", "e.g. 1000", "V"},
+    {"spv.vmppt_min", "Inverter MPPT min (V)", "spv_vmppt_min", "e.g. 200", "V"},
+    {"spv.vmppt_max", "Inverter MPPT max (V)", "spv_vmppt_max", "e.g. 850", "V"},
+    {"spv.isc", "String Isc, STC (A)", "spv_isc", "e.g. 10", "A"},
+}};
+
+constexpr Rgb ERROR_RED{220, 80, 80};
+
+void pv_beta_selector(App& app, Ui& ui, std::size_t index) {
+    cell_text(t(app, "spv.beta", "\u03b2_voc (Voc temp coefficient):"));
+    ImGui::PushID("spv_beta");
+    for (std::size_t i = 0; i < PV_BETA_CHOICES.size(); ++i) {
+        ImGui::SameLine();
+        ImGui::PushID(static_cast<int>(i));
+        if (inline_selectable(fixed_text(PV_BETA_CHOICES[i], 2) + " %/\u00b0C", i == index)) {
+            ui.memory.set_index("spv_beta", i);
+        }
+        ImGui::PopID();
+    }
+    ImGui::PopID();
+}
+
+void pv_input_grid(App& app, Ui& ui, RuleFamily family, const PvPageCard& check) {
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(4.0f, 3.0f));
+    if (!ImGui::BeginTable("##spv_inputs", 2, ImGuiTableFlags_SizingFixedFit)) {
+        ImGui::PopStyleVar();
+        return;
+    }
+    for (std::size_t i = 0; i < PV_FIELD_COUNT; ++i) {
+        const PvInputRow& row = PV_INPUT_ROWS[i];
+        const std::string label = t(app, row.key, row.en);
+        ImGui::TableNextRow();
+        ImGui::TableSetColumnIndex(0);
+        cell_text(label);
+        ImGui::TableSetColumnIndex(1);
+        if (family == RuleFamily::Nec && i == PvTmin) {
+            weak_label(t(app, "spv.tmin_not_used",
+                         "Not used by NEC 690.7 here \u2014 the maximum voltage is 1.25 \u00d7 Voc (Table 690.7(A)), "
+                         "not a temperature-corrected value."));
+            continue;
+        }
+        id_text_field(ui, row.id, row.hint, 120.0f);
+        const std::string text = ui.memory.text(row.id).value_or("");
+        record_input(label, text, row.unit);
+        if (check.invalid[i] && !trim_unicode(text).empty()) {
+            ImGui::SameLine();
+            colored_label(t(app, "spv.err_number", "Enter a number"), ERROR_RED);
+        } else if (i == PvN && check.n_not_whole) {
+            ImGui::SameLine();
+            colored_label(t(app, "spv.err_whole", "Enter a whole number of modules (1 or more)"), ERROR_RED);
+        }
+    }
+    ImGui::EndTable();
+    ImGui::PopStyleVar();
+}
+
+void pv_design_notes(const PvFamilyTexts& ft, App& app) {
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(4.0f, 2.0f));
+    if (ImGui::BeginTable("##spv_vd", 2, ImGuiTableFlags_SizingFixedFit)) {
+        ImGui::TableNextRow();
+        ImGui::TableSetColumnIndex(0);
+        strong_label(t(app, "spv.vd_dc", "D.C. voltage drop limit"));
+        ImGui::TableSetColumnIndex(1);
+        cell_text("\u2264 3 % of the string voltage");
+        ImGui::TableNextRow();
+        ImGui::TableSetColumnIndex(0);
+        strong_label(t(app, "spv.vd_total", "Total a.c. + d.c. limit"));
+        ImGui::TableSetColumnIndex(1);
+        cell_text("\u2264 5 % of nominal voltage");
+        ImGui::EndTable();
+    }
+    ImGui::PopStyleVar();
+    label_text(ft.vd_note);
+    weak_label("Citation: " + std::string(ft.vd_citation));
+    vertical_space(6.0f);
+    label_text(ft.derating_note);
+    vertical_space(6.0f);
+    label_text(ft.capacity_note);
+    vertical_space(6.0f);
+    label_text(ft.frames_note);
+    weak_label("Citation: " + std::string(ft.frames_citation));
+}
+
+void pv_rules_card(App& app, const PvFamilyTexts& ft, std::optional<std::string> citation) {
+    std::vector<CardLine> lines;
+    for (std::string_view r : ft.rules) lines.push_back({std::string(r), true});
+    result_card(t(app, "spv.card_rules", "Standard rules for this country"), app.theme, std::nullopt, std::nullopt,
+                std::move(lines), std::move(citation));
+}
+
+}  // namespace
+
+void page_solar_pv(App& app, Ui& ui) {
+    const Standard s = app.standard;
+    page_header(t(app, "page.solar_pv", "Solar PV String Sizing"), pv_page_subtitle(s), app.theme);
+    const RuleFamily family = rule_family(s);
+    const PvFamilyTexts& ft = pv_family_texts(family);
+    const CountryProfile profile = profile_for_standard(s);
+    const std::string place = localized_country_name(profile.name, app_ui_language(app));
+    const std::string document = pv_governing_document(s);
+
+    colored_label("Standard basis: " + document + " \u2014 " + std::string(profile.name) + " \u2014 " +
+                      std::to_string(profile.phase_v) + " V / " + std::to_string(profile.frequency_hz) + " Hz",
+                  Rgb{90, 130, 190});
+    weak_label(ft.system_note);
+    weak_label(ft.voltage_basis);
+    if (family == RuleFamily::IecAdopted) {
+        weak_label("Arithmetic: IEC 60364-7-712 as adopted verbatim by this national document.");
+    } else if (family != RuleFamily::Iec) {
+        weak_label("Arithmetic: this national document sets its own rule \u2014 see the basis line above.");
+    }
+    vertical_space(4.0f);
+    document_identity_box(profile.name, place, standard_name(s), s);
+    vertical_space(6.0f);
+
+    const std::string sources = t(app, "spv.sources", ft.sources);
+    if (!rule_family_numeric(family)) {
+        result_card(t(app, "spv.card_advisory", "Advisory \u2014 this standard prints no PV figures here"), app.theme,
+                    document, CardVerdict{Verdict::Info, std::string(PV_ADVISORY_TEXT)},
+                    {{"Country: " + place, true},
+                     {"Standard: " + std::string(standard_name(s)), true},
+                     {"Document that governs: " + document, true},
+                     {"Arithmetic: " + std::string(ft.arithmetic), true}},
+                    std::nullopt);
+        vertical_space(8.0f);
+        pv_rules_card(app, ft, std::nullopt);
+        vertical_space(6.0f);
+        weak_label(sources);
+        return;
+    }
+
+    const std::size_t beta_idx = std::min<std::size_t>(memory_index(ui, "spv_beta", 0), 2);
+    if (family == RuleFamily::AsNzs || family == RuleFamily::Nec) {
+        weak_label(t(app, "spv.beta_not_used",
+                     "\u03b2_voc not used by this standard \u2014 the voltage correction comes from its own basis (see "
+                     "the standard rules below)."));
+    } else {
+        pv_beta_selector(app, ui, beta_idx);
+    }
+    std::array<std::string, PV_FIELD_COUNT> texts;
+    for (std::size_t i = 0; i < PV_FIELD_COUNT; ++i) texts[i] = ui.memory.text(PV_INPUT_ROWS[i].id).value_or("");
+    const PvPageCard check =
+        pv_check_card(family, texts, PV_BETA_CHOICES[beta_idx], t(app, "spv.card_inputs", "Solar PV string check \u2014 inputs and result"),
+                      t(app, "spv.enter_vals",
+                        "Enter the module Voc (V) and the number of modules in series to check the string."));
+    pv_input_grid(app, ui, family, check);
+    vertical_space(8.0f);
+    draw_cable_card(check.card, app.theme);
+    if (check.card.lines.empty()) return;  // awaiting
+
+    if (family != RuleFamily::Iec) {
+        vertical_space(8.0f);
+        pv_rules_card(app, ft, std::string(ft.rules_citation));
+        vertical_space(6.0f);
+        if (ImGui::CollapsingHeader(
+                shown(t(app, "spv.rules_more", "Voltage drop, cable capacity and array earthing")).c_str())) {
+            pv_design_notes(ft, app);
+        }
+    }
+    vertical_space(6.0f);
+    weak_label(sources + " \u00b7 current: " + std::string(ft.current_basis));
+}
+
+}  // namespace kova

@@ -1,0 +1,294 @@
+// Solar PV string checks by rule family and the solar PV page through the
+// headless harness: worked values, the mended outcomes and bad input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/rule_family.hpp"
+#include "power/pv_string.hpp"
+#include "power/pv_texts.hpp"
+#include "support/harness.hpp"
+#include "support/input.hpp"
+
+namespace kova {
+namespace {
+
+bool has_line(const std::vector<CableCardLine>& lines, const std::string& text, bool ok) {
+    for (const auto& l : lines) {
+        if (l.text == text) return l.ok == ok;
+    }
+    return false;
+}
+
+PvStringInputs module_50v_x12() {
+    PvStringInputs in;
+    in.voc = 50;
+    in.n = 12;
+    in.t_min = -10;
+    in.beta = -0.30;
+    return in;
+}
+
+TEST(PvString, ArrayVoltageByFamily) {
+    PvStringInputs in = module_50v_x12();
+    PvStringCheck r = check_pv_string(RuleFamily::Iec, in);
+    EXPECT_EQ(r.headline, "Voc_corr = 663 V");
+    EXPECT_TRUE(has_line(r.lines, "Voc_corr = 600 \u00d7 (1 + (-0.30 %/\u00b0C) \u00d7 (-10 \u2212 25)) = 663 V", true));
+    EXPECT_TRUE(has_line(r.lines, "\u03b2_voc: -0.30 %/\u00b0C", true));
+
+    r = check_pv_string(RuleFamily::Nec, in);
+    EXPECT_EQ(r.headline, "V_max (690.7) = 750 V");
+    EXPECT_TRUE(has_line(r.lines,
+                         "Design minimum cell temperature: not used \u2014 NEC 690.7 uses 1.25 \u00d7 Voc (Table "
+                         "690.7(A))",
+                         true));
+    for (const auto& l : r.lines) EXPECT_EQ(l.text.find("\u03b2_voc"), std::string::npos);
+
+    struct Case {
+        double t_min;
+        double expected_v;  // for a 600 V string, beta -0.30
+    };
+    for (const Case& k : {Case{-5.5, 600 * 1.14}, Case{24.9, 600 * 1.02}, Case{-40, 600 * 1.25},
+                          Case{25, 600.0}, Case{-41, 600 * (1 + -0.003 * (-41 - 25))}}) {
+        EXPECT_NEAR(pv_array_voltage(RuleFamily::AsNzs, 600, -0.003, k.t_min), k.expected_v, 1e-9) << k.t_min;
+    }
+    in.t_min = -5.5;
+    EXPECT_TRUE(has_line(check_pv_string(RuleFamily::AsNzs, in).lines,
+                         "AS/NZS 5033:2021 Table 4.1 correction at -6 \u00b0C = \u00d71.14 \u2192 684 V", true));
+}
+
+TEST(PvString, OutcomesOfVoltageCurrentAndWindow) {
+    struct Case {
+        RuleFamily f;
+        double voc, n, vmax, isc;
+        PvOutcome outcome;
+        const char* line;  // a line that must show, with its colour
+        bool ok;
+    };
+    // AS/NZS at 25 °C uses the β formula at factor 1, so V is voc × n.
+    const Case cases[] = {
+        {RuleFamily::AsNzs, 50, 24, 1500, 8, PvOutcome::Note,
+         "Array maximum voltage 1200 V is within the inverter input but above the 1 000 V d.c. domestic band of "
+         "AS/NZS 5033:2021 cl 3.1 \u2014 the 1 500 V d.c. band applies only to other installations; confirm the "
+         "installation class",
+         false},
+        {RuleFamily::AsNzs, 50, 32, 2000, 8, PvOutcome::Fail,
+         "Array maximum voltage 1600 V exceeds the inverter maximum 2000 V \u2014 remove modules in series or choose "
+         "a lower-temperature design",
+         false},
+        {RuleFamily::Iec, 40, 10, 1000, 12, PvOutcome::Pass,
+         "Next standard device 15 A for the design current (device ladder for comparison)", true},
+        {RuleFamily::AsNzs, 40, 10, 1000, 12, PvOutcome::Pass,
+         "String fuse In > 1.2 \u00d7 15.00 A = 18.00 A \u2192 next standard rating 20 A, and In \u2264 module max "
+         "OCPR (AS/NZS 5033 Table 3.1)",
+         true},
+        {RuleFamily::Iec, 40, 10, 1000, 48, PvOutcome::Pass,
+         "Next standard device 60 A for the design current (device ladder for comparison)", true},
+        {RuleFamily::AsNzs, 40, 10, 1000, 48, PvOutcome::Fail,
+         "Design current 60.0 A exceeds the largest rating on the app's 70 A device ladder \u2014 a combiner/feeder "
+         "design is required",
+         false},
+        {RuleFamily::Iec, 40, 10, 1000, 56, PvOutcome::Pass,
+         "Next standard device 70 A for the design current (device ladder for comparison)", true},
+        {RuleFamily::Iec, 40, 10, 1000, 56.1, PvOutcome::Fail,
+         "Design current 70.1 A exceeds the largest rating on the app's 70 A device ladder \u2014 a combiner/feeder "
+         "design is required",
+         false},
+        // NEC rounds up to the standard ampere ratings, 35 A among them.
+        {RuleFamily::Nec, 40, 10, 1000, 26, PvOutcome::Pass,
+         "OCPD rounded UP to the standard ladder \u2192 35 A (NEC 690.8(B), 690.9, 240.6(A))", true},
+        // A voltage failure wins also when Isc is missing.
+        {RuleFamily::Iec, 50, 12, 500, 0, PvOutcome::Fail,
+         "Enter the string Isc to compute the design current and the device rating", false},
+    };
+    for (const Case& k : cases) {
+        PvStringInputs in;
+        in.voc = k.voc;
+        in.n = k.n;
+        in.t_min = 25;
+        in.beta = -0.30;
+        in.vmax = k.vmax;
+        if (k.isc > 0) in.isc = k.isc;
+        const PvStringCheck r = check_pv_string(k.f, in);
+        EXPECT_EQ(r.outcome, k.outcome) << k.line;
+        EXPECT_TRUE(has_line(r.lines, k.line, k.ok)) << k.line;
+    }
+}
+
+TEST(PvString, HotDayVmpOutsideTheWindowIsANoteNotAPass) {
+    PvStringInputs in;
+    in.voc = 40;
+    in.n = 10;
+    in.t_min = 25;
+    in.vmax = 1000;
+    in.isc = 10;
+    in.vmp = 33;
+    in.t_max = 70;
+    in.beta = -0.30;
+    in.vmppt_min = 200;
+    in.vmppt_max = 850;
+    // 330 × (1 + 0.9 × −0.003 × 45) = 289.9 V
+    PvStringCheck r = check_pv_string(RuleFamily::Iec, in);
+    EXPECT_EQ(r.outcome, PvOutcome::Pass);
+    EXPECT_TRUE(has_line(r.lines, "Hot-day Vmp 290 V sits inside the MPPT window 200\u2013850 V", true));
+    in.vmppt_min = 300;
+    r = check_pv_string(RuleFamily::Iec, in);
+    EXPECT_EQ(r.outcome, PvOutcome::Note);
+    EXPECT_TRUE(has_line(r.lines, "Hot-day Vmp 290 V falls outside the MPPT window 300\u2013850 V", false));
+    // No window to judge: no hot-day lines, the echo still shows both ends.
+    in.vmppt_min = 0;
+    r = check_pv_string(RuleFamily::Iec, in);
+    EXPECT_TRUE(has_line(r.lines, "Inverter MPPT window: 0 V \u2013 850 V", true));
+    for (const auto& l : r.lines) EXPECT_EQ(l.text.find("Hot-day"), std::string::npos);
+}
+
+TEST(PvTexts, DocumentForEveryStandard) {
+    for (std::size_t i = 0; i < STANDARD_COUNT; ++i) {
+        const auto s = static_cast<Standard>(i);
+        const std::string doc = pv_governing_document(s);
+        EXPECT_FALSE(doc.empty()) << i;
+        const RuleFamily f = rule_family(s);
+        const std::string name(standard_name(s));
+        if (f == RuleFamily::IecAdopted) {
+            EXPECT_EQ(doc, name + " \u2014 national edition of HD 60364-7-712") << i;
+        } else if (f == RuleFamily::Other) {
+            EXPECT_EQ(doc, name + " \u2014 no PV chapter held by this app") << i;
+        } else {
+            EXPECT_EQ(doc.find(name), std::string::npos) << i;  // a document of its own
+        }
+        // The subtitle names the document, and no advisory subtitle claims a check.
+        const std::string sub = pv_page_subtitle(s);
+        EXPECT_NE(sub.find(doc), std::string::npos) << i;
+        EXPECT_EQ(sub.rfind("Advisory page:", 0) == 0, !rule_family_numeric(f)) << i;
+    }
+    EXPECT_EQ(pv_governing_document(Standard::NFC15100), "NF C 15-100 (France) \u2014 national edition of HD 60364-7-712");
+    EXPECT_EQ(pv_governing_document(Standard::SANS10142), "SANS 10142-1-2 (IEC 62548-based)");
+    EXPECT_NE(pv_page_subtitle(Standard::NFC15100).find("national HD 60364-7-712 edition (IEC arithmetic)"),
+              std::string::npos);
+    EXPECT_EQ(pv_governing_document(Standard::CECODE), "CSA C22.1 Section 64");
+}
+
+// ---- The page ---------------------------------------------------------------
+
+class SolarPvPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clear_widget_focus();
+        app = fresh_app();
+        app->country = 123;  // United States: English texts
+    }
+    void set(std::string_view id, std::string_view text) { app->widget_memory.set_text(id, std::string(text)); }
+    PageRun run() { return run_page(*app, Page::solar_pv); }
+    std::unique_ptr<App> app;
+};
+
+TEST_F(SolarPvPage, FirstVisitUnderNecAwaits) {
+    app->standard = Standard::NEC;
+    const PageRun r = run();
+    ASSERT_EQ(r.page_cards.size(), 1u);
+    EXPECT_EQ(r.page_cards[0].headline,
+              "Enter the module Voc (V) and the number of modules in series to check the string.");
+    EXPECT_EQ(r.page_cards[0].note, "NEC 690.7:2023 (maximum voltage = 1.25 \u00d7 Voc)");
+    EXPECT_FALSE(r.input("Min cell temperature T (\u00b0C)"));  // the NEC note in place of the field
+    EXPECT_EQ(r.input("Module Voc, STC (V)"), "\u2014");
+}
+
+TEST_F(SolarPvPage, AdvisoryFamilyNamesItsDocumentAndItsOwnSources) {
+    app->standard = Standard::CECODE;
+    const PageRun r = run();
+    ASSERT_EQ(r.page_cards.size(), 2u);
+    EXPECT_EQ(r.page_cards[0].headline, "CSA C22.1 Section 64");
+    EXPECT_EQ(r.page_cards[0].lines.back(), "Arithmetic: advisory \u2014 no figure printed");
+    EXPECT_EQ(r.page_cards[1].title, "Standard rules for this country");
+    EXPECT_TRUE(r.page_inputs.empty());
+    // The advisory families' sources text is their own, not the IEC and NEC sources.
+    EXPECT_EQ(pv_family_texts(RuleFamily::Csa).sources.rfind("Sources: none held", 0), 0u);
+}
+
+TEST_F(SolarPvPage, IecChecksWithoutRulesCard) {
+    app->standard = Standard::IEC;
+    set("spv_voc_mod", "40");
+    set("spv_n_mod", "10");
+    set("spv_vmax", "1000");
+    set("spv_isc", "10");
+    const PageRun r = run();
+    ASSERT_EQ(r.page_cards.size(), 1u);
+    EXPECT_EQ(r.page_cards[0].verdict_line.value().rfind("\u2714  PASS", 0), 0u);
+    EXPECT_EQ(r.input("Modules in series"), "10");
+    EXPECT_EQ(r.input("String Isc, STC (A)"), "10 A");
+}
+
+TEST_F(SolarPvPage, Bs7671WithVocAndModulesOnlyGivesANote) {
+    app->standard = Standard::BS7671;
+    set("spv_voc_mod", "50");
+    set("spv_n_mod", "12");
+    const PageRun r = run();
+    ASSERT_EQ(r.page_cards.size(), 2u);
+    const CardRecord& c = r.page_cards[0];
+    EXPECT_EQ(c.verdict_line.value().rfind("\u25CB  NOTE", 0), 0u);
+    std::vector<std::string> red;
+    for (const auto& l : c.shown_lines) {
+        if (!l.met) red.push_back(l.text);
+    }
+    EXPECT_EQ(red, (std::vector<std::string>{
+                       "Enter the inverter maximum input voltage to check the string voltage",
+                       "Enter the string Isc to compute the design current and the device rating"}));
+    EXPECT_EQ(r.page_cards[1].note, std::string(pv_family_texts(RuleFamily::Bs7671).rules_citation));
+}
+
+TEST_F(SolarPvPage, UnreadableAndFractionalEntriesGiveNoVerdict) {
+    app->standard = Standard::IEC;
+    struct Case {
+        const char* voc;
+        const char* n;
+        const char* tmin;
+        const char* verdict_prefix;
+    };
+    const Case cases[] = {
+        {"12,5", "12", "", "\u25CB  "},      // decimal comma: not a number, awaiting
+        {"50", "12.5", "", "\u25CB  "},      // half a module: awaiting
+        {"50", "0.5", "", "\u25CB  "},
+        {"inf", "12", "", "\u25CB  "},       // not a number
+        {"NaN", "12", "", "\u25CB  "},
+        {"40", "10", "abc", "\u25CB  NOTE"},  // the default temperature would pass; an unread field withholds it
+        {"40", "10", "-10", "\u2714  PASS"},
+    };
+    set("spv_vmax", "1000");
+    set("spv_isc", "10");
+    for (const Case& k : cases) {
+        set("spv_voc_mod", k.voc);
+        set("spv_n_mod", k.n);
+        set("spv_tmin", k.tmin);
+        const PageRun r = run();
+        const std::string v = r.page_cards.at(0).verdict_line.value_or("");
+        EXPECT_EQ(v.rfind(k.verdict_prefix, 0), 0u) << k.voc << " " << k.n << " " << k.tmin << ": " << v;
+    }
+}
+
+TEST_F(SolarPvPage, BetaChosenUnderIecIsKeptUnderNec) {
+    constexpr std::string_view area = "##central_panel/##page_scroll";
+    app->standard = Standard::IEC;
+    app->page = Page::solar_pv;
+    run_app_frames(*app, 1);
+    run_frame_activating(*app, widget_id(area, {"spv_beta", 2, "-0.35 %/\u00b0C"}));
+    EXPECT_EQ(app->widget_memory.index("spv_beta"), 2u);
+    app->standard = Standard::NEC;
+    set("spv_voc_mod", "40");
+    set("spv_n_mod", "10");
+    set("spv_vmp_mod", "33");
+    set("spv_vmppt_min", "200");
+    set("spv_vmppt_max", "850");
+    const PageRun r = run();
+    bool found = false;
+    for (const auto& l : r.page_cards.at(0).shown_lines) {
+        if (l.text.rfind("Vmp_string", 0) == 0) {
+            found = true;
+            EXPECT_NE(l.text.find("(-0.35 %/\u00b0C)"), std::string::npos) << l.text;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace kova

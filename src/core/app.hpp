@@ -115,7 +115,7 @@ struct SharedPageInputs {
 
 // Inputs of one page each.
 struct SinglePageInputs {
-    std::string motor_text = "5";
+    std::string motor_hp_text = "5";
     std::string transformer_load_text = "40";
     std::string transformer_secondary_text = "400";
     std::string conduit_text_1 = "3.9";
@@ -153,7 +153,7 @@ struct SinglePageInputs {
     std::string fault_current_text_3;
     std::string fault_current_text_4;
 
-    double motor_value = 230.0;
+    double motor_voltage = 230.0;
     std::size_t conduit_choice_1 = 1;
     std::size_t conduit_choice_2 = 0;
     std::size_t conduit_choice_3 = 0;

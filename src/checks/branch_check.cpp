@@ -13,6 +13,19 @@ namespace {
 
 RuleOutcome fail(std::string message) { return RuleOutcome{false, std::move(message), false}; }
 
+// The row a pairing table judges: the first row of the section and rating,
+// else the first of the section, else the row itself.
+const BranchRule& pairing_row(std::span<const BranchRule> table, const BranchRule& row, double rating_a) {
+    const auto same = [](double a, double b) { return std::fabs(a - b) < 0.01; };
+    for (const BranchRule& r : table) {
+        if (same(r.min_csa_mm2, row.min_csa_mm2) && same(r.max_breaker_a, rating_a)) return r;
+    }
+    for (const BranchRule& r : table) {
+        if (same(r.min_csa_mm2, row.min_csa_mm2)) return r;
+    }
+    return row;
+}
+
 // Rule 2's sentence of the row: its numbers, then the wet remark on wet rows.
 std::string rcd_sentence(const BranchVerdictRules& rules, const BranchRule& row, double rating_a) {
     const bool above_split = rules.rcd_split_a > 0.0 && rating_a > rules.rcd_split_a;
@@ -45,7 +58,20 @@ std::string fill_in_order(std::string_view tmpl, const std::vector<std::string>&
     return out;
 }
 
-RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& row, const BranchInputs& in) {
+RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& chosen, const BranchInputs& in) {
+    // On a pairing table the section decides: its largest rating is the
+    // maximum, and the row the rating pairs with carries the RCD and points rules.
+    BranchRule row = chosen;
+    if (!rules.pairings.empty()) {
+        row = pairing_row(rules.pairings, chosen, in.rating_a);
+        row.min_csa_mm2 = chosen.min_csa_mm2;
+        row.max_breaker_a = 0.0;
+        for (const BranchRule& r : rules.pairings) {
+            if (std::fabs(r.min_csa_mm2 - chosen.min_csa_mm2) < 0.01) {
+                row.max_breaker_a = std::max(row.max_breaker_a, r.max_breaker_a);
+            }
+        }
+    }
     const std::string rating = fmt_shortest(in.rating_a);
 
     // A socket circuit's device may not exceed the sockets' own rating.
@@ -72,6 +98,12 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
         } else {
             return fail(rcd_sentence(rules, row, in.rating_a));
         }
+    }
+
+    const bool second_applies = rules.rcd_second_up_to_a <= 0.0 || in.rating_a <= rules.rcd_second_up_to_a;
+    if (!rules.rcd_without_second.empty() && row.rcd_required && in.rcd_fitted && !in.second_fitted &&
+        second_applies) {
+        return fail(std::string(rules.rcd_without_second));
     }
 
     if (!rules.wet_without_rcd.empty() && row.wet_area && !in.rcd_fitted) {
@@ -101,6 +133,7 @@ RuleOutcome branch_verdict(const BranchVerdictRules& rules, const BranchRule& ro
             return fail(fill_positional(rules.touch_voltage, {fixed_text(touch_v, 1), fmt_shortest(TOUCH_LIMIT_V)}));
         }
     }
+
 
     if (row.advised_max_a > 0.0 && in.rating_a > row.advised_max_a) {
         advice.push_back(

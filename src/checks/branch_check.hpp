@@ -122,6 +122,16 @@ struct BranchVerdictRules {
     // ("{}" take `socket_numbers` in order, shortest form).
     std::string_view socket_rating = {};
     std::span<const double> socket_numbers = {};
+    // Rule 2b: on a row that requires the RCD, the RCD ticked but the page's
+    // second box (the RCD type) clear; only at ratings up to
+    // `rcd_second_up_to_a` where that is above 0.
+    std::string_view rcd_without_second = {};
+    double rcd_second_up_to_a = 0.0;
+    // Pages whose rows are conductor/breaker pairings: the maximum is the
+    // largest of every row with the row's section, and the RCD and points
+    // rules read the pairing row of the section and rating — the first row
+    // matching both, else the first of the section (matches within 0.01).
+    std::span<const BranchRule> pairings = {};
 };
 
 // The RCD and the touch-voltage limit of the touch rule: IΔn × Zs ≤ 50 V.
@@ -286,6 +296,8 @@ inline constexpr std::string_view ZS_AWAITING =
 struct PointsInput {
     std::string_view label = {};
     std::uint32_t App::*count = nullptr;
+    // Where the page keeps the count in widget memory instead of an App field.
+    std::string_view memory_id = {};
     std::uint32_t max = 99;
     float speed = 0.25f;
 };
@@ -436,6 +448,16 @@ struct BranchCheckPage {
     // A device combo with the loop-impedance table of the code, its own card
     // and the lines it adds to the result card.
     const LoopTableCheck* loop_table = nullptr;
+
+    // ---- variants of the AS/NZS pages ----
+    // The memory-kept rating (`rating_memory_id`) drawn as the labelled
+    // "Breaker rating" field and recorded.
+    bool rating_memory_recorded = false;
+    // A circuit tag typed into widget memory, shown as "Circuit: {}" after it.
+    std::string_view tag_memory_id = {};
+    std::string_view tag_hint = {};
+    // Cards after the supply card that follow the chosen row.
+    std::vector<CableCard> (*row_cards)(std::size_t row) = nullptr;
 };
 
 // The row a stored index selects: the last row for an index beyond the table.

@@ -14,7 +14,7 @@ void judge(CableCard& card, const FlagBranchTexts& texts, std::optional<double> 
            const std::function<RuleOutcome(double)>& verdict) {
     // A rating of 0 or below (or none) is no rating: the page waits for one.
     if (!rating || !(*rating > 0.0)) {
-        card.headline = "Awaiting breaker rating";
+        card.headline = std::string(texts.awaiting_headline);
         card.verdict = {CardOutcome::Info, std::string(texts.awaiting)};
         return;
     }
@@ -40,6 +40,12 @@ BranchRule as_branch_rule(const PuertoRicoBranchRule& r) {
 }
 
 }  // namespace
+
+// Shared with the New Zealand page of the same family.
+void judge_flag_branch(CableCard& card, const FlagBranchTexts& texts, std::optional<double> rating,
+                       std::string_view size, const std::function<RuleOutcome(double)>& verdict) {
+    judge(card, texts, rating, size, verdict);
+}
 
 RuleOutcome pr_branch_verdict(const PuertoRicoBranchRule& row, double rating_a, bool gfci, bool afci) {
     return branch_verdict(PR_BRANCH_TEXTS.verdict, as_branch_rule(row),

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,5 +69,32 @@ RuleOutcome tw_branch_verdict(const BranchRule& row, double rating_a, bool rcd);
 CableCard tw_branch_card(const BranchRule& row, std::optional<double> rating, bool rcd);
 // The seven reference cards.
 std::vector<CableCard> tw_reference_cards(std::string_view instrument_headline);
+
+// ---- shared by the family ----
+
+struct FlagBranchTexts;
+// The result card's headline and verdict: awaiting without a rating above 0,
+// else the verdict's pass or failure.
+void judge_flag_branch(CableCard& card, const FlagBranchTexts& texts, std::optional<double> rating,
+                       std::string_view size, const std::function<RuleOutcome(double)>& verdict);
+
+// ---- New Zealand ----
+
+struct NzSubcircuitRule {
+    std::string_view label;
+    std::string_view rcd_basis;  // the clause that gives or withholds the RCD duty
+    double min_csa_mm2 = 0.0;
+    double max_breaker_a = 0.0;
+    bool rcd_required = false;  // the 30 mA duty, and with it the RCD type rule
+};
+extern const std::array<NzSubcircuitRule, 4> NZ_SUBCIRCUITS;
+
+// Rating above the maximum, then the 30 mA RCD, then its type (A, F or B), on rows with the duty.
+RuleOutcome nz_subcircuit_verdict(const NzSubcircuitRule& row, double rating_a, bool rcd, bool type_a);
+// "Subcircuit result"; `ambient` is the looked-up ambient remark.
+CableCard nz_subcircuit_card(const NzSubcircuitRule& row, std::optional<double> rating, bool rcd, bool type_a,
+                             std::string_view ambient);
+// The eight topic cards; the last takes the looked-up instrument headline.
+std::vector<CableCard> nz_topic_cards(std::string_view instrument_headline);
 
 }  // namespace kova

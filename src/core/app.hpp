@@ -115,7 +115,7 @@ struct SharedPageInputs {
 
 // Inputs of one page each.
 struct SinglePageInputs {
-    std::string motor_text = "5";
+    std::string motor_hp_text = "5";
     std::string transformer_load_text = "40";
     std::string transformer_secondary_text = "400";
     std::string conduit_text_1 = "3.9";
@@ -153,7 +153,7 @@ struct SinglePageInputs {
     std::string fault_current_text_3;
     std::string fault_current_text_4;
 
-    double motor_value = 230.0;
+    double motor_voltage = 230.0;
     std::size_t conduit_choice_1 = 1;
     std::size_t conduit_choice_2 = 0;
     std::size_t conduit_choice_3 = 0;
@@ -259,7 +259,7 @@ struct CountryCheckInputs {
     bool ke_rcd_fitted = true;
     std::size_t au_circuit_idx = 1;
     bool au_rcd_fitted = true;
-    bool au_box_2 = true;
+    bool au_rcd_type_a = true;
     std::size_t ir_circuit_idx = 1;
     bool ir_rcd_fitted = true;
     std::size_t sa_circuit_idx = 1;

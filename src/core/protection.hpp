@@ -15,5 +15,9 @@ enum class EarthingSystem : std::uint8_t { TN = 0, TT = 1, IT = 2 };
 // current Ia for circuit-breaker curves B, C and D (the upper ends of the
 // IEC 60898-1 magnetic bands 3-5, 5-10 and 10-20 x In).
 inline constexpr std::array<double, 3> MCB_MAGNETIC_MULTIPLE = {5.0, 10.0, 20.0};
+// The lower ends of those bands: a breaker may already trip there, so a
+// current that must not trip it (a motor start, a transformer inrush) has to
+// stay below them.
+inline constexpr std::array<double, 3> MCB_MAGNETIC_BAND_LOW = {3.0, 5.0, 10.0};
 
 }  // namespace kova

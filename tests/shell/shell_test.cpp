@@ -54,7 +54,7 @@ TEST(CentralPanel, APageWithoutCardsGetsNoDocument) {
         if (run.page_cards.empty()) EXPECT_FALSE(run.doc.has_value()) << page_key(p);
     }
     // A page whose calculator is not built yet draws only its header.
-    auto pending = run_page(*app, Page::motor, 1);
+    auto pending = run_page(*app, Page::bathroom_zones, 1);
     EXPECT_TRUE(pending.page_cards.empty());
     EXPECT_TRUE(pending.page_inputs.empty());
 }

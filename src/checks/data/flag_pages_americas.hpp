@@ -15,6 +15,7 @@ struct FlagBranchTexts {
     std::string_view fail_headline;
     std::string_view awaiting;
     std::string_view citation;  // also the citation of the cards that repeat it
+    std::string_view awaiting_headline = "Awaiting breaker rating";
 };
 
 struct PuertoRicoCards {

@@ -119,6 +119,7 @@ std::optional<double> rating_field(App& app, Ui& ui, const BranchCheckPage& page
         if (!page.rating_saved_key.empty()) set_saved_field(app.fields, page.rating_saved_key, app.*page.rating_text);
         return v;
     }
+    if (page.rating_memory_recorded) return memory_number_field(ui, page.rating_label, page.rating_memory_id, "A");
     id_text_field(ui, page.rating_memory_id, page.rating_hint, 120.0f);
     return parse_num(ui.memory.text(page.rating_memory_id).value_or(std::string()));
 }
@@ -151,13 +152,24 @@ std::optional<double> saved_number_field(App& app, const SavedNumberInput& input
     return v;
 }
 
-void points_drag(App& app, const PointsInput& points) {
+// The count after this frame's drag, kept in its App field or widget memory.
+std::uint32_t points_drag(App& app, Ui& ui, const PointsInput& points) {
     label_text(points.label);
     ImGui::SameLine();
     const std::string id = "##" + std::string(points.label);
     const std::uint32_t lo = 0;
-    ImGui::DragScalar(id.c_str(), ImGuiDataType_U32, &(app.*points.count), points.speed, &lo, &points.max);
-    app.*points.count = std::min(app.*points.count, points.max);
+    if (points.count) {
+        ImGui::DragScalar(id.c_str(), ImGuiDataType_U32, &(app.*points.count), points.speed, &lo, &points.max);
+        app.*points.count = std::min(app.*points.count, points.max);
+        return app.*points.count;
+    }
+    const std::uint64_t stored = ui.memory.index(points.memory_id).value_or(0);
+    auto count = static_cast<std::uint32_t>(std::min<std::uint64_t>(stored, points.max));
+    ImGui::SetNextItemWidth(90.0f);
+    ImGui::DragScalar(id.c_str(), ImGuiDataType_U32, &count, points.speed, &lo, &points.max);
+    count = std::min(count, points.max);
+    if (count != stored) ui.memory.set_index(points.memory_id, count);
+    return count;
 }
 
 void device_combo(App& app, const LoopTableCheck& loop) {
@@ -208,7 +220,15 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
         loop_in.unreadable = (!loop_in.zs && !trim_unicode(app.*loop->zs.text).empty()) ||
                              (!loop_in.idn && !trim_unicode(app.*loop->idn.text).empty());
     }
-    if (page.points.count) points_drag(app, page.points);
+    const bool counts_points = page.points.count || !page.points.memory_id.empty();
+    const std::uint32_t points = counts_points ? points_drag(app, ui, page.points) : 0;
+    std::string tag;
+    if (!page.tag_memory_id.empty()) {
+        label_text("Circuit tag (optional)");
+        ImGui::SameLine();
+        id_text_field(ui, page.tag_memory_id, page.tag_hint, 160.0f);
+        tag = ui.memory.text(page.tag_memory_id).value_or(std::string());
+    }
     std::optional<std::uint64_t> count;
     if (page.count.text) {
         std::string text = app.*page.count.text;
@@ -240,6 +260,7 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     if (!page.points_line.empty() && row.max_points) {
         lines.push_back(CardLine{fill_positional(page.points_line, {std::to_string(*row.max_points)}), true});
     }
+    if (!tag.empty()) lines.push_back(CardLine{"Circuit: " + tag, true});
     const LoopTableResult loop_out = loop && loop->check ? loop->check(loop_in) : LoopTableResult{};
     for (const std::string& l : loop_out.branch_lines) lines.push_back(CardLine{l, true});
     if (page.loop_line != LoopLine::None) {
@@ -287,7 +308,7 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
         if (count) in.circuits_on_rcd = *count;
         // The page's extra number is the measured Zs where its rules judge the touch voltage.
         if (!page.verdict.touch_voltage.empty()) in.zs_ohm = *counted;
-        if (page.points.count) in.points = app.*page.points.count;
+        in.points = points;
         const RuleOutcome outcome = page.extension && page.extension->verdict ? page.extension->verdict(row_index, in)
                                                                               : branch_verdict(page.verdict, row, in);
         if (outcome.passed && loop_out.failed) {
@@ -325,6 +346,12 @@ void draw_branch_check(App& app, Ui& ui, const BranchCheckPage& page) {
     if (page.verification) {
         vertical_space(14.0f);
         info_card(*page.verification, app.theme, tx);
+    }
+    if (page.row_cards) {
+        for (const CableCard& card : page.row_cards(row_index)) {
+            vertical_space(14.0f);
+            draw_cable_card(card, app.theme);
+        }
     }
     for (const InfoCard& card : page.reference_cards) {
         vertical_space(14.0f);

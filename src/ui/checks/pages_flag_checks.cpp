@@ -49,6 +49,13 @@ struct FlagCircuitPage {
     std::string_view breaker_note = {};
     std::size_t rows = 0;
     std::function<std::string_view(std::size_t)> row_label = {};
+    // The defaults of the two row labels' keys, the rating hint, the row an
+    // empty memory stands for, and whether the labels are strong text.
+    std::string_view circuit_label = "Branch:";
+    std::string_view breaker_label = "Breaker rating";
+    std::string_view breaker_hint = "e.g. 20";
+    std::size_t first_row = 0;
+    bool strong_labels = false;
 };
 
 // Steps common to both pages up to the rating: title, flag row, header, the
@@ -61,9 +68,10 @@ std::pair<std::size_t, std::optional<double>> flag_circuit_inputs(App& app, Ui& 
     vertical_space(6.0f);
 
     const std::string circuit_id = prefix + "_circuit";
-    const std::size_t stored = memory_index(ui, circuit_id);
+    const std::size_t stored = memory_index(ui, circuit_id, p.first_row);
     const std::size_t row = std::min(stored, p.rows - 1);
-    label_text(t(app, prefix + ".circuit", "Branch:"));
+    const auto row_label = [&](const std::string& text) { p.strong_labels ? strong_label(text) : label_text(text); };
+    row_label(t(app, prefix + ".circuit", p.circuit_label));
     ImGui::SameLine();
     const std::string combo = "##" + prefix + "_circuit_combo";
     if (ImGui::BeginCombo(combo.c_str(), shown(p.row_label(row)).c_str())) {
@@ -75,11 +83,11 @@ std::pair<std::size_t, std::optional<double>> flag_circuit_inputs(App& app, Ui& 
     }
 
     const std::string breaker_id = prefix + "_breaker";
-    label_text(t(app, prefix + ".breaker", "Breaker rating"));
+    row_label(t(app, prefix + ".breaker", p.breaker_label));
     ImGui::SameLine();
-    id_text_field(ui, breaker_id, "e.g. 20", 70.0f);
+    id_text_field(ui, breaker_id, p.breaker_hint, 70.0f);
     ImGui::SameLine();
-    label_text("A");
+    p.strong_labels ? weak_label("A") : label_text("A");
     if (!p.breaker_note.empty()) {
         ImGui::SameLine();
         ImGui::PushFont(font_for(TextStyle::Small));
@@ -125,7 +133,43 @@ const FlagCircuitPage TW_PAGE = {
     .row_label = [](std::size_t i) { return TW_CIRCUITS[i].label; },
 };
 
+const FlagCircuitPage NZ_PAGE = {
+    .page = Page::nz_check,
+    .default_title = "New Zealand — AS/NZS 3000:2018 Check",
+    .country = "New Zealand",
+    .heading = "New Zealand Aotearoa — AS/NZS 3000:2018",
+    .intro =
+        "Dwelling and installation check per AS/NZS 3000:2018 including Amendments 1, 2 and 3, as cited by the "
+        "Electricity (Safety) Regulations 2010: 230 V single-phase / 400 V three-phase, 50 Hz, +10 %/−6 % at the "
+        "point of supply (AS 60038 Table 1); 30 mA RCDs on residential socket-outlet, lighting and hand-held final "
+        "subcircuits (cl 2.6.3.3.1, NZ only), Type A or better (cl 2.6.2.2.3(b)); 5 % total voltage drop (cl 3.6.2); "
+        "MEN earthing with a 1.8 m driven electrode (cl 5.3.5, 5.3.6.3); black domestic neutral (Table 3.4).",
+    .key_prefix = "nz",
+    .breaker_note = "(MCB / RCBO rating)",
+    .rows = NZ_SUBCIRCUITS.size(),
+    .row_label = [](std::size_t i) { return NZ_SUBCIRCUITS[i].label; },
+    .circuit_label = "Final subcircuit:",
+    .breaker_label = "Protective device",
+    .breaker_hint = "e.g. 16",
+    .first_row = 1,
+    .strong_labels = true,
+};
+
 }  // namespace
+
+void page_nz_check(App& app, Ui& ui) {
+    bool rcd = false, type_a = false;
+    const auto [row, rating] = flag_circuit_inputs(app, ui, NZ_PAGE, [&] {
+        rcd = memory_box(ui, "nz_rcd", "30 mA RCD fitted on this subcircuit (cl 2.6.3.3.1)");
+        type_a = memory_box(ui, "nz_rcd_type_a", "RCD is Type A, or Type F / Type B (cl 2.6.2.2.3(b), ESR 2025 mod. 4)");
+    });
+    std::vector<CableCard> cards{nz_subcircuit_card(NZ_SUBCIRCUITS[row], rating, rcd, type_a,
+                                                    t(app, "nz.ambient", "30 °C in air in New Zealand, cl 3.3.2.1"))};
+    for (CableCard& c : nz_topic_cards(t(app, "nz.instrument", "AS/NZS 3000:2018 + Amendments 1–3 — ESR 2010"))) {
+        cards.push_back(std::move(c));
+    }
+    draw_cards(cards, app.theme);
+}
 
 void page_pr_check(App& app, Ui& ui) {
     bool gfci = false, afci = false;

@@ -1,0 +1,58 @@
+// Overload-relay band, starting current and the minimum breaker whose
+// magnetic trip rides through the start, by the selected standard's rule.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/cable_card.hpp"
+#include "core/country_profiles.hpp"
+#include "core/standards.hpp"
+#include "machines/machine_rules.hpp"
+
+namespace kova {
+
+struct OlrFamilyTexts {
+    std::string_view device;
+    std::string_view rule;
+    std::array<std::string_view, 3> notes;
+};
+const OlrFamilyTexts& olr_family_texts(OlrFamily f);
+// The NEC rule line where the small-motor (130 %) choice is made.
+inline constexpr std::string_view OLR_NEC_SMALL_RULE =
+    "NEC 430.32(A)(2)/(C) \u2014 130 % of FLA (motor \u2264 1 kW / < 1 hp)";
+
+std::string_view olr_basis(Standard s);
+// "Standard basis: {basis} — {country} — {V} V / {Hz} Hz".
+std::string olr_basis_line(Standard s, const CountryProfile& profile, std::string_view language);
+
+struct StartingBand {
+    std::string_view label;
+    std::string_view band;
+    double low, high;
+};
+extern const std::array<StartingBand, 3> OLR_STARTING_METHODS;
+
+struct BreakerCurve {
+    std::string_view label;
+    char letter;
+};
+extern const std::array<BreakerCurve, 3> OLR_BREAKER_CURVES;
+
+struct OlrInputs {
+    Standard standard = Standard::IEC;
+    std::size_t starter = 0;  // OLR_STARTING_METHODS
+    std::size_t curve = 1;    // OLR_BREAKER_CURVES
+    bool small_motor = false;  // counts only in the NEC family
+    std::optional<double> fla, sf, rise;
+};
+
+// Whether the page asks for service factor and temperature rise.
+bool olr_asks_sf(const OlrInputs& in);
+// The one awaiting card, or the relay, starting-current and breaker cards.
+std::vector<CableCard> motor_olr_cards(const OlrInputs& in, std::string_view language);
+
+}  // namespace kova

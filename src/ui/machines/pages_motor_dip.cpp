@@ -1,0 +1,155 @@
+// Motor Starting Dip: the bus voltage dip while a three-phase motor starts.
+#include <algorithm>
+#include <cmath>
+#include <array>
+#include <optional>
+#include <string>
+
+#include <imgui.h>
+
+#include "core/app.hpp"
+#include "core/cable_text.hpp"
+#include "core/i18n.hpp"
+#include "core/number_text.hpp"
+#include "machines/motor_dip.hpp"
+#include "ui/machines/machine_widgets.hpp"
+#include "ui/shell/page_functions.hpp"
+#include "ui/shell/page_widgets.hpp"
+
+namespace kova {
+namespace {
+
+struct DipField {
+    std::string_view name;
+    std::string_view label;
+    std::string_view unit;
+    std::string_view first_text;
+};
+// In the order the texts are loaded and stored.
+constexpr std::array<DipField, 9> DIP_FIELDS = {{
+    {"voltage", "Supply voltage (line-to-line)", "V", "400"},
+    {"tx_kva", "Transformer kVA (0 if fault MVA given)", "kVA", "630"},
+    {"tx_z", "Transformer impedance", "%", "4"},
+    {"fault_mva", "Source fault level (0 = derive from transformer)", "MVA", "0"},
+    {"len", "Cable length (one-way)", "m", "100"},
+    {"mm2", "Conductor cross-section", "mm\u00b2", "95"},
+    {"kw", "Motor power (mechanical)", "kW", "45"},
+    {"mult", "Starting multiplier (0 = method typical)", "\u00d7 In", "0"},
+    {"pf", "Power factor at start", "\u2014", "0.35"},
+}};
+enum DipIndex : std::size_t { Voltage, TxKva, TxZ, FaultMva, Len, Mm2, Kw, Mult, Pf };
+
+std::string dip_id(std::string_view name) { return "kova.motor_dip." + std::string(name); }
+
+std::optional<std::string> load_motor_dip_text(const Ui& ui, std::string_view name) {
+    return ui.memory.text(dip_id(name));
+}
+
+void store_motor_dip_texts(Ui& ui, const std::array<std::string, 9>& texts) {
+    for (std::size_t i = 0; i < DIP_FIELDS.size(); ++i) ui.memory.set_text(dip_id(DIP_FIELDS[i].name), texts[i]);
+}
+
+StartingMethod load_motor_dip_method(const Ui& ui) {
+    const auto v = ui.memory.index("kova.motor_dip.method");
+    return v && *v <= 3 ? static_cast<StartingMethod>(*v) : StartingMethod::Dol;
+}
+
+void draw_starting_method_row(Ui& ui, StartingMethod current) {
+    cell_text("Starting method:");
+    ImGui::SameLine();
+    std::array<std::string_view, 4> names;
+    for (std::size_t i = 0; i < 4; ++i) names[i] = DIP_STARTING_METHODS[i].name;
+    if (auto c = wrapped_selectables(std::span<const std::string_view>(names), static_cast<std::size_t>(current),
+                                     "kova.motor_dip.method_row")) {
+        ui.memory.set_index("kova.motor_dip.method", *c);
+    }
+}
+
+std::string range_text(const StartingMethodRow& m) {
+    if (std::abs(m.high - m.low) < 1e-9) return fixed_text(m.low, 1);
+    return fmt_shortest(m.low) + "\u2013" + fmt_shortest(m.high);
+}
+
+void starting_method_grid() {
+    if (!ImGui::BeginTable("##motor_dip_methods", 3, ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit)) return;
+    for (std::string_view h : {"Method", "Inrush (\u00d7 In)", "pf at start"}) {
+        ImGui::TableNextColumn();
+        cell_text(h);
+    }
+    for (const StartingMethodRow& m : DIP_STARTING_METHODS) {
+        ImGui::TableNextColumn();
+        cell_text(m.name);
+        ImGui::TableNextColumn();
+        cell_text(range_text(m));
+        ImGui::TableNextColumn();
+        cell_text(m.grid_note);
+    }
+    ImGui::EndTable();
+}
+
+}  // namespace
+
+void page_motor_dip(App& app, Ui& ui) {
+    page_header(t(app, "page.motor_dip", "Motor Starting Dip"),
+                "Motor starting voltage dip: the motor's inrush current through the source impedance (supply + "
+                "transformer + cable) depresses the bus voltage. dip% = \u221a3 \u00b7 I_start \u00b7 Z_total \u00b7 100 / U "
+                "(three-phase). Bands: \u2264 10% OK, 10\u201315% CAUTION, > 15% FAIL \u2014 contactor hold-in is "
+                "compromised around 15\u201320% dip (IEC 60947-4-1 / NEMA guidance).",
+                app.theme);
+
+    std::array<std::string, 9> texts;
+    for (std::size_t i = 0; i < DIP_FIELDS.size(); ++i) {
+        texts[i] = load_motor_dip_text(ui, DIP_FIELDS[i].name).value_or(std::string(DIP_FIELDS[i].first_text));
+    }
+    const StartingMethod method = load_motor_dip_method(ui);
+    const std::string err = t(app, "motor_dip.err_number", "Enter a number");
+    bool bad = false;
+    std::array<std::optional<double>, 9> v;
+    auto field = [&](std::size_t i) {
+        v[i] = noted_number_field(DIP_FIELDS[i].label, texts[i], DIP_FIELDS[i].unit, err, bad);
+    };
+
+    strong_label("Supply");
+    for (std::size_t i : {Voltage, TxKva, TxZ, FaultMva}) field(i);
+    vertical_space(8.0f);
+    strong_label("Supply cable (copper)");
+    for (std::size_t i : {Len, Mm2}) field(i);
+    vertical_space(8.0f);
+    strong_label("Motor and starting method");
+    field(Kw);
+    draw_starting_method_row(ui, method);
+    const StartingMethodRow& row = starting_method_row(method);
+    small_weak_label("Typical inrush for " + std::string(row.name) + ": " + fmt_shortest(row.low) + "\u2013" +
+                     fmt_shortest(row.high) + " \u00d7 In (leave multiplier 0 to use the method's typical " +
+                     fixed_text(row.typical, 2) + " \u00d7 In)");
+    field(Mult);
+    field(Pf);
+    vertical_space(8.0f);
+    starting_method_grid();
+    vertical_space(10.0f);
+
+    auto positive = [&](std::size_t i) { return v[i] && *v[i] > 0; };
+    const bool source = positive(FaultMva) || (positive(TxKva) && positive(TxZ));
+    std::optional<MotorDipInputs> in;
+    // A text that is not a number gives no figures, even in a field that may
+    // be left at zero.
+    if (!bad && positive(Voltage) && positive(Kw) && source) {
+        auto cleaned = [&](std::size_t i) { return std::max(v[i].value_or(0.0), 0.0); };
+        MotorDipInputs d;
+        d.voltage = *v[Voltage];
+        d.tx_kva = cleaned(TxKva);
+        d.tx_z = cleaned(TxZ);
+        d.len = cleaned(Len);
+        d.mm2 = cleaned(Mm2);
+        d.fault_mva = cleaned(FaultMva);
+        d.kw = *v[Kw];
+        d.mult = cleaned(Mult);
+        d.pf = std::clamp(v[Pf].value_or(0.35), 0.05, 1.0);
+        d.method = method;
+        in = d;
+    }
+    draw_cable_card(motor_dip_card(in), app.theme);
+    store_motor_dip_texts(ui, texts);
+}
+
+}  // namespace kova

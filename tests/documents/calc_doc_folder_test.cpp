@@ -2,6 +2,8 @@
 // saving without replacing, the size cap and the listing order.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -266,6 +268,11 @@ TEST(CalcDocFolder, AFolderThatCannotBeWrittenSaysWhy) {
         // The sub-folder is there but read-only.
         {"wire_sizing", "the folder " + (locked / "wire_sizing").string() + " is read-only"},
     };
+    // The unprivileged child must reach the scratch folder: a checkout under
+    // a private home (root's, in a container) is closed to it.
+    if (run_unprivileged([&] { return ::access(locked.c_str(), X_OK) == 0 ? 0 : 1; }) != 0) {
+        GTEST_SKIP() << "the scratch folder " << locked << " cannot be reached by an unprivileged user";
+    }
     for (const auto& c : cases) {
         const int result = run_unprivileged([&] {
             const auto saved = save_calc_doc(locked, doc_for(c.calc_key, "T", ""));

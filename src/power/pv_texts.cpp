@@ -2,6 +2,37 @@
 
 namespace kova {
 
+// The families whose national PV document is not held: no figure, the same advisory texts.
+const PvFamilyTexts ADVISORY_FAMILY_TEXTS = {
+    "Advisory only \u2014 system: the national document's PV chapter governs and is not held in this "
+    "app.",
+    "Maximum d.c. string voltage: NOT printed \u2014 the national document sets the rule and this app "
+    "does not hold its clause text. Use the document named above; the IEC figures on other editions of "
+    "this app do not apply.",
+    "advisory \u2014 no figure printed",
+    {
+        "Advisory only \u2014 the national document sets the PV rule for this selection and this app does "
+        "not hold its clause text, so no voltage, current, OCPD or earthing figure is printed. The document "
+        "is named on the basis line above.",
+    },
+    "Advisory \u2014 no clause text held for this selection; nothing is quoted",
+    "Advisory \u2014 no national PV clause held",
+    "Sources: none held \u2014 the national PV document is named on the basis line; no clause is quoted "
+    "on this page.",
+    "Advisory \u2014 no national PV clause held",
+    "D.C. voltage drop: not printed \u2014 the national document's own clause governs and is not held "
+    "in this app.",
+    "Advisory \u2014 the national document's own voltage-drop clause is not held in this app, so no "
+    "d.c. allowance is printed",
+    "Derating: NOT printed \u2014 the national document states its own temperature/derating rule and "
+    "this app does not hold that clause.",
+    "Current-carrying capacity: not printed \u2014 the national document's cable tables govern and are "
+    "not held in this app.",
+    "Array frames: not printed \u2014 bonding of the module frames and structure is set by the national "
+    "document, which is not held in this app.",
+    "Advisory \u2014 no national earthing clause held for this selection",
+};
+
 const std::array<PvFamilyTexts, 10> PV_FAMILY_TEXTS = {{
     // Iec
     {
@@ -213,155 +244,15 @@ const std::array<PvFamilyTexts, 10> PV_FAMILY_TEXTS = {{
         "NEC 690.43 + 250.122 + 250.134 (equipment grounding of array frames)",
     },
     // Csa
-    {
-        "Advisory only \u2014 system: the national document's PV chapter governs and is not held in this "
-        "app.",
-        "Maximum d.c. string voltage: NOT printed \u2014 the national document sets the rule and this app "
-        "does not hold its clause text. Use the document named above; the IEC figures on other editions of "
-        "this app do not apply.",
-        "advisory \u2014 no figure printed",
-        {
-            "Advisory only \u2014 the national document sets the PV rule for this selection and this app does "
-            "not hold its clause text, so no voltage, current, OCPD or earthing figure is printed. The document "
-            "is named on the basis line above.",
-        },
-        "Advisory \u2014 no clause text held for this selection; nothing is quoted",
-        "Advisory \u2014 no national PV clause held",
-        "Sources: none held \u2014 the national PV document is named on the basis line; no clause is quoted "
-        "on this page.",
-        "Advisory \u2014 no national PV clause held",
-        "D.C. voltage drop: not printed \u2014 the national document's own clause governs and is not held "
-        "in this app.",
-        "Advisory \u2014 the national document's own voltage-drop clause is not held in this app, so no "
-        "d.c. allowance is printed",
-        "Derating: NOT printed \u2014 the national document states its own temperature/derating rule and "
-        "this app does not hold that clause.",
-        "Current-carrying capacity: not printed \u2014 the national document's cable tables govern and are "
-        "not held in this app.",
-        "Array frames: not printed \u2014 bonding of the module frames and structure is set by the national "
-        "document, which is not held in this app.",
-        "Advisory \u2014 no national earthing clause held for this selection",
-    },
+    ADVISORY_FAMILY_TEXTS,
     // Gb
-    {
-        "Advisory only \u2014 system: the national document's PV chapter governs and is not held in this "
-        "app.",
-        "Maximum d.c. string voltage: NOT printed \u2014 the national document sets the rule and this app "
-        "does not hold its clause text. Use the document named above; the IEC figures on other editions of "
-        "this app do not apply.",
-        "advisory \u2014 no figure printed",
-        {
-            "Advisory only \u2014 the national document sets the PV rule for this selection and this app does "
-            "not hold its clause text, so no voltage, current, OCPD or earthing figure is printed. The document "
-            "is named on the basis line above.",
-        },
-        "Advisory \u2014 no clause text held for this selection; nothing is quoted",
-        "Advisory \u2014 no national PV clause held",
-        "Sources: none held \u2014 the national PV document is named on the basis line; no clause is quoted "
-        "on this page.",
-        "Advisory \u2014 no national PV clause held",
-        "D.C. voltage drop: not printed \u2014 the national document's own clause governs and is not held "
-        "in this app.",
-        "Advisory \u2014 the national document's own voltage-drop clause is not held in this app, so no "
-        "d.c. allowance is printed",
-        "Derating: NOT printed \u2014 the national document states its own temperature/derating rule and "
-        "this app does not hold that clause.",
-        "Current-carrying capacity: not printed \u2014 the national document's cable tables govern and are "
-        "not held in this app.",
-        "Array frames: not printed \u2014 bonding of the module frames and structure is set by the national "
-        "document, which is not held in this app.",
-        "Advisory \u2014 no national earthing clause held for this selection",
-    },
+    ADVISORY_FAMILY_TEXTS,
     // Nbr
-    {
-        "Advisory only \u2014 system: the national document's PV chapter governs and is not held in this "
-        "app.",
-        "Maximum d.c. string voltage: NOT printed \u2014 the national document sets the rule and this app "
-        "does not hold its clause text. Use the document named above; the IEC figures on other editions of "
-        "this app do not apply.",
-        "advisory \u2014 no figure printed",
-        {
-            "Advisory only \u2014 the national document sets the PV rule for this selection and this app does "
-            "not hold its clause text, so no voltage, current, OCPD or earthing figure is printed. The document "
-            "is named on the basis line above.",
-        },
-        "Advisory \u2014 no clause text held for this selection; nothing is quoted",
-        "Advisory \u2014 no national PV clause held",
-        "Sources: none held \u2014 the national PV document is named on the basis line; no clause is quoted "
-        "on this page.",
-        "Advisory \u2014 no national PV clause held",
-        "D.C. voltage drop: not printed \u2014 the national document's own clause governs and is not held "
-        "in this app.",
-        "Advisory \u2014 the national document's own voltage-drop clause is not held in this app, so no "
-        "d.c. allowance is printed",
-        "Derating: NOT printed \u2014 the national document states its own temperature/derating rule and "
-        "this app does not hold that clause.",
-        "Current-carrying capacity: not printed \u2014 the national document's cable tables govern and are "
-        "not held in this app.",
-        "Array frames: not printed \u2014 bonding of the module frames and structure is set by the national "
-        "document, which is not held in this app.",
-        "Advisory \u2014 no national earthing clause held for this selection",
-    },
+    ADVISORY_FAMILY_TEXTS,
     // Pue
-    {
-        "Advisory only \u2014 system: the national document's PV chapter governs and is not held in this "
-        "app.",
-        "Maximum d.c. string voltage: NOT printed \u2014 the national document sets the rule and this app "
-        "does not hold its clause text. Use the document named above; the IEC figures on other editions of "
-        "this app do not apply.",
-        "advisory \u2014 no figure printed",
-        {
-            "Advisory only \u2014 the national document sets the PV rule for this selection and this app does "
-            "not hold its clause text, so no voltage, current, OCPD or earthing figure is printed. The document "
-            "is named on the basis line above.",
-        },
-        "Advisory \u2014 no clause text held for this selection; nothing is quoted",
-        "Advisory \u2014 no national PV clause held",
-        "Sources: none held \u2014 the national PV document is named on the basis line; no clause is quoted "
-        "on this page.",
-        "Advisory \u2014 no national PV clause held",
-        "D.C. voltage drop: not printed \u2014 the national document's own clause governs and is not held "
-        "in this app.",
-        "Advisory \u2014 the national document's own voltage-drop clause is not held in this app, so no "
-        "d.c. allowance is printed",
-        "Derating: NOT printed \u2014 the national document states its own temperature/derating rule and "
-        "this app does not hold that clause.",
-        "Current-carrying capacity: not printed \u2014 the national document's cable tables govern and are "
-        "not held in this app.",
-        "Array frames: not printed \u2014 bonding of the module frames and structure is set by the national "
-        "document, which is not held in this app.",
-        "Advisory \u2014 no national earthing clause held for this selection",
-    },
+    ADVISORY_FAMILY_TEXTS,
     // Other
-    {
-        "Advisory only \u2014 system: the national document's PV chapter governs and is not held in this "
-        "app.",
-        "Maximum d.c. string voltage: NOT printed \u2014 the national document sets the rule and this app "
-        "does not hold its clause text. Use the document named above; the IEC figures on other editions of "
-        "this app do not apply.",
-        "advisory \u2014 no figure printed",
-        {
-            "Advisory only \u2014 the national document sets the PV rule for this selection and this app does "
-            "not hold its clause text, so no voltage, current, OCPD or earthing figure is printed. The document "
-            "is named on the basis line above.",
-        },
-        "Advisory \u2014 no clause text held for this selection; nothing is quoted",
-        "Advisory \u2014 no national PV clause held",
-        "Sources: none held \u2014 the national PV document is named on the basis line; no clause is quoted "
-        "on this page.",
-        "Advisory \u2014 no national PV clause held",
-        "D.C. voltage drop: not printed \u2014 the national document's own clause governs and is not held "
-        "in this app.",
-        "Advisory \u2014 the national document's own voltage-drop clause is not held in this app, so no "
-        "d.c. allowance is printed",
-        "Derating: NOT printed \u2014 the national document states its own temperature/derating rule and "
-        "this app does not hold that clause.",
-        "Current-carrying capacity: not printed \u2014 the national document's cable tables govern and are "
-        "not held in this app.",
-        "Array frames: not printed \u2014 bonding of the module frames and structure is set by the national "
-        "document, which is not held in this app.",
-        "Advisory \u2014 no national earthing clause held for this selection",
-    },
+    ADVISORY_FAMILY_TEXTS,
 }};
 
 const std::string_view PV_ADVISORY_TEXT =

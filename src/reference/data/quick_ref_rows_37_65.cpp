@@ -292,7 +292,7 @@ constexpr QuickRefRow DEWA2017_ROWS[] = {
      "DEWA Regulations for Electrical Installations, 2017 edition, issued by the Dubai Electricity and Water "
      "Authority and binding for installations connected to DEWA's network in the Emirate of Dubai; the other "
      "emirates apply their own utilities' wiring regulations — this card is the Dubai text. Work and tests by "
-     "DEWA-registered contractors; clause numbers of the 2017 edition NOT HELD here"},
+     "DEWA-registered contractors (clause numbers of the 2017 edition NOT HELD here)"},
     {"Supply voltage",
      "230 V single-phase / 400 V three-phase four-wire, 50 Hz (DEWA low-voltage supply); permitted variation per "
      "the Regulations — figure NOT HELD here"},
@@ -382,9 +382,9 @@ constexpr QuickRefRow IRMABHAS13_ROWS[] = {
      "resistance NOT HELD here, UNVERIFIED). Measure the earth-electrode resistance and check RCD operation before "
      "handover"},
     {"Circuits (PRACTICE)",
-     "PRACTICE: lighting circuits on 1.5 mm² Cu with 10 A to 16 A breakers; general socket circuits on 2.5 mm² Cu "
-     "with 16 A to 20 A breakers; separate circuits for kitchen, cooling and water heating. No Topic 13 table is "
-     "cited here — size from the governing current-carrying capacities and check the voltage drop"},
+     "PRACTICE (no Topic 13 table is held here): lighting circuits on 1.5 mm² Cu with 10 A to 16 A breakers; "
+     "general socket circuits on 2.5 mm² Cu with 16 A to 20 A breakers; separate circuits for kitchen, cooling and "
+     "water heating — size from the governing current-carrying capacities and check the voltage drop"},
 };
 
 constexpr QuickRefRow SBC401_ROWS[] = {
@@ -414,10 +414,9 @@ constexpr QuickRefRow SBC401_ROWS[] = {
      "commissioning. The IEC 60364-4-41 Table 41.1 times for TN final circuits ≤ 32 A are 0.4 s at U0 = 230 V and "
      "0.8 s at U0 = 127 V (adoption in SBC 401 UNVERIFIED)"},
     {"Circuits (PRACTICE)",
-     "PRACTICE: lighting on 1.5 or 2.5 mm² Cu with 10 A to 16 A breakers; general sockets on 2.5 or 4 mm² Cu with "
+     "PRACTICE (SBC 401 tables NOT HELD here): lighting on 1.5 or 2.5 mm² Cu with 10 A to 16 A breakers; general sockets on 2.5 or 4 mm² Cu with "
      "16 A to 20 A breakers; air-conditioning units on dedicated circuits sized to the unit's rating; derate "
-     "conductors for high ambient temperatures — size from the SBC 401 current-carrying-capacity tables, not this "
-     "row"},
+     "conductors for high ambient temperatures — size from the SBC 401 current-carrying-capacity tables"},
 };
 
 constexpr QuickRefRow PK60364_ROWS[] = {

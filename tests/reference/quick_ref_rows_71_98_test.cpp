@@ -263,7 +263,9 @@ TEST(QuickRefRows71To98, QuotedPublishedTablesKeepTheirValues) {
             // HD/IEC 60364-4-41 and BS 7671 Table 41.1 at 120 V < U0 <= 230 V a.c.
             ++disconnection;
             EXPECT_TRUE(contains(r.requirement, "0.2 s"));
-            if (contains(r.requirement, "TN ")) EXPECT_TRUE(contains(r.requirement, "TN 0.4 s, TT 0.2 s"));
+            if (contains(r.requirement, "TN ")) {
+                EXPECT_TRUE(contains(r.requirement, "TN 0.4 s, TT 0.2 s"));
+            }
         }
         if (contains(r.requirement, "Table 6.1")) {
             // HD/IEC 60364-6 Table 6.1, circuits up to 500 V.
@@ -280,7 +282,9 @@ TEST(QuickRefRows71To98, QuotedPublishedTablesKeepTheirValues) {
         // The residual direct-current detecting device for EV charging is IEC 62955.
         EXPECT_FALSE(contains(r.requirement, "IEC 62995"));
         // BS 546 is the round-pin family; only BS 1363 is type G (the Ghana text is quoted as published).
-        if (!contains(r.requirement, "CEWP")) EXPECT_FALSE(contains(r.requirement, "BS 546 type G"));
+        if (!contains(r.requirement, "CEWP")) {
+            EXPECT_FALSE(contains(r.requirement, "BS 546 type G"));
+        }
     }
     EXPECT_GE(disconnection, 10u);
     EXPECT_GE(insulation, 3u);

@@ -284,8 +284,8 @@ constexpr QuickRefRow CEI648_1[] = {
      "protection: RA × IΔn ≤ 50 V (411.5.3)"},
     {"RCD type",
      "Type A where the load can produce pulsating d.c. (washing machines, induction hobs, inverters); type B, or "
-     "type A with 6 mA d.c. detection, for EV charging points (Part 7, Section 722); type AC only for purely "
-     "resistive loads"},
+     "type A with 6 mA d.c. detection, for EV charging points (Part 7, Section 722; type selection in 531 — "
+     "UNVERIFIED subclause)"},
     {"Dwelling supply",
      "Part 7 Section 37 (dwellings): three performance levels (1 minimum, 2 and 3 higher) fixing the minimum "
      "numbers of socket-outlets, lighting points and circuits by room and floor area; the level's figures are "
@@ -347,8 +347,8 @@ constexpr QuickRefRow NEN1010_1[] = {
 // ABNT NBR 5410:2004 (corrected 2008).
 constexpr QuickRefRow NBR5410_1[] = {
     {"Supply voltage",
-     "127/220 V or 220/380 V three-phase, 60 Hz, depending on the distributor's area; verify the nominal voltage "
-     "with the distributor before choosing equipment"},
+     "127/220 V or 220/380 V three-phase, 60 Hz, depending on the distributor's area (set by the distributor "
+     "under ANEEL's PRODIST Module 8, NOT by NBR 5410); verify the nominal voltage before choosing equipment"},
     {"DR 30 mA",
      "RCD (DR) ≤ 30 mA for circuits serving rooms with a bathtub or shower, socket circuits in outdoor areas, "
      "indoor sockets that can feed outdoor equipment, and sockets in kitchens, pantries, laundries, service "
@@ -469,9 +469,9 @@ constexpr QuickRefRow IECINDIA_1[] = {
      "above for air-conditioners and water heaters (PRACTICE; size every circuit from IS 732 and the cable "
      "ratings of IS 3961)"},
     {"RCCB protection",
-     "30 mA RCCB to IS 12640-1 for socket-outlet circuits (IS 732:2019 — UNVERIFIED clause); CEA (Measures relating to Safety and Electric Supply) "
-     "Regulations, 2023, require earth-leakage protection for installations above the load set there (threshold "
-     "UNVERIFIED)"},
+     "30 mA RCCB to IS 12640-1 for socket-outlet circuits (IS 732:2019 — UNVERIFIED clause); CEA (Measures "
+     "relating to Safety and Electric Supply) Regulations, 2023, require earth-leakage protection for "
+     "installations above the load set there (threshold UNVERIFIED)"},
     {"Voltage drop",
      "3% of the supply voltage from the consumer's terminals to any point (IS 732:1989, 3.2.1 — UNVERIFIED; "
      "the 2019 edition's limit NOT HELD)"},
@@ -526,7 +526,9 @@ constexpr QuickRefRow GB_1[] = {
 
 // South Korea: KEC (Korea Electro-technical Code), in force since 2021.
 constexpr QuickRefRow KEC_1[] = {
-    {"Supply voltage", "220 V single-phase / 380 V three-phase, 60 Hz"},
+    {"Supply voltage",
+     "220 V single-phase / 380 V three-phase, 60 Hz (standard supply voltages under the Electric Utility Act; "
+     "tolerances UNVERIFIED here)"},
     {"Branch ratings",
      "20 A circuit-breakers for lighting and socket branch circuits in dwellings (PRACTICE); overload coordination "
      "IB ≤ In ≤ Iz and I2 ≤ 1.45 Iz (KEC 212.4 — UNVERIFIED subclause)"},
@@ -541,8 +543,9 @@ constexpr QuickRefRow KEC_1[] = {
      "LV indoor wiring ≥ 2.5 mm² annealed copper; 1.5 mm² or more allowed only for signalling and control "
      "circuits (KEC 231.3.1 — UNVERIFIED exception values)"},
     {"Earthing",
-     "System earthing TN, TT or IT with protective conductors sized as in KEC 142.3 (IEC-based, UNVERIFIED subclause); the old classes "
-     "1, 2, 3 and special-3 earthing were withdrawn with the KEC — LEGACY installations still carry them"},
+     "System earthing TN, TT or IT with protective conductors sized as in KEC 142.3 (IEC-based, UNVERIFIED "
+     "subclause); the old classes 1, 2, 3 and special-3 earthing were withdrawn with the KEC — LEGACY "
+     "installations still carry them"},
     {"Distinctive",
      "Conductor colours since 2021: L1 brown, L2 black, L3 grey, N blue, PE green-yellow (KEC 121.2); LEGACY "
      "WARNING: pre-KEC installations used other colours — identify every core before work"},

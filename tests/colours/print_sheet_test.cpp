@@ -14,6 +14,7 @@
 #include "documents/export_text.hpp"
 #include "platform/platform.hpp"
 #include "support/harness.hpp"
+#include "support/recording_launcher.hpp"
 
 namespace kova {
 namespace {
@@ -327,19 +328,6 @@ TEST(WiringPrintSheet, WriteCreatesTheFolderReplacesAndStaysInIt) {
     EXPECT_FALSE(blocked);
     EXPECT_FALSE(blocked.error.empty());
 }
-
-// Records what the Print action would start instead of starting it.
-class RecordingLauncher {
-public:
-    explicit RecordingLauncher(std::optional<std::string> failure = std::nullopt) {
-        platform::set_launcher([this, failure](const std::vector<std::string>& argv) {
-            started.push_back(argv);
-            return failure;
-        });
-    }
-    ~RecordingLauncher() { platform::set_launcher({}); }
-    std::vector<std::vector<std::string>> started;
-};
 
 TEST(WiringPrintAction, WritesIntoThePrintsFolderAndOpensByArgumentVector) {
     ScratchHome home("wc_print_action");

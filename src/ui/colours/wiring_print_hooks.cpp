@@ -2,8 +2,9 @@
 
 namespace kova {
 
-// PENDING JOIN: the sheet, its HTML, file name, writing and opening, and the
-// preview come from the print-sheet module built alongside this page.
+// JOIN POINT: the print-sheet module (src/colours/print_sheet.*,
+// src/ui/colours/print_preview.*) provides `print_wiring_sheet(App&)` and the
+// preview body; until it lands here these draw and write nothing.
 void run_wiring_print(App& app) { (void)app; }
 
 void draw_wiring_preview(App& app, Ui& ui, Rgb accent) {

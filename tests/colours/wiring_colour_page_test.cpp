@@ -17,12 +17,15 @@
 #include "support/harness.hpp"
 #include "support/input.hpp"
 #include "ui/colours/pages_wiring_colour.hpp"
+#include "ui/shell/page_functions.hpp"
 #include "ui/shell/appearance.hpp"
 
 namespace kova {
 namespace {
 
-constexpr std::string_view PAGE_AREA = "##central_panel/##page_scroll";
+// The page's scroll area under the harness (run_page) and in whole frames (run_app_frames).
+constexpr std::string_view PAGE_AREA = "##harness/##page_scroll";
+constexpr std::string_view APP_PAGE_AREA = "##central_panel/##page_scroll";
 
 std::size_t count_of(const std::vector<std::string>& texts, std::string_view text) {
     return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), std::string(text)));
@@ -79,13 +82,26 @@ TEST_F(WiringColourPage, FirstVisit) {
     EXPECT_EQ(count_of(texts, "Active / Phase"), 132u);  // the large card and 131 grid cards
 }
 
+TEST_F(WiringColourPage, ClicksReachTheControls) {
+    app->page = Page::wiring_colour;
+    run_app_frames(*app, 1);
+    run_frame_activating(*app, widget_id(APP_PAGE_AREA, {"###wc_phase_dc"}));
+    EXPECT_EQ(app->wc_phase, 2);
+    run_frame_activating(*app, widget_id(APP_PAGE_AREA, {"###wc_print_three"}));
+    EXPECT_TRUE(app->wc_print_three);
+    run_frame_activating(*app, widget_id(APP_PAGE_AREA, {"###wc_print_a5"}));
+    run_frame_activating(*app, widget_id(APP_PAGE_AREA, {"###wc_print_portrait"}));
+    EXPECT_EQ(app->wc_print_a5, 1);
+    EXPECT_EQ(app->wc_print_portrait, 1);
+}
+
 TEST_F(WiringColourPage, NothingTickedHidesThePreviewAndDisablesPrint) {
     app->wc_print_single = false;
     const auto texts = shown_texts();
     EXPECT_FALSE(last_wiring_colour_frame().print_enabled);
     EXPECT_FALSE(last_wiring_colour_frame().preview_drawn);
     EXPECT_EQ(count_of(texts, "Preview \u2014 exactly what prints"), 0u);
-    run_frame_activating(*app, widget_id(PAGE_AREA, {"###wc_print_go"}));
+    run_frame_activating(*app, widget_id(APP_PAGE_AREA, {"###wc_print_go"}));
     EXPECT_FALSE(app->wc_print_status);
 }
 
@@ -147,21 +163,42 @@ TEST_F(WiringColourPage, NotesUnderTheActiveCard) {
 }
 
 TEST_F(WiringColourPage, ProvenanceSectionsWhenOpened) {
+    shown_texts();  // the sections exist once drawn
     set_item_open(PAGE_AREA, {"###wc_part5_gaps"}, true);
-    set_item_open(PAGE_AREA, {"###wc_part6_roles"}, true);
-    const auto texts = shown_texts();
+    auto texts = shown_texts();
     EXPECT_TRUE(shows_starting(texts, "Every standard copy held on disk was reviewed"));
     EXPECT_EQ(count_of(texts, "Missing clause: DIN VDE 0100-510 clause 514.3 (Kennzeichnung der Leiter) and DIN VDE "
                               "0293-308 \u2014 neither is held"),
               1u);
+    // Opening one section leaves the other closed.
+    EXPECT_FALSE(item_open(PAGE_AREA, {"###wc_part6_roles"}));
+    EXPECT_FALSE(shows_starting(texts, "Part 6: roles the three-role tables cannot show"));
+    set_item_open(PAGE_AREA, {"###wc_part5_gaps"}, false);
+    set_item_open(PAGE_AREA, {"###wc_part6_roles"}, true);
+    texts = shown_texts();
+    EXPECT_TRUE(shows_starting(texts, "Part 6: roles the three-role tables cannot show"));
+    EXPECT_FALSE(shows_starting(texts, "Every standard copy held on disk was reviewed"));
+    set_item_open(PAGE_AREA, {"###wc_part6_roles"}, false);
+}
+
+TEST_F(WiringColourPage, QuotedRolesAndRoleGaps) {
+    std::vector<std::string> texts;
+    set_shown_text_sink(&texts);
+    run_drawing(*app, [](App& a, Ui& ui) {
+        // Tall enough that no row of the scroll area is clipped away.
+        ImGui::BeginChild("##tall", ImVec2(900.0f, 20000.0f), false, ImGuiWindowFlags_NoScrollbar);
+        part6_body(a, ui, Rgb{10, 20, 30}, false);
+        ImGui::EndChild();
+    });
+    set_shown_text_sink(nullptr);
     EXPECT_EQ(count_of(texts, "United Kingdom \u2014 BS 7671:2018+A4:2026 Reg 514.4.3 (printed p.129)"), 1u);
     // The Belgian pre-1981 row is cited by its PDF page.
     EXPECT_EQ(count_of(texts, "Belgium \u2014 RGIE art. 278 \u00a7 6 (printed p.1)"), 1u);
+    EXPECT_EQ(count_of(texts, "Control circuit / ELV conductor"), 1u);
     EXPECT_EQ(count_of(texts, "Roles not fixed by the held copies (no colour claimed)"), 1u);
     EXPECT_EQ(count_of(texts, "India \u2014 Control / auxiliary conductor"), 1u);
     EXPECT_TRUE(shows_starting(texts, "Searched: RGIE art. 199"));
-    set_item_open(PAGE_AREA, {"###wc_part5_gaps"}, false);
-    set_item_open(PAGE_AREA, {"###wc_part6_roles"}, false);
+    EXPECT_TRUE(shows_starting(texts, "Searched: AS/NZS 3000:2018 \u2014 \"control\" together with a colour rule"));
 }
 
 TEST(WiringColourGrid, FilterKeepsLowerCasedSubstringsUntrimmed) {
@@ -205,7 +242,7 @@ TEST_F(WiringColourPage, GridColumnsAndFilterOnScreen) {
     for (const auto& [width, columns] : {std::pair{300.0f, 1u}, {700.0f, 2u}, {2000.0f, 4u}}) {
         run_drawing(*app, [&](App& a, Ui& ui) {
             ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
-            ImGui::BeginChild("##narrow", ImVec2(width, 600.0f), false);
+            ImGui::BeginChild("##narrow", ImVec2(width, 600.0f), false, ImGuiWindowFlags_NoScrollbar);
             ImGui::PopStyleVar();
             page_wiring_colour(a, ui);
             ImGui::EndChild();
@@ -232,7 +269,7 @@ TEST_F(WiringColourPage, StateStaysWhenThePageIsLeftAndReopened) {
     const auto texts = shown_texts();
     EXPECT_EQ(app->wc_phase, 2);
     EXPECT_TRUE(app->wc_print_three);
-    EXPECT_EQ(last_wiring_colour_frame().grid_cards, 2u);  // Chile, China
+    EXPECT_EQ(last_wiring_colour_frame().grid_cards, 3u);  // Chile, China, Czechia
     EXPECT_GE(count_of(texts, "Positive (+)"), 1u);
 }
 
@@ -322,7 +359,7 @@ TEST(WiringColourCard, HeaderFlags) {
     const Case cases[] = {
         {"Australia / New Zealand", std::nullopt, {"Australia", "New Zealand"}},
         {"Fiji", std::nullopt, {"Fiji"}},
-        {"Gulf (UAE)", std::nullopt, {}},
+        {"Gulf (UAE)", std::nullopt, {"Gulf (UAE)"}},
         {"No such place", std::nullopt, {}},
         {"BS 7671 (UK & ex-British)", std::string_view("United Kingdom"), {"United Kingdom"}},
         {"Russia / CIS", std::nullopt, {"Russia"}},

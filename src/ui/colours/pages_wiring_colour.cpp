@@ -162,12 +162,16 @@ void colour_row(Ui& ui, std::string_view label, Rgb chip, std::string_view text,
     (void)ui;
     const ImVec2 p = ImGui::GetCursorScreenPos();
     const ImVec2 size(48.0f, 28.0f);
-    ImDrawList* dl = ImGui::GetWindowDrawList();
-    dl->AddRectFilled(p, ImVec2(p.x + size.x, p.y + size.y), to_u32(chip), 4.0f);
-    // The border sits inside the chip's edge.
-    const float half = 0.75f;
-    dl->AddRect(ImVec2(p.x + half, p.y + half), ImVec2(p.x + size.x - half, p.y + size.y - half),
-                dark ? IM_COL32(80, 80, 80, 255) : IM_COL32(180, 180, 180, 255), 4.0f, 0, 1.5f);
+    // Painted only where it can be seen: the grid holds over five hundred
+    // chips, most of them scrolled away.
+    if (ImGui::IsRectVisible(size)) {
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        dl->AddRectFilled(p, ImVec2(p.x + size.x, p.y + size.y), to_u32(chip), 4.0f);
+        // The border sits inside the chip's edge.
+        const float half = 0.75f;
+        dl->AddRect(ImVec2(p.x + half, p.y + half), ImVec2(p.x + size.x - half, p.y + size.y - half),
+                    dark ? IM_COL32(80, 80, 80, 255) : IM_COL32(180, 180, 180, 255), 4.0f, 0, 1.5f);
+    }
     ImGui::Dummy(size);
     ImGui::SameLine(0.0f, 10.0f);
     ImGui::BeginGroup();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "core/app.hpp"
 #include "support/harness.hpp"
 #include "support/input.hpp"
+#include "support/recording_launcher.hpp"
+#include "core/settings.hpp"
 #include "ui/colours/pages_wiring_colour.hpp"
 #include "ui/shell/page_functions.hpp"
 #include "ui/shell/appearance.hpp"
@@ -79,7 +82,8 @@ TEST_F(WiringColourPage, FirstVisit) {
     EXPECT_FALSE(item_open(PAGE_AREA, {"###wc_part6_roles"}));
     // Single-phase everywhere: no three-phase labels.
     EXPECT_EQ(count_of(texts, "L1 (Phase 1)"), 0u);
-    EXPECT_EQ(count_of(texts, "Active / Phase"), 132u);  // the large card and 131 grid cards
+    // The large card, 131 grid cards and the single-phase table of the preview.
+    EXPECT_EQ(count_of(texts, "Active / Phase"), 133u);
 }
 
 TEST_F(WiringColourPage, ClicksReachTheControls) {
@@ -95,17 +99,40 @@ TEST_F(WiringColourPage, ClicksReachTheControls) {
     EXPECT_EQ(app->wc_print_portrait, 1);
 }
 
+TEST_F(WiringColourPage, PrintButtonWritesOpensAndShowsTheStatus) {
+    ScratchHome home("wc_page_print");
+    RecordingLauncher launcher;
+    app->page = Page::wiring_colour;
+    run_app_frames(*app, 1);
+    run_frame_activating(*app, widget_id(APP_PAGE_AREA, {"###wc_print_go"}));
+    const auto file =
+        std::filesystem::path(config_dir()) / "prints" / "wiring-colour-bs-7671-uk-ex-british-a4-landscape.html";
+    EXPECT_TRUE(std::filesystem::exists(file));
+    ASSERT_EQ(launcher.started.size(), 1u);
+    EXPECT_NE(launcher.started[0].back().find("wiring-colour-bs-7671-uk-ex-british-a4-landscape.html"),
+              std::string::npos);
+    ASSERT_TRUE(app->wc_print_status);
+    EXPECT_TRUE(app->wc_print_status->starts_with("Print sheet saved: "));
+    // The line stays on the page until the next print.
+    const auto texts = shown_texts();
+    EXPECT_EQ(count_of(texts, *app->wc_print_status), 1u);
+    EXPECT_EQ(count_of(texts, "A4 \u00b7 Landscape \u00b7 1 \u00d7"), 1u);  // the preview's caption
+}
+
 TEST_F(WiringColourPage, NothingTickedHidesThePreviewAndDisablesPrint) {
     app->wc_print_single = false;
     const auto texts = shown_texts();
     EXPECT_FALSE(last_wiring_colour_frame().print_enabled);
     EXPECT_FALSE(last_wiring_colour_frame().preview_drawn);
     EXPECT_EQ(count_of(texts, "Preview \u2014 exactly what prints"), 0u);
+    RecordingLauncher launcher;
     run_frame_activating(*app, widget_id(APP_PAGE_AREA, {"###wc_print_go"}));
     EXPECT_FALSE(app->wc_print_status);
+    EXPECT_TRUE(launcher.started.empty());
 }
 
 TEST_F(WiringColourPage, ConfigurationsChangeEveryCard) {
+    app->wc_print_single = false;  // no preview: only the cards are counted
     app->wc_phase = 1;
     auto texts = shown_texts();
     EXPECT_EQ(count_of(texts, "L1 (Phase 1)"), 132u);

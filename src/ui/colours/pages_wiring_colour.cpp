@@ -14,7 +14,8 @@
 #include "colours/wiring_page.hpp"
 #include "core/i18n.hpp"
 #include "core/standards.hpp"
-#include "ui/colours/wiring_print_hooks.hpp"
+#include "colours/print_sheet.hpp"
+#include "ui/colours/print_preview.hpp"
 #include "ui/shell/appearance.hpp"
 #include "ui/shell/page_functions.hpp"
 #include "ui/shell/page_widgets.hpp"
@@ -268,14 +269,14 @@ void page_wiring_colour(App& app, Ui& ui) {
     print_row(app);
     const bool any = app.wc_print_single || app.wc_print_three || app.wc_print_dc;
     last_frame.print_enabled = any;
-    if (print_options_row(app, any)) run_wiring_print(app);
+    if (print_options_row(app, any)) print_wiring_sheet(app);
     if (app.wc_print_status) weak_label(*app.wc_print_status);
     if (any) {
         const std::string header = shown(t(app, "wc.print_preview", "Preview \u2014 exactly what prints")) +
                                    "###wc_print_preview";
         if (ImGui::CollapsingHeader(header.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
             last_frame.preview_drawn = true;
-            draw_wiring_preview(app, ui, accent);
+            draw_wiring_print_preview(app, accent, ui);
         }
     }
 

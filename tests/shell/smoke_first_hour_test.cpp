@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "platform/fonts.hpp"
 #include "support/replacement_glyph.hpp"
@@ -84,9 +86,19 @@ TEST(SmokeFirstHour, IdleSleeps) {
         const auto after = program.cpu_seconds();
         if (before && after && *after - *before < 0.005 && waited >= 3) break;
     }
+    constexpr int IDLE_S = 15;
+    // The footer clock turns once a minute, and the window draws its few
+    // settling frames for it: measure inside one minute, starting after the
+    // turn's frames where the window would cross it.
+    const auto into_minute = [] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 60000;
+    };
+    if (into_minute() > (60 - IDLE_S - 2) * 1000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60000 - into_minute() + 2000));
+    }
     const auto rss0 = program.resident_bytes();
     const auto cpu0 = program.cpu_seconds();
-    constexpr int IDLE_S = 15;
     std::this_thread::sleep_for(std::chrono::seconds(IDLE_S));
     const auto cpu1 = program.cpu_seconds();
     const auto rss1 = program.resident_bytes();

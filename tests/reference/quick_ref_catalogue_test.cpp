@@ -144,7 +144,8 @@ TEST(QuickRefCatalogue, ThirtyFiveCodesHaveNoCard) {
         EXPECT_EQ(got.empty(), without.count(s) == 1) << standard_code(s);
         EXPECT_EQ(got.empty(), catalogue().count(s) == 0) << standard_code(s);
         with_cards += got.empty() ? 0 : 1;
-        cards += got.size();
+        // Namibia shows South Africa's card: one card, two codes.
+        if (s != S::NASANS) cards += got.size();
     }
     EXPECT_EQ(with_cards, 77u);
     EXPECT_EQ(cards, 78u);
@@ -154,7 +155,7 @@ TEST(QuickRefCatalogue, LayoutCountsAndHeadingShape) {
     std::map<L, int> per_layout;
     for (std::size_t v = 0; v < STANDARD_COUNT; ++v) {
         for (const QuickRefCard& card : quick_ref_cards(static_cast<S>(v))) {
-            ++per_layout[card.layout];
+            if (static_cast<S>(v) != S::NASANS) ++per_layout[card.layout];
             EXPECT_GE(card.heading.size(), 26u) << card.heading;
             EXPECT_LE(card.heading.size(), 58u) << card.heading;
             EXPECT_TRUE(card.heading.ends_with(" quick reference")) << card.heading;

@@ -72,19 +72,23 @@ std::vector<ShownCard> all_cards_or_skip(bool& skipped) {
     if (skipped_) GTEST_SKIP() << "the rows of some quick-reference cards are not written yet"
 
 TEST(QuickRefTotals, EveryCardHasItsRows) {
+    // Namibia shows South Africa's card: counted once.
     std::size_t listed = 0;
-    for (const auto& [s, counts] : row_counts()) listed += std::accumulate(counts.begin(), counts.end(), std::size_t{0});
+    for (const auto& [s, counts] : row_counts())
+        if (s != S::NASANS) listed += std::accumulate(counts.begin(), counts.end(), std::size_t{0});
     ASSERT_EQ(listed, 614u);
 
     CARDS_OR_SKIP(cards);
-    ASSERT_EQ(cards.size(), 78u);
-    std::size_t rows = 0;
+    std::size_t distinct = 0, rows = 0;
     std::map<S, std::vector<std::size_t>> got;
     for (const ShownCard& c : cards) {
         got[c.standard].push_back(c.card.rows.size());
+        if (c.standard == S::NASANS) continue;
+        ++distinct;
         rows += c.card.rows.size();
     }
     EXPECT_EQ(got, row_counts());
+    EXPECT_EQ(distinct, 78u);
     EXPECT_EQ(rows, 614u);
 }
 

@@ -17,6 +17,7 @@
 #include "reference/quick_ref.hpp"
 #include "support/harness.hpp"
 #include "support/input.hpp"
+#include "ui/reference/pages_reference.hpp"
 #include "ui/shell/appearance.hpp"
 
 namespace kova {
@@ -191,7 +192,7 @@ TEST_F(ReferencePage, RowsGrowToTheirWrappedText) {
 
     const ImGuiWindow* page = nullptr;
     for (const ImGuiWindow* w : GImGui->Windows)
-        if (std::string_view(w->Name).starts_with("##central_panel/##page_scroll_")) page = w;
+        if (std::string_view(w->Name).find("/##page_scroll_") != std::string_view::npos) page = w;
     ASSERT_NE(page, nullptr);
 
     const auto longest = std::max_element(FORMULA_ROWS.begin(), FORMULA_ROWS.end(), [](const auto& a, const auto& b) {
@@ -204,6 +205,77 @@ TEST_F(ReferencePage, RowsGrowToTheirWrappedText) {
         body->CalcTextSizeA(body->FontSize, FLT_MAX, page->Size.x, text.data(), text.data() + text.size()).y;
     ASSERT_GT(wrapped, 3.0f * 20.0f);
     EXPECT_GE(page->ContentSize.y, 22.0f + 147.0f * 20.0f + wrapped);
+}
+
+// Cards drawn from a small fixture, one per layout: the texts come in row
+// order, the table under its captions, the grid and the list without; a
+// long requirement in a table or a wrapping grid takes several lines and
+// pushes the next row down, while the plain grid keeps it on one line.
+TEST_F(ReferencePage, EachLayoutDrawsItsRows) {
+    const std::string long_words = [] {
+        std::string t;
+        for (int i = 0; i < 200; ++i) t += "requirement ";
+        return t + "end";
+    }();
+    const QuickRefRow rows[] = {{"Code basis", "Fixture document, clause 1 (edition 1)"},
+                                {"Supply", long_words},
+                                {"Colours", "Brown, blue, green-and-yellow (clause 5)"}};
+    struct Case {
+        QuickRefCard card;
+        bool captions;
+        bool wraps;
+    };
+    const Case cases[] = {
+        {{"Fixture table quick reference", QuickRefLayout::StripedTable, 20.0f, false, rows}, true, true},
+        {{"Fixture belgian table quick reference", QuickRefLayout::StripedTable, 24.0f, false, rows}, true, true},
+        {{"Fixture grid quick reference", QuickRefLayout::Grid, 20.0f, false, rows}, false, false},
+        {{"Fixture wide grid quick reference", QuickRefLayout::Grid, 20.0f, true, rows}, false, true},
+        {{"Fixture list quick reference", QuickRefLayout::StackedList, 20.0f, false, rows}, false, true},
+    };
+    std::vector<float> heights;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.card.heading));
+        auto app = fresh_app();
+        std::vector<std::string> shown;
+        float rows_height = 0.0f;
+        set_shown_text_sink(&shown);
+        const PageRun run = run_drawing(
+            *app,
+            [&](App&, Ui&) {
+                const float top = ImGui::GetCursorPosY();
+                draw_quick_ref_card(c.card, "##fixture");
+                rows_height = ImGui::GetCursorPosY() - top;
+            },
+            2);
+        set_shown_text_sink(nullptr);
+
+        std::vector<std::string> expected = {std::string(c.card.heading)};
+        if (c.captions) {
+            expected.emplace_back("Item");
+            expected.emplace_back("Requirement");
+        }
+        for (const QuickRefRow& r : rows) {
+            expected.emplace_back(r.item);
+            expected.emplace_back(r.requirement);
+        }
+        // The last of the two frames.
+        ASSERT_GE(shown.size(), expected.size());
+        const std::vector<std::string> last(shown.end() - static_cast<std::ptrdiff_t>(expected.size()), shown.end());
+        EXPECT_EQ(last, expected);
+        EXPECT_TRUE(run.page_cards.empty());
+
+        // Heading and three one-line rows stay under eight lines of text; the
+        // long requirement wrapped over many lines takes well over twelve.
+        const float line = font_for(TextStyle::Body)->FontSize;
+        if (c.wraps) {
+            EXPECT_GT(rows_height, 12.0f + 4.0f + 12.0f * line) << rows_height;
+        } else {
+            EXPECT_LT(rows_height, 12.0f + 4.0f + 8.0f * line) << rows_height;
+        }
+        heights.push_back(rows_height);
+    }
+    // The Belgian card's 24-point rows make the same rows taller.
+    EXPECT_GT(heights[1], heights[0]);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ const std::array<FormulaRow, FORMULA_ROW_COUNT> FORMULA_ROWS = {{
      "how many socket-outlets or points one final circuit may feed: a national rule, not a physical one, and it "
      "differs by document (ABNT NBR 5410:2004 9.5.2.2.2, BS 7671:2018 Appendix 15 floor-area note, NF C 15-100:2002 "
      "771.314.2.1 with Tableau 771F, AS/NZS 3000:2018 Appendix C); where a document fixes no count, none is given — "
-     "see the Points per Circuit page"},
+     "see the Sockets per Circuit page"},
     {"Pu = Σ (Pa * ku * ks)",
      "power to be supplied: the sum of each load's rated power Pa times its utilisation factor ku and the "
      "simultaneity (diversity) factor ks of its group; IEC 60364-1 cl. 311.1 asks that maximum demand be determined "
@@ -79,7 +79,7 @@ const std::array<FormulaRow, FORMULA_ROW_COUNT> FORMULA_ROWS = {{
     {"W = n*OD + (n-1)*gap + 2*c; W_rec = W/(1-spare)",
      "width of a cable tray for n cables of overall diameter OD laid side by side with a gap between them and a "
      "clearance c at each edge; the recommended width leaves the chosen spare fraction free for later cables "
-     "(layout PRACTICE; the fill rules a code prints are on the Containment Fill page)"},
+     "(layout PRACTICE; the fill rules a code prints are on the Cable Tray & Trunking Fill page)"},
     {"ZWS 400:2006 (Zimbabwe)",
      "wiring of premises code of practice (SAZ TC EL006, replaces ZWS CC1:1964); TN 0.4 s/5 s, TT 0.2 s/1 s (IEC "
      "60364-4-41 practice)"},
@@ -235,7 +235,7 @@ const std::array<FormulaRow, FORMULA_ROW_COUNT> FORMULA_ROWS = {{
      "the least number of socket-outlets and lighting points a dwelling room must have, where the selected code "
      "fixes one: ABNT NBR 5410:2004 cl. 9.5.2 (one lighting point per room; socket points one per 5 m of perimeter in "
      "rooms over 6 m², one per 3.5 m in kitchens), NF C 15-100:2002 Partie 7-771; codes that fix circuits rather than "
-     "rooms are shown as such, never with a borrowed count (Minimum Points page)"},
+     "rooms are shown as such, never with a borrowed count (Minimum Points per Room page)"},
     {"Breaker sizes: 15/30 vs 16/32",
      "North American breaker ratings (NEC 240.6(A): 15, 20, 30 A ...) and the IEC preferred ratings (IEC 60898-1: 16, "
      "20, 32 A ...) are different series: a 16 A IEC circuit is not a 15 A NEC circuit, and a rating is never "
@@ -247,7 +247,7 @@ const std::array<FormulaRow, FORMULA_ROW_COUNT> FORMULA_ROWS = {{
     {"Breaker series per standard (b141)",
      "the standard ratings each document lists: NEC 240.6(A) 15, 20, 25, 30, 35, 40, 45, 50, 60, 70, 80, 90, 100 A "
      "and on; IEC 60898-1 preferred values 6, 8, 10, 13, 16, 20, 25, 32, 40, 50, 63, 80, 100, 125 A; a code that "
-     "adopts IEC 60898-1 uses its series, and the Cable Protection calculator offers only the selected code's series"},
+     "adopts IEC 60898-1 uses its series"},
     {"Israel SI 16-1 wiring colours (b142)",
      "Israel: line brown, neutral blue, protective earth green-and-yellow, aligned with IEC 60445 (PRACTICE); older "
      "installations may carry red lines and black neutrals (LEGACY WARNING); the SI 16-1 clause that would fix the "
@@ -336,10 +336,11 @@ const std::array<FormulaRow, FORMULA_ROW_COUNT> FORMULA_ROWS = {{
      "print"},
     // 91
     {"EMSD CoP (Hong Kong) — RCD, Zs and voltage drop",
-     "Hong Kong: the Code of Practice for the Electricity (Wiring) Regulations issued by EMSD, the code the Hong Kong "
-     "check follows for residual-current protection of socket circuits, maximum earth fault loop impedance and "
-     "voltage drop; the code numbers and the edition in force are UNVERIFIED here — confirm against the current "
-     "edition of the Code of Practice"},
+     "Hong Kong: the Code of Practice for the Electricity (Wiring) Regulations (Cap. 406E), issued by EMSD: 30 mA RCD "
+     "on socket-outlet circuits (Code 11B(b)(i), 11J(2)(b)); maximum earth fault loop impedance by protective device "
+     "(Code 11I, Tables 11(8) to 11(10)); supply 220/380 V, 50 Hz, as CLP and HK Electric declare it. The "
+     "voltage-drop code and its figure are UNVERIFIED here — read them in the edition of the Code of Practice in "
+     "force"},
     {"AS/NZS 3000 via the Vanuatu National Building Code 2000 (b168)",
      "Vanuatu has no wiring code of its own. Legal chain: Building Act No. 36 of 2013 s.4 -> National Building Code "
      "2000 -> DE1.1 (Class 1/10 buildings) and NE6.1.1 (Class 2-9) -> AS/NZS 3000 (the SAA Wiring Rules) as a "
@@ -366,8 +367,8 @@ const std::array<FormulaRow, FORMULA_ROW_COUNT> FORMULA_ROWS = {{
      "Electric Power Board Act) add the M.E.N. definition and permit rules. The Electricity Commission (Tonga Energy "
      "Commission) is established by the Electricity Act (Cap. 14.04, 2020 Rev. Ed.) s3(1), licenses electricians "
      "(s4(c)) and develops safety standards (s4(d)); it issues the wiring permit and inspects, and Tonga Power "
-     "Limited connects only after the inspection-completion form reaches it. Supply is 240/415 V in older TPL "
-     "documents and 230/400 V in the 2016 Customer Service Agreement, 50 Hz. Neutral black in the edition named (light "
+     "Limited connects only after the inspection-completion form reaches it. Supply is 415/240 V in the TPL Annual "
+     "Report 2012/13 (§2.1) and 400/230 V in the TPL Customer Service Agreement (rev. March 2016), 50 Hz. Neutral black in the edition named (light "
      "blue is a later-edition alternative, never mixed with black); protective earth green-and-yellow. Zs is DERIVED "
      "at Uo = 230 V; no Tongan d.c. colour rule is verified."},
     {"NT 87 (IEC 60364 identical adoptions) — Tunisia (b174)",
@@ -651,8 +652,9 @@ const std::array<FormulaRow, FORMULA_ROW_COUNT> FORMULA_ROWS = {{
      "250.53(A)(2): a single rod of 25 Ω or less needs no supplementary electrode; the Kazakh ПУЭ РК п. 205: 4 Ω at "
      "380 V); a country with no printed value is shown as a gap"},
     {"Transformer fault sheet in 16 languages",
-     "the transformer fault-level result can be printed as a sheet in 16 languages; only the labels are translated — "
-     "the figures, units and document citations are the same in every language"},
+     "the Transformer Fault Level page keeps its long reference sentences in a table per language; this build holds "
+     "them in English only, so every other language shows the English sentences — no translation is invented, and "
+     "the figures and document citations are the same whatever the language"},
     {"LPS risk index — BNBC 2020 (Bangladesh)",
      "Bangladesh decides the need for lightning protection by the risk index of BNBC 2020 Part 8 (Sec. 1.3.33 with "
      "Table 8.1.27): the indices for use, construction, contents, degree of isolation, terrain and height are added "
@@ -696,8 +698,7 @@ const std::array<FormulaRow, FORMULA_ROW_COUNT> FORMULA_ROWS = {{
     {"An interpolated Cg names the two printed columns it used",
      "where the number of circuits falls between two printed columns of a grouping table, the factor is "
      "interpolated and the result names both printed columns it came from, so the user can see that the value is "
-     "derived and not printed in the document; where a table is meant to be read at the next larger group, no "
-     "interpolation is made"},
+     "derived and not printed in the document"},
     {"Voltage drop: the limit each document actually prints (b209)",
      "IEC 60364-5-52 Annex G (informative) Table G.52.1: 3 % lighting / 5 % other from a public LV supply, 6 % / 8 % "
      "from a private supply; BS 7671:2018 Appendix 4 Table 4Ab the same figures; AS/NZS 3000:2018 cl. 3.6.2 5 %; ABNT "

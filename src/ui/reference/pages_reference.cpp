@@ -16,6 +16,7 @@
 #include "core/i18n.hpp"
 #include "reference/formula_sheet.hpp"
 #include "reference/quick_ref.hpp"
+#include "ui/reference/pages_reference.hpp"
 #include "ui/shell/appearance.hpp"
 #include "ui/shell/page_functions.hpp"
 #include "ui/shell/page_widgets.hpp"
@@ -126,7 +127,8 @@ void draw_stacked_list(const QuickRefCard& card) {
     }
 }
 
-// `id` keeps each card's table or grid state apart from every other's.
+}  // namespace
+
 void draw_quick_ref_card(const QuickRefCard& card, const std::string& id) {
     vertical_space(12.0f);
     ImGui::PushFont(font_for(TextStyle::Heading));
@@ -148,8 +150,6 @@ void draw_quick_ref_card(const QuickRefCard& card, const std::string& id) {
             break;
     }
 }
-
-}  // namespace
 
 void page_reference(App& app, Ui& ui) {
     page_header(tr("page.reference", app_ui_language(app)), SUBTITLE, ui.theme);

@@ -190,9 +190,13 @@ TEST_F(ReferencePage, RowsGrowToTheirWrappedText) {
     app->standard = S::IEC;
     run_page(*app, Page::reference, 2);
 
+    // The page's scroll area itself, "##harness/##page_scroll_XXXXXXXX", not a child of it.
+    constexpr std::string_view AREA = "##harness/##page_scroll_";
     const ImGuiWindow* page = nullptr;
-    for (const ImGuiWindow* w : GImGui->Windows)
-        if (std::string_view(w->Name).find("/##page_scroll_") != std::string_view::npos) page = w;
+    for (const ImGuiWindow* w : GImGui->Windows) {
+        const std::string_view name(w->Name);
+        if (name.starts_with(AREA) && name.size() == AREA.size() + 8) page = w;
+    }
     ASSERT_NE(page, nullptr);
 
     const auto longest = std::max_element(FORMULA_ROWS.begin(), FORMULA_ROWS.end(), [](const auto& a, const auto& b) {

@@ -110,7 +110,7 @@ const std::array<FormulaRow, FORMULA_ROW_COUNT> FORMULA_ROWS = {{
      "the technical layer of the Ethiopia check; clause numbers beyond those the page cites are NOT HELD"},
     {"NBC 207:2003 (Nepal)",
      "Nepal National Building Code NBC 207:2003, Electrical Design Requirements for Public Buildings, the document "
-     "the Nepal check follows; figures the code does not print are shown as gaps, not taken from IEC 60364"},
+     "the Nepal check follows; a figure the code does not print is not taken from IEC 60364 in its place"},
     {"BNBC 2020 (Bangladesh)",
      "Bangladesh National Building Code 2020, Part 8 (Building Services), Chapter 1 on electrical and electronic "
      "engineering services, the document the Bangladesh check follows; its lightning risk index is row 137"},
@@ -245,8 +245,8 @@ const std::array<FormulaRow, FORMULA_ROW_COUNT> FORMULA_ROWS = {{
      "2024, superseding GP/ST/No.29/2021), cl. 6.2 with Jadual 6.3: ring 30/32 A on 2.5 mm² up to 100 m², radial "
      "30/32 A on 4.0 mm² up to 75 m², radial 20 A on 2.5 mm² up to 50 m² of floor area served"},
     {"Breaker series per standard (b141)",
-     "the standard ratings each document lists: NEC 240.6(A) 15, 20, 25, 30, 35, 40, 45, 50, 60, 70, 80, 90, 100 A "
-     "and on; IEC 60898-1 preferred values 6, 8, 10, 13, 16, 20, 25, 32, 40, 50, 63, 80, 100, 125 A; a code that "
+     "the standard ratings each document lists: NEC 240.6(A) ratings such as 15, 20, 25, 30, 35, 40, 45, 50 and 60 "
+     "A (the list differs between editions at its low end); IEC 60898-1 preferred values 6, 8, 10, 13, 16, 20, 25, 32, 40, 50, 63, 80, 100, 125 A; a code that "
      "adopts IEC 60898-1 uses its series"},
     {"Israel SI 16-1 wiring colours (b142)",
      "Israel: line brown, neutral blue, protective earth green-and-yellow, aligned with IEC 60445 (PRACTICE); older "
@@ -484,7 +484,7 @@ const std::array<FormulaRow, FORMULA_ROW_COUNT> FORMULA_ROWS = {{
      "(and IEC 60364-5-52 Table B.52.20 for trays and ladders, by number of trays and cables); AS/NZS 3008.1 derating "
      "tables for cables in groups; NFPA 70 310.15(C)(1) adjustment factors by the number of current-carrying "
      "conductors (80 % for 4-6, 70 % for 7-9, 50 % for 10-20), with 392.80 for cables in trays. A document's factor "
-     "is used only for that document; where a country prints none it is shown as a gap, not borrowed."},
+     "is used only for that document; a country that prints none does not borrow another's."},
     // 109
     {"Protective conductor (CPC) sizing — BS 7671 Table 54.7, NFPA 70 Table 250.122, AS/NZS 3000 Table 5.1, NF C 15-100 Tableau 54C (b184)",
      "minimum size of the protective conductor: BS 7671:2018 Table 54.7 (S up to 16 mm² "
@@ -525,7 +525,7 @@ const std::array<FormulaRow, FORMULA_ROW_COUNT> FORMULA_ROWS = {{
      "minimum bending radius by document: NFPA 70 330.24 (Type MC), 336.24 (Type TC) and 300.34 (conductors over 1000 "
      "V) as multiples of the cable diameter; the CE Code rules 12-614 and 12-712 for Canada; AS/NZS 3000 cl. 3.9.6; "
      "DIN VDE 0298-300 Table 1 (row 41); SANS 10142-1 Annex E. A country takes its own document's multiplier (row "
-     "40); where none is held the page says so and asks for the cable maker's figure."},
+     "40); where no document figure is held, the cable maker's figure governs."},
     {"NEC 2008 (Spanish) adopted by Acuerdo SIGET 294-E-2011 — El Salvador (b187)",
      "El Salvador: the installation code in force is the NEC 2008 in Spanish, adopted by reference by Acuerdo SIGET No. "
      "294-E-2011 (22 June 2011) for final-user installations; no text under the name \"Código Eléctrico de El "
@@ -650,7 +650,7 @@ const std::array<FormulaRow, FORMULA_ROW_COUNT> FORMULA_ROWS = {{
      "the earth-electrode resistance a TT installation needs: Ra × IΔn <= 50 V (IEC 60364-4-41 cl. 411.5.3), so a "
      "30 mA RCD tolerates up to 1667 Ω in principle; national limits differ and are used where printed (NEC "
      "250.53(A)(2): a single rod of 25 Ω or less needs no supplementary electrode; the Kazakh ПУЭ РК п. 205: 4 Ω at "
-     "380 V); a country with no printed value is shown as a gap"},
+     "380 V); a country that prints no value does not borrow another's"},
     {"Transformer fault sheet in 16 languages",
      "the Transformer Fault Level page keeps its long reference sentences in a table per language; this build holds "
      "them in English only, so every other language shows the English sentences — no translation is invented, and "
@@ -694,7 +694,7 @@ const std::array<FormulaRow, FORMULA_ROW_COUNT> FORMULA_ROWS = {{
     {"Iz_eff = Iz x Ca x Cg (grouping factor, country by country)",
      "the grouping factor Cg comes from the selected document: BS 7671:2018 Table 4C1, IEC 60364-5-52 Table B.52.17, "
      "NFPA 70 310.15(C)(1) by number of current-carrying conductors, AS/NZS 3008.1 derating tables; a factor is "
-     "never taken from another country's table, and a document not held is shown as a gap"},
+     "never taken from another country's table"},
     {"An interpolated Cg names the two printed columns it used",
      "where the number of circuits falls between two printed columns of a grouping table, the factor is "
      "interpolated and the result names both printed columns it came from, so the user can see that the value is "
@@ -703,12 +703,12 @@ const std::array<FormulaRow, FORMULA_ROW_COUNT> FORMULA_ROWS = {{
      "IEC 60364-5-52 Annex G (informative) Table G.52.1: 3 % lighting / 5 % other from a public LV supply, 6 % / 8 % "
      "from a private supply; BS 7671:2018 Appendix 4 Table 4Ab the same figures; AS/NZS 3000:2018 cl. 3.6.2 5 %; ABNT "
      "NBR 5410:2004 cl. 6.2.7 (row 6); NFPA 70 only an informational note to 210.19(A) (3 % branch, 5 % total), not "
-     "enforceable; where a document prints nothing the page says so (b209)"},
+     "enforceable (b209)"},
     {"Voltage drop: mV/A/m or R·cos φ + X·sin φ — which method, and who says so (b209)",
      "two methods: BS 7671:2018 Appendix 4 tabulates the drop per ampere per metre (mV/A/m, with r and x components "
      "for larger cables), while IEC 60364-5-52 Annex G gives u = b (ρ1 L / S cos φ + λ L sin φ) Ib with b = 2 "
-     "single-phase and 1 three-phase; NFPA 70 prints neither (Chapter 9 Table 9 gives the impedances); the page uses "
-     "the method of the selected document (b209)"},
+     "single-phase and 1 three-phase; NFPA 70 sets no method, but Chapter 9 Table 9 gives the a.c. resistance and reactance "
+     "with a note defining the effective impedance R·cos θ + X·sin θ (b209)"},
 }};
 
 }  // namespace kova

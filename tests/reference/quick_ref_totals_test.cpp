@@ -48,28 +48,15 @@ struct ShownCard {
     QuickRefCard card;
 };
 
-// Every card of every code, in code order; skips the test while a card's
-// rows have not been written yet.
-std::vector<ShownCard> all_cards_or_skip(bool& skipped) {
+// Every card of every code, in code order.
+std::vector<ShownCard> all_cards() {
     std::vector<ShownCard> all;
-    skipped = false;
     for (std::size_t v = 0; v < STANDARD_COUNT; ++v) {
         const S s = static_cast<S>(v);
-        for (const QuickRefCard& card : quick_ref_cards(s)) {
-            if (card.rows.empty()) {
-                skipped = true;
-                return {};
-            }
-            all.push_back({s, card});
-        }
+        for (const QuickRefCard& card : quick_ref_cards(s)) all.push_back({s, card});
     }
     return all;
 }
-
-#define CARDS_OR_SKIP(name)                                                                  \
-    bool skipped_ = false;                                                                   \
-    const std::vector<ShownCard> name = all_cards_or_skip(skipped_);                         \
-    if (skipped_) GTEST_SKIP() << "the rows of some quick-reference cards are not written yet"
 
 TEST(QuickRefTotals, EveryCardHasItsRows) {
     // Namibia shows South Africa's card: counted once.
@@ -78,7 +65,7 @@ TEST(QuickRefTotals, EveryCardHasItsRows) {
         if (s != S::NASANS) listed += std::accumulate(counts.begin(), counts.end(), std::size_t{0});
     ASSERT_EQ(listed, 614u);
 
-    CARDS_OR_SKIP(cards);
+    const std::vector<ShownCard> cards = all_cards();
     std::size_t distinct = 0, rows = 0;
     std::map<S, std::vector<std::size_t>> got;
     for (const ShownCard& c : cards) {
@@ -93,7 +80,7 @@ TEST(QuickRefTotals, EveryCardHasItsRows) {
 }
 
 TEST(QuickRefTotals, ItemsAndRequirementsKeepTheirShape) {
-    CARDS_OR_SKIP(cards);
+    const std::vector<ShownCard> cards = all_cards();
     for (const ShownCard& c : cards) {
         SCOPED_TRACE(std::string(c.card.heading));
         std::set<std::string_view> items;
@@ -115,7 +102,7 @@ TEST(QuickRefTotals, ItemsAndRequirementsKeepTheirShape) {
 // The national cards from Argentina on open with the instrument they rest
 // on; the Namibian card is the South African one and keeps its first row.
 TEST(QuickRefTotals, NationalCardsOpenWithTheirCodeBasis) {
-    CARDS_OR_SKIP(cards);
+    const std::vector<ShownCard> cards = all_cards();
     std::size_t opening = 0;
     for (const ShownCard& c : cards) {
         if (index_of(c.standard) < index_of(S::AEA) || c.standard == S::NASANS) continue;

@@ -53,10 +53,10 @@ TEST(CentralPanel, APageWithoutCardsGetsNoDocument) {
         auto run = run_page(*app, p, 1);
         if (run.page_cards.empty()) EXPECT_FALSE(run.doc.has_value()) << page_key(p);
     }
-    // A page whose calculator is not built yet draws only its header.
-    auto pending = run_page(*app, Page::reference, 1);
-    EXPECT_TRUE(pending.page_cards.empty());
-    EXPECT_TRUE(pending.page_inputs.empty());
+    // A page of reference text alone records nothing.
+    auto reference = run_page(*app, Page::reference, 1);
+    EXPECT_TRUE(reference.page_cards.empty());
+    EXPECT_TRUE(reference.page_inputs.empty());
 }
 
 TEST(CentralPanel, DocumentFromCardsAndInputs) {

@@ -17,7 +17,4 @@ namespace kova {
 #undef KV_DECLARE_WithApp
 #undef KV_DECLARE_ThemeOnly
 
-// Draws the page's header only: for pages whose calculators are not built yet.
-void draw_pending_page(std::string_view theme, Page page);
-
 }  // namespace kova

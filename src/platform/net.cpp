@@ -6,6 +6,9 @@
 #include <mutex>
 
 #include <curl/curl.h>
+#ifdef KOVA_TLS_OPENSSL
+#include <openssl/ssl.h>
+#endif
 
 #include "platform/platform.hpp"
 
@@ -29,7 +32,14 @@ namespace {
 
 void init_curl_once() {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+#ifdef KOVA_TLS_OPENSSL
+        // The program may exit while a detached sender is inside a handshake;
+        // OpenSSL's own exit-time clean-up would pull its tables from under it.
+        OPENSSL_init_ssl(OPENSSL_INIT_NO_ATEXIT, nullptr);
+#endif
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+    });
 }
 
 struct HeadWatch {
@@ -128,6 +138,8 @@ bool is_loopback_host(std::string_view host) {
 }
 
 bool is_ip_address(std::string_view text) {
+    // The system's parser stops at a NUL byte; an address holds none.
+    if (text.find('\0') != std::string_view::npos) return false;
     const std::string s(text);
     in_addr v4{};
     in6_addr v6{};

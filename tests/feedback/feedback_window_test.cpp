@@ -163,20 +163,21 @@ TEST_F(FeedbackWindow, FailuresShowTheirTextAndSendCanBeRetried) {
 }
 
 TEST_F(FeedbackWindow, ResultArrivingWhileClosedShowsOnReopening) {
-    LoopbackServer server(LoopbackServer::http_reply("HTTP/1.1 204 No Content", ""));
+    LoopbackServer server(LoopbackServer::http_reply("HTTP/1.1 204 No Content", ""), LoopbackServer::Mode::reply,
+                          400ms);
     setenv("KOVA_FEEDBACK_SERVER", ("http://" + server.host_port()).c_str(), 1);
     open_feedback_form(*app);
     frame();
     click(FEEDBACK_SEND_BUTTON);
     click(FEEDBACK_CLOSE_BUTTON);
     EXPECT_FALSE(app->feedback_open);
-    for (int i = 0; i < 300 && server.requests().empty(); ++i) std::this_thread::sleep_for(10ms);
-    std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(800ms);  // the reply has come by now
     run_app_frames(*app, 2);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(app->feedback_status));  // not picked up while closed
     open_feedback_form(*app);
     run_until([&] { return settled(); });
     EXPECT_TRUE(has(frame(), FEEDBACK_SENT_TEXT));
+    EXPECT_EQ(server.connections(), 1);
 }
 
 }  // namespace

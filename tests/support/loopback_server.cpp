@@ -39,7 +39,8 @@ bool request_complete(const std::string& data) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(std::string reply, Mode mode) : reply_(std::move(reply)), mode_(mode) {
+LoopbackServer::LoopbackServer(std::string reply, Mode mode, std::chrono::milliseconds delay)
+    : reply_(std::move(reply)), mode_(mode), delay_(delay) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     if (listener_ < 0) throw std::runtime_error("socket");
     sockaddr_in addr{};
@@ -108,6 +109,8 @@ void LoopbackServer::handle(int client) {
         }
         return;
     }
+    const auto reply_at = std::chrono::steady_clock::now() + delay_;
+    while (!stop_ && std::chrono::steady_clock::now() < reply_at) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::size_t sent = 0;
     while (sent < reply_.size() && !stop_) {
         const auto n = ::send(client, reply_.data() + sent, reply_.size() - sent, MSG_NOSIGNAL);

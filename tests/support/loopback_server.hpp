@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,7 +18,9 @@ public:
         reply,   // read the request, send the reply bytes, close
         silent,  // read the request, then say nothing until the client gives up
     };
-    explicit LoopbackServer(std::string reply, Mode mode = Mode::reply);
+    // `delay`: how long a reply waits after the request has been read.
+    explicit LoopbackServer(std::string reply, Mode mode = Mode::reply,
+                            std::chrono::milliseconds delay = std::chrono::milliseconds(0));
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -39,6 +42,7 @@ private:
 
     std::string reply_;
     Mode mode_;
+    std::chrono::milliseconds delay_;
     int listener_ = -1;
     unsigned short port_ = 0;
     std::atomic<bool> stop_{false};

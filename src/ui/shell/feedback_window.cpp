@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cfloat>
 #include <span>
+#include <vector>
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
@@ -37,7 +39,9 @@ void feedback_contact_grid(FeedbackView& view) {
             ImGui::TableNextRow();
             ImGui::TableNextColumn();
             ImGui::AlignTextToFramePadding();
-            label_text(row.label);
+            // Not wrapped: a column that fits its content has no width to wrap in.
+            const std::string label = shown(row.label);
+            ImGui::TextUnformatted(label.c_str());
             ImGui::TableNextColumn();
             ImGui::SetNextItemWidth(300.0f);
             ImGui::InputText(row.id, row.text);
@@ -68,13 +72,20 @@ void feedback_message_box(std::string& message) {
     ImGui::EndChild();
 }
 
-void feedback_status_line(const FeedbackStatus& status) {
-    if (std::holds_alternative<FeedbackSent>(status)) {
-        colored_label(FEEDBACK_SENT_TEXT, SENT_COLOUR);
-    } else if (const auto* failed = std::get_if<FeedbackFailed>(&status)) {
-        colored_label("Send failed: " + failed->error, FAILED_COLOUR);
-        hint("Check your internet connection and try again.");
+// The status line's texts: none, the thanks, or the failure and its hint.
+std::vector<std::string> status_texts(const FeedbackStatus& status) {
+    if (std::holds_alternative<FeedbackSent>(status)) return {FEEDBACK_SENT_TEXT};
+    if (const auto* failed = std::get_if<FeedbackFailed>(&status)) {
+        return {"Send failed: " + failed->error, "Check your internet connection and try again."};
     }
+    return {};
+}
+
+void feedback_status_line(const FeedbackStatus& status) {
+    const std::vector<std::string> texts = status_texts(status);
+    if (texts.empty()) return;
+    colored_label(texts[0], texts.size() == 1 ? SENT_COLOUR : FAILED_COLOUR);
+    if (texts.size() > 1) hint(texts[1]);
 }
 
 void feedback_buttons(FeedbackView& view) {
@@ -93,6 +104,15 @@ std::string feedback_ip_line(const std::string& ip, const std::string& country) 
 }
 
 void feedback_window(FeedbackView& view) {
+    // The status line and the buttons stay in sight at the bottom; the form
+    // above them scrolls when the window is too short for it.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float width = ImGui::GetContentRegionAvail().x;
+    float footer_h = ImGui::GetFrameHeightWithSpacing() + 2.0f * style.ItemSpacing.y + 6.0f;
+    for (const std::string& line : status_texts(*view.status)) {
+        footer_h += ImGui::CalcTextSize(line.c_str(), nullptr, false, width).y + style.ItemSpacing.y;
+    }
+    ImGui::BeginChild("##fb_body", ImVec2(0.0f, std::max(100.0f, ImGui::GetContentRegionAvail().y - footer_h)));
     label_text(
         "Your feedback goes to the Korvane development team. The computer information below is included "
         "automatically so we can find faults faster.");
@@ -117,10 +137,11 @@ void feedback_window(FeedbackView& view) {
     ImGui::Checkbox(shown(FEEDBACK_COMPUTER_INFO_BOX).c_str(), view.include_computer_info);
     ImGui::Checkbox(shown(FEEDBACK_SESSION_SUMMARY_BOX).c_str(), view.include_session_summary);
     vertical_space(10.0f);
+    ImGui::EndChild();
     feedback_status_line(*view.status);
-    ImGui::Spacing();
+    vertical_space(3.0f);
     ImGui::Separator();
-    ImGui::Spacing();
+    vertical_space(3.0f);
     feedback_buttons(view);
 }
 

@@ -149,7 +149,6 @@ struct SinglePageInputs {
     std::string hk_zs_text;
     std::string hk_idn_text = "30";
     std::string md_motors_text;
-    std::string wiring_colour_text;
     std::string fault_current_text_1;
     std::string fault_current_text_2;
     std::string fault_current_text_3;
@@ -188,13 +187,17 @@ struct SinglePageInputs {
     bool nec_amp_flag_1 = true;
     bool nec_amp_flag_2 = false;
     bool nec_amp_flag_3 = false;
-    std::optional<std::uint8_t> wiring_colour_state;
-    bool wiring_colour_flag_1 = true;
-    bool wiring_colour_flag_2 = false;
-    bool wiring_colour_flag_3 = false;
-    bool wiring_colour_flag_4 = false;
-    bool wiring_colour_flag_5 = false;
-    std::uint8_t wiring_colour_choice = 0;
+    // Wiring colour page: configuration shown (0 single-phase, 1 three-phase,
+    // 2 d.c.), the print ticks and paper, the last print's status line and
+    // the country filter.
+    std::uint8_t wc_phase = 0;
+    bool wc_print_single = true;
+    bool wc_print_three = false;
+    bool wc_print_dc = false;
+    std::uint8_t wc_print_portrait = 0;  // 0 landscape, 1 portrait
+    std::uint8_t wc_print_a5 = 0;        // 0 A4, 1 A5
+    std::optional<std::string> wc_print_status;
+    std::string wc_filter;
 };
 
 // Chosen circuit row and check boxes of the country-check pages that keep

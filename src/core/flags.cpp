@@ -1,5 +1,6 @@
 #include "core/flags.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -46,6 +47,19 @@ std::optional<std::span<const unsigned char>> flag_png(std::string_view country)
     const auto code = country_iso2(country);
     if (!code) return std::nullopt;
     return resource("flags/" + std::string(*code) + ".png");
+}
+
+std::optional<PngSize> png_size(std::span<const unsigned char> b) {
+    static constexpr unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (b.size() < 24 || !std::equal(SIGNATURE, SIGNATURE + 8, b.begin())) return std::nullopt;
+    if (b[12] != 'I' || b[13] != 'H' || b[14] != 'D' || b[15] != 'R') return std::nullopt;
+    const auto be32 = [&](std::size_t i) {
+        return (std::uint32_t{b[i]} << 24) | (std::uint32_t{b[i + 1]} << 16) | (std::uint32_t{b[i + 2]} << 8) |
+               std::uint32_t{b[i + 3]};
+    };
+    const PngSize size{be32(16), be32(20)};
+    if (size.width == 0 || size.height == 0) return std::nullopt;
+    return size;
 }
 
 }  // namespace kova

@@ -190,6 +190,15 @@ TEST(AfricaAsiaBranchPages, FirstVisitVerdicts) {
     }
 }
 
+// Sri Lanka's governing act is the Sri Lanka Electricity Act No. 20 of 2009;
+// every text of the page that names it gives that number.
+TEST(AfricaAsiaBranchPages, SriLankaNamesTheElectricityActOf2009) {
+    for (std::string_view text : {LK_CHECK_PAGE.intro, LK_CHECK_PAGE.pass_line, LK_CHECK_PAGE.citation}) {
+        EXPECT_NE(text.find("Act No. 20 of 2009"), std::string_view::npos) << text;
+        EXPECT_EQ(text.find("No. 28 of 2009"), std::string_view::npos) << text;
+    }
+}
+
 TEST(AfricaAsiaBranchPages, HeaderTitles) {
     auto app = fresh_app();
     const std::pair<const BranchCheckPage*, const char*> titles[] = {

@@ -337,6 +337,15 @@ TEST(EuropeBranchPages, RowSpecificCases) {
     EXPECT_EQ(app->hr_circuit_idx, 99u);
 }
 
+// The EV row and notes of the Finnish page name the d.c. detection device's
+// standard: IEC 62955 (residual direct current detecting devices).
+TEST(EuropeBranchPages, FinlandEvRowCitesIec62955) {
+    std::string all{FI_CHECK_PAGE.intro};
+    for (const BranchRule& r : FI_CHECK_PAGE.rules) all += r.label;
+    EXPECT_NE(all.find("IEC 62955"), std::string::npos);
+    EXPECT_EQ(all.find("IEC 62995"), std::string::npos);
+}
+
 TEST(EuropeBranchPages, SupplyCards) {
     auto app = fresh_app();
     PageRun run = run_page(*app, Page::ie_check, 1);

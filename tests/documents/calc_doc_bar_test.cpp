@@ -17,6 +17,7 @@
 #include "platform/platform.hpp"
 #include "core/settings.hpp"
 #include "support/harness.hpp"
+#include "support/recording_launcher.hpp"
 #include "ui/shell/calc_bar.hpp"
 #include "ui/shell/shell.hpp"
 #include "ui/shell/widgets.hpp"
@@ -25,19 +26,6 @@ namespace kova {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Records what Print and E-mail would start instead of starting it.
-class RecordingLauncher {
-public:
-    explicit RecordingLauncher(std::optional<std::string> failure = std::nullopt) {
-        platform::set_launcher([this, failure](const std::vector<std::string>& argv) {
-            started.push_back(argv);
-            return failure;
-        });
-    }
-    ~RecordingLauncher() { platform::set_launcher({}); }
-    std::vector<std::vector<std::string>> started;
-};
 
 // Points the calculations folder at a test folder for the life of a test.
 class CalcDirSetting {

@@ -17,31 +17,36 @@ TEST(MemoryFlat, AllPagesAddLittleAndOnlyOnce) {
     ScratchHome home("memory-flat");
     platform::return_large_blocks_when_freed();  // as the program does at start
     auto app = fresh_app();
-    std::size_t first = 0;
+    std::size_t first = 0, first_alloc = 0;
     visit_all_pages(*app, 3, [&](Page, std::size_t index) {
         if (index == 0) {
             settle_window_frames(*app);
             first = resident_bytes();
+            first_alloc = allocated_resident_bytes();
         }
     });
     settle_window_frames(*app);
     // A second round meets nothing new: it must add next to nothing.
     const std::size_t all = resident_bytes();
+    const std::size_t all_alloc = allocated_resident_bytes();
     visit_all_pages(*app, 2);
     settle_window_frames(*app);
     const std::size_t again = resident_bytes();
-    if (first == 0) GTEST_SKIP() << "the system does not tell the resident memory";
-    std::printf("resident memory: first page %.1f MB, all 207 pages %.1f MB, a second round %.1f MB\n",
-                first / 1048576.0, all / 1048576.0, again / 1048576.0);
+    if (first == 0 || first_alloc == 0) GTEST_SKIP() << "the system does not tell the resident memory";
+    std::printf("resident memory: first page %.1f MB (%.1f MB allocated), all 207 pages %.1f MB (%.1f MB "
+                "allocated), a second round %.1f MB\n",
+                first / 1048576.0, first_alloc / 1048576.0, all / 1048576.0, all_alloc / 1048576.0,
+                again / 1048576.0);
     // The harness draws no pixels: the window's renderer, which holds most of
     // the program's memory (over 100 MB under software OpenGL), is not in
-    // `first`. What all pages may add once is measured against the program's
-    // first page, so: a quarter of that renderer-free figure, and never less
-    // than what stays once whatever the visit order (the glyph index tables
-    // of every script met, about 2.5 MB with the CJK pages, and the code and
-    // font pages read in).
-    const double allowed = std::max(0.25 * static_cast<double>(first), 8.0 * 1048576.0);
-    EXPECT_LE(static_cast<double>(all) - static_cast<double>(first), allowed);
+    // `first`. The first round may keep what every page needs once (the glyph
+    // index tables of every script met, about 2.5 MB with the CJK pages, each
+    // page's texts): held against the memory the program has allocated, a
+    // quarter of the renderer-free first figure and never less than 6 MB. The
+    // executable's code and constant tables read in as pages are first drawn
+    // are not allocations and grow with the program, so they are not counted.
+    const double allowed = std::max(0.25 * static_cast<double>(first), 6.0 * 1048576.0);
+    EXPECT_LE(static_cast<double>(all_alloc) - static_cast<double>(first_alloc), allowed);
     EXPECT_LE(static_cast<double>(again), static_cast<double>(all) + 2.0 * 1048576.0);
 }
 

@@ -49,14 +49,31 @@ void visit_all_pages(App& app, int frames, const std::function<void(Page, std::s
     }
 }
 
-std::size_t resident_bytes() {
+namespace {
+
+// Resident pages from /proc/self/statm: all of them, and those backed by a
+// file (the program's code and constant data, shared libraries, fonts).
+bool statm_pages(unsigned long& resident, unsigned long& file_backed) {
     std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (f == nullptr) return 0;
-    unsigned long pages_total = 0, pages_resident = 0;
-    const int n = std::fscanf(f, "%lu %lu", &pages_total, &pages_resident);
+    if (f == nullptr) return false;
+    unsigned long pages_total = 0;
+    const int n = std::fscanf(f, "%lu %lu %lu", &pages_total, &resident, &file_backed);
     std::fclose(f);
-    if (n != 2) return 0;
-    return static_cast<std::size_t>(pages_resident) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return n == 3;
+}
+
+}  // namespace
+
+std::size_t resident_bytes() {
+    unsigned long resident = 0, file_backed = 0;
+    if (!statm_pages(resident, file_backed)) return 0;
+    return static_cast<std::size_t>(resident) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+std::size_t allocated_resident_bytes() {
+    unsigned long resident = 0, file_backed = 0;
+    if (!statm_pages(resident, file_backed) || file_backed > resident) return 0;
+    return static_cast<std::size_t>(resident - file_backed) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
 }  // namespace kova

@@ -23,5 +23,9 @@ void visit_all_pages(App& app, int frames, const std::function<void(Page, std::s
 
 // The process's resident memory in bytes (0 where the system does not tell).
 std::size_t resident_bytes();
+// The part of it that is not backed by a file: what the program allocated,
+// without its code and constant data read in from the executable (0 where the
+// system does not tell).
+std::size_t allocated_resident_bytes();
 
 }  // namespace kova

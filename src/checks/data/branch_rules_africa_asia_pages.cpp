@@ -9,7 +9,7 @@
 //   KE  Kenya      KS IEC 60364-4-41 + British practice    "breaker/fuse" branch line
 //   MA  Morocco    NM 06.1.100 / NF C 15-100               —
 //   BN  Brunei     PBD IEC 60364                           —
-//   LK  Sri Lanka  Electricity Act No. 28 of 2009 practice —
+//   LK  Sri Lanka  Electricity Act No. 20 of 2009 practice —
 //   KH  Cambodia   Prakas 470 + Technical Criteria v2.1    memory state, measured Zs, three branch lines
 //   DZ  Algeria    DTR E 10.1 (CNERIB 2010)                socket-outlet count, Tableau XV card
 //   GB  China      GB 50096-2011 / JGJ 242-2011            2.5 mm² floor on line 1
@@ -212,23 +212,23 @@ const BranchCheckPage BN_CHECK_PAGE = {
 constexpr PageText LK_NOTES[] = {{"Sockets: Type G 13 A (BS 1363 pattern) is the SINGLE national plug/socket standard — SLS 734:2017 gazetted; the 15.08.2017 gazette placed Type G plugs on import licensing. Final circuits: 30 mA RCD on socket outlets (PRACTICE 411.3.3). AFDD: NOT required (no Sri Lankan instrument found — UNVERIFIED absence)"}};
 constexpr PageText LK_SUPPLY_LINES[] = {
     {"Colours — three-phase 400 V: L1 brown, L2 black, L3 grey, neutral blue, earth green-yellow (PRACTICE, IEC 60445 on new work). Single-phase 230 V: phase brown, neutral blue, earth green-yellow"},
-    {"Standard basis: 'Wiring Regulations of Sri Lanka' under the Electricity Act No. 28 of 2009 (repealing Act No. 20 of 1950); regulator PUCSL. PRACTICE layer: BS 7671 / IEC 60364 (IESL guidance) — ALL clause numbers are PRACTICE, not quoted Sri Lankan clauses. Sockets: Type G 13 A only (SLS 734:2017 gazetted; 15.08.2017 import-licensing gazette). Colours: IEC 60445 (brown/blue/green-yellow) new installs; legacy red/black/green-yellow in older stock. AFDD: NOT required (no instrument found — UNVERIFIED absence)"},
+    {"Standard basis: 'Wiring Regulations of Sri Lanka' under the Sri Lanka Electricity Act No. 20 of 2009 (repealing the Electricity Act of 1950); regulator PUCSL. PRACTICE layer: BS 7671 / IEC 60364 (IESL guidance) — ALL clause numbers are PRACTICE, not quoted Sri Lankan clauses. Sockets: Type G 13 A only (SLS 734:2017 gazetted; 15.08.2017 import-licensing gazette). Colours: IEC 60445 (brown/blue/green-yellow) new installs; legacy red/black/green-yellow in older stock. AFDD: NOT required (no instrument found — UNVERIFIED absence)"},
 };
 
 const BranchCheckPage LK_CHECK_PAGE = {
     .page = Page::lk_check,
     .title = "Wiring Regs Sri Lanka Check",
-    .intro = "Dwelling branch compliance for Sri Lanka per the 'Wiring Regulations of Sri Lanka' (Electricity Act No. 28 of 2009; regulator PUCSL): 230/400 V 50 Hz, TT earthing common, 30 mA RCD for socket final circuits (PRACTICE: IEC 60364-4-1 / BS 7671 411.3.3), Type G 13 A sockets (SLS 734:2017 gazetted national plug standard).",
+    .intro = "Dwelling branch compliance for Sri Lanka per the 'Wiring Regulations of Sri Lanka' (Electricity Act No. 20 of 2009; regulator PUCSL): 230/400 V 50 Hz, TT earthing common, 30 mA RCD for socket final circuits (PRACTICE: IEC 60364-4-1 / BS 7671 411.3.3), Type G 13 A sockets (SLS 734:2017 gazetted national plug standard).",
     .combo_id = "lk_circuit",
     .rules = LK_RULE_SET.rules,
     .circuit = {&App::lk_circuit_idx},
     .rcd = {&App::lk_rcd_fitted},
     .rcd_box = "30 mA RCD fitted on this circuit (PRACTICE: mandatory for socket final circuits, TT fault protection)",
     .verdict = LK_RULE_SET.verdict,
-    .pass_line = "Branch rules satisfied (Sri Lanka PRACTICE layer, Electricity Act No. 28 of 2009).",
+    .pass_line = "Branch rules satisfied (Sri Lanka PRACTICE layer, Electricity Act No. 20 of 2009).",
     .fail_headline = "Fail — Sri Lanka rule not met",
     .notes = LK_NOTES,
-    .citation = "Electricity Act No. 28 of 2009 (" "Parliament of Sri Lanka" "); PUCSL licence conditions; SLS 734:2017 gazette 15.08.2017; " "Sri Lanka fact file" " (PRACTICE/UNVERIFIED flags per fact)",
+    .citation = "Electricity Act No. 20 of 2009 (" "Parliament of Sri Lanka" "); PUCSL licence conditions; SLS 734:2017 gazette 15.08.2017; " "Sri Lanka fact file" " (PRACTICE/UNVERIFIED flags per fact)",
     .supply =
         {
             .title = "Supply & earthing",

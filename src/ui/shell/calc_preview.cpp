@@ -65,18 +65,9 @@ struct SubLine {
 // The width-to-height ratio from a PNG header, when it can be read.
 std::optional<float> png_aspect(std::string_view country) {
     const auto png = flag_png(country);
-    if (!png || png->size() < 24) return std::nullopt;
-    static constexpr unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    const auto& b = *png;
-    if (!std::equal(SIGNATURE, SIGNATURE + 8, b.begin())) return std::nullopt;
-    if (b[12] != 'I' || b[13] != 'H' || b[14] != 'D' || b[15] != 'R') return std::nullopt;
-    const auto be32 = [&](std::size_t i) {
-        return (std::uint32_t{b[i]} << 24) | (std::uint32_t{b[i + 1]} << 16) | (std::uint32_t{b[i + 2]} << 8) |
-               std::uint32_t{b[i + 3]};
-    };
-    const std::uint32_t w = be32(16), h = be32(20);
-    if (w == 0 || h == 0) return std::nullopt;
-    return static_cast<float>(w) / static_cast<float>(h);
+    const auto size = png ? png_size(*png) : std::nullopt;
+    if (!size) return std::nullopt;
+    return static_cast<float>(size->width) / static_cast<float>(size->height);
 }
 
 // One section heading: accent text with a short bar at its left.

@@ -16,7 +16,6 @@ void draw_pending_page(std::string_view theme, Page page) {
 #define KV_PENDING_ThemeOnly(name) \
     void page_##name(std::string_view theme, Ui&) { draw_pending_page(theme, Page::name); }
 
-KV_PENDING_WithApp(wiring_colour)
 KV_PENDING_WithApp(reference)
 
 }  // namespace kova

@@ -1,0 +1,102 @@
+#include "colours/wiring_card.hpp"
+
+#include "core/flags.hpp"
+#include "core/i18n.hpp"
+#include "core/text.hpp"
+
+namespace kova {
+namespace {
+
+constexpr Rgb MISSING_CHIP{180, 180, 180};
+
+Rgb chip_of(const ConductorColour& c) { return Rgb{c.r, c.g, c.b}; }
+
+// Three codes carry their single-phase texts in the translation tables; the
+// stored English text is the default.
+std::optional<std::string_view> translated_prefix(Standard s) {
+    switch (s) {
+    case Standard::NFC15100: return "wc_fr";
+    case Standard::PEC: return "wc_ph";
+    case Standard::EMSDCOP: return "wc_hk";
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+PhaseConfig phase_config(std::uint8_t wc_phase) {
+    return wc_phase == 1 ? PhaseConfig::Three : wc_phase == 2 ? PhaseConfig::Dc : PhaseConfig::Single;
+}
+
+std::vector<CardHeaderItem> card_header_items(std::string_view title, std::optional<std::string_view> country) {
+    std::vector<CardHeaderItem> items;
+    if (country) {
+        items.push_back({true, std::string(*country)});
+    } else if (country_iso2(title)) {
+        items.push_back({true, std::string(title)});
+    } else {
+        std::size_t start = 0;
+        while (start <= title.size()) {
+            const auto slash = title.find('/', start);
+            const auto end = slash == std::string_view::npos ? title.size() : slash;
+            const auto piece = trim_unicode(title.substr(start, end - start));
+            if (!piece.empty() && country_iso2(piece)) items.push_back({true, std::string(piece)});
+            if (slash == std::string_view::npos) break;
+            start = slash + 1;
+        }
+    }
+    items.push_back({false, std::string(title)});
+    return items;
+}
+
+WiringCardView wiring_card_view(const App& app, std::string_view title, std::span<const ConductorColour> rows,
+                                Standard s, bool large, std::optional<std::string_view> country) {
+    WiringCardView card;
+    card.header = card_header_items(title, country);
+    card.title_pt = large ? 16.0f : 14.0f;
+
+    const PhaseConfig config = phase_config(app.wc_phase);
+    if (config == PhaseConfig::Three) {
+        static constexpr std::string_view LABELS[] = {"L1 (Phase 1)", "L2 (Phase 2)", "L3 (Phase 3)", "Neutral (N)",
+                                                      "Earth / PE"};
+        const ThreePhaseSet set = three_phase_wiring(s);
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            card.rows.push_back({std::string(LABELS[i]), std::string(set[i].text), chip_of(set[i])});
+        }
+    } else if (config == PhaseConfig::Dc) {
+        static constexpr std::string_view LABELS[] = {"Positive (+)", "Negative (\u2212)", "Earth / PE"};
+        const auto set = dc_wiring_for_standard(s);
+        for (std::size_t i = 0; i < set.size() && i < 3; ++i) {
+            card.rows.push_back({std::string(LABELS[i]), std::string(set[i].text), chip_of(set[i])});
+        }
+        return card;  // d.c. cards carry no control row
+    } else {
+        const auto prefix = translated_prefix(s);
+        for (const ConductorRole role : {ConductorRole::Active, ConductorRole::Neutral, ConductorRole::Earth}) {
+            const ConductorColour* match = nullptr;
+            for (const auto& c : rows) {
+                if (c.role == role) {
+                    match = &c;
+                    break;
+                }
+            }
+            std::string text = match ? std::string(match->text) : std::string("\u2014");
+            if (prefix) text = t(app, std::string(*prefix) + "." + std::string(conductor_role_word(role)), text);
+            card.rows.push_back({std::string(conductor_role_label(role)), std::move(text),
+                                 match ? chip_of(*match) : MISSING_CHIP});
+        }
+    }
+
+    const ControlConductorRule rule = control_conductor_rule(s);
+    card.control = ColourRowView{t(app, "wc.role_control", "Control / auxiliary"), std::string(rule.colour_text),
+                                 Rgb{rule.r, rule.g, rule.b}};
+    card.control_clause = t(app, "wc.control_clause", "Clause") + ": " + std::string(rule.citation);
+    if (large && !rule.fixed) {
+        card.control_note = t(app, "wc.control_not_fixed",
+                              "No colour is claimed for this role: the copy held on disk does not fix one, so "
+                              "nothing is borrowed from another country.");
+    }
+    return card;
+}
+
+}  // namespace kova

@@ -1,0 +1,193 @@
+// The conductor colour data: every code resolves in every lookup, sets are
+// shared by content, and the entries the pages and the print sheet lean on
+// (reference-only d.c. sets, mid-wire entries, the undistributed neutral,
+// the control rule) say what they must.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "colours/wiring_colours.hpp"
+
+namespace kova {
+namespace {
+
+std::vector<Standard> all_standards() {
+    std::vector<Standard> all;
+    for (std::size_t i = 0; i < STANDARD_COUNT; ++i) all.push_back(static_cast<Standard>(i));
+    return all;
+}
+
+// A set's content as one comparable value (text, chip and role of each entry).
+std::vector<std::tuple<std::string_view, int, int, int, int>> content(std::span<const ConductorColour> set) {
+    std::vector<std::tuple<std::string_view, int, int, int, int>> out;
+    for (const auto& c : set) out.emplace_back(c.text, c.r, c.g, c.b, static_cast<int>(c.role));
+    return out;
+}
+
+TEST(WiringColourData, EveryCodeResolvesInEveryLookupWithRolesInOrder) {
+    for (const Standard s : all_standards()) {
+        SCOPED_TRACE(standard_code(s));
+        const auto single = wiring_for_standard(s);
+        ASSERT_EQ(single.size(), 3u);
+        const auto dc = dc_wiring_for_standard(s);
+        ASSERT_EQ(dc.size(), 3u);
+        const auto three = three_phase_wiring(s);
+        const ConductorRole expected3[] = {ConductorRole::Active, ConductorRole::Neutral, ConductorRole::Earth};
+        const ConductorRole expected5[] = {ConductorRole::Active, ConductorRole::Active, ConductorRole::Active,
+                                           ConductorRole::Neutral, ConductorRole::Earth};
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(single[i].role, expected3[i]);
+            EXPECT_EQ(dc[i].role, expected3[i]);
+            EXPECT_FALSE(single[i].text.empty());
+            EXPECT_FALSE(dc[i].text.empty());
+        }
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(three[i].role, expected5[i]);
+            EXPECT_FALSE(three[i].text.empty());
+        }
+        const auto control = control_conductor_rule(s);
+        EXPECT_FALSE(control.colour_text.empty());
+        EXPECT_FALSE(control.citation.empty());
+    }
+}
+
+TEST(WiringColourData, SetsAreSharedByContent) {
+    std::set<decltype(content({}))> single, three, dc, dc_without_fiji;
+    std::set<const ConductorColour*> single_storage;
+    std::set<std::string> control;
+    for (const Standard s : all_standards()) {
+        single.insert(content(wiring_for_standard(s)));
+        single_storage.insert(wiring_for_standard(s).data());
+        three.insert(content(three_phase_wiring(s)));
+        dc.insert(content(dc_wiring_for_standard(s)));
+        if (s != Standard::FJELECREG2019) dc_without_fiji.insert(content(dc_wiring_for_standard(s)));
+        control.insert(std::string(control_conductor_rule(s).citation));
+    }
+    EXPECT_EQ(single.size(), 50u);
+    EXPECT_EQ(single_storage.size(), 50u);  // one stored set per distinct content
+    EXPECT_EQ(three.size(), 54u);
+    EXPECT_EQ(dc_without_fiji.size(), 16u);
+    EXPECT_EQ(dc.size(), 17u);  // Fiji's "not specified" rows are its own
+    EXPECT_EQ(control.size(), 7u);
+    // Neighbours that differ in text only stay apart.
+    EXPECT_NE(content(dc_wiring_for_standard(Standard::PNGS1022)), content(dc_wiring_for_standard(Standard::VUASNZS)));
+}
+
+TEST(WiringColourData, ReferenceOnlyDcSets) {
+    const std::pair<Standard, bool> cases[] = {
+        {Standard::IEC, true},        {Standard::BS7671, true},     {Standard::TCNEC, true},
+        {Standard::KYNEC, true},      {Standard::BONB777, true},    {Standard::NFC15100, true},
+        {Standard::NEC, false},       {Standard::SANS10142, false}, {Standard::ILSI16, false},
+        {Standard::ETEBCS10, false},  {Standard::FJELECREG2019, false}, {Standard::CECODE, false},
+    };
+    for (const auto& [s, expected] : cases) EXPECT_EQ(dc_is_reference_only(s), expected) << standard_code(s);
+    const auto all = all_standards();
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), dc_is_reference_only), 73);
+    EXPECT_EQ(DC_REFERENCE_SET[0].text,
+              "Positive (L+): Brown — reference only (IEC 60445:2021 set; no d.c. colour clause held for this standard)");
+    // Same colours as the reference set, other texts: not reference-only.
+    const auto israel = dc_wiring_for_standard(Standard::ILSI16);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(std::tie(israel[i].r, israel[i].g, israel[i].b),
+                  std::tie(DC_REFERENCE_SET[i].r, DC_REFERENCE_SET[i].g, DC_REFERENCE_SET[i].b));
+    }
+}
+
+TEST(WiringColourData, MidWireSitsInTheThirdDcEntryForIndiaAndEthiopia) {
+    for (const Standard s : {Standard::IECINDIA, Standard::ETEBCS10}) {
+        const auto third = dc_wiring_for_standard(s)[2];
+        EXPECT_TRUE(third.text.starts_with("Mid-wire: Black; PE")) << third.text;
+        EXPECT_EQ(std::tie(third.r, third.g, third.b), std::make_tuple(30, 30, 30));
+        EXPECT_EQ(third.role, ConductorRole::Earth);
+    }
+    EXPECT_EQ(dc_wiring_for_standard(Standard::IECINDIA)[1].text, "Negative (−): Blue (SP 30:2023 Annex E Table E-1)");
+}
+
+TEST(WiringColourData, ThreePhaseEntriesThatCatchPeopleOut) {
+    const auto japan = three_phase_wiring(Standard::JEC);
+    EXPECT_EQ(japan[3].text, "Not distributed — a 200 V 3-wire delta has no neutral (white carries L2)");
+    EXPECT_EQ(std::tie(japan[3].r, japan[3].g, japan[3].b), std::make_tuple(150, 150, 150));
+    EXPECT_EQ(japan[3].role, ConductorRole::Neutral);
+    // Blue is a phase colour in Chile and Bolivia.
+    EXPECT_EQ(three_phase_wiring(Standard::RIC2021)[0].text, "Azul (L1)");
+    EXPECT_EQ(three_phase_wiring(Standard::BONB777)[0].text, "Azul (L1, NB 777 Tabla 1)");
+    EXPECT_TRUE(three_phase_wiring(Standard::TOASNZS)[0].text.starts_with("Red (L1) — alternative set: brown"));
+    // Darker brown chips belong to the set, not to the word "Brown".
+    const std::pair<Standard, std::tuple<int, int, int>> l1_chips[] = {
+        {Standard::TNNT87, {120, 70, 40}}, {Standard::BHEWA, {150, 70, 25}}, {Standard::TZIEC, {150, 70, 25}},
+        {Standard::IEC, {160, 90, 40}},
+    };
+    for (const auto& [s, rgb] : l1_chips) {
+        const auto l1 = three_phase_wiring(s)[0];
+        EXPECT_EQ(std::make_tuple(int(l1.r), int(l1.g), int(l1.b)), rgb) << standard_code(s);
+    }
+    const auto uk = three_phase_wiring(Standard::BS7671);
+    EXPECT_EQ(uk[0].text, "Brown (L1)");
+    EXPECT_EQ(uk[3].text, "Blue");
+}
+
+TEST(WiringColourData, ControlConductorRule) {
+    const auto uk = control_conductor_rule(Standard::BS7671);
+    EXPECT_TRUE(uk.fixed);
+    EXPECT_EQ(uk.citation, "BS 7671:2018+A4:2026 Table 51 (control circuits, ELV and other applications), printed p.131");
+    EXPECT_EQ(std::tie(uk.r, uk.g, uk.b), std::make_tuple(140, 120, 200));
+    const auto us = control_conductor_rule(Standard::NEC);
+    EXPECT_FALSE(us.fixed);
+    EXPECT_EQ(std::tie(us.r, us.g, us.b), std::make_tuple(150, 150, 150));
+    EXPECT_TRUE(us.colour_text.starts_with("Not fixed by NFPA 70"));
+    EXPECT_EQ(control_conductor_rule(Standard::TCNEC), us);
+    EXPECT_TRUE(control_conductor_rule(Standard::NASANS).fixed);
+    EXPECT_EQ(control_conductor_rule(Standard::IEC).citation, "IEC 60445:2021 — copy not held (advisory only, not quoted)");
+    const auto all = all_standards();
+    EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                            [&](Standard s) { return control_conductor_rule(s) == control_conductor_rule(Standard::IEC); }),
+              87);
+}
+
+TEST(WiringColourData, DecidedEntries) {
+    // Fiji's a.c. colours are not d.c. poles: its d.c. rows say "not specified".
+    const auto fiji = dc_wiring_for_standard(Standard::FJELECREG2019);
+    EXPECT_TRUE(fiji[0].text.starts_with("Positive pole: not specified")) << fiji[0].text;
+    EXPECT_TRUE(fiji[1].text.starts_with("Negative pole: not specified"));
+    EXPECT_NE(fiji[0].text, wiring_for_standard(Standard::FJELECREG2019)[0].text);
+    // Indonesia's code allocates no phase colour: the active chip is a neutral grey.
+    const auto indonesia = wiring_for_standard(Standard::PUIL)[0];
+    EXPECT_EQ(std::tie(indonesia.r, indonesia.g, indonesia.b), std::make_tuple(150, 150, 150));
+    // Spain's colour rule for interior installations is ITC-BT-19 2.2.4 (ITC-BT-07 covers underground networks).
+    for (const auto& text : {wiring_for_standard(Standard::REBT)[0].text, three_phase_wiring(Standard::REBT)[2].text}) {
+        EXPECT_NE(text.find("ITC-BT-19 ap. 2.2.4"), std::string_view::npos) << text;
+    }
+    // Russia's register row now agrees with the PUE colours the cards show.
+    const auto russia = std::find_if(CITATION_GAPS.begin(), CITATION_GAPS.end(),
+                                     [](const CitationGap& g) { return g.country == "Russia / CIS"; });
+    ASSERT_NE(russia, CITATION_GAPS.end());
+    EXPECT_NE(russia->summary.find("PUE 1.1.29"), std::string_view::npos);
+    EXPECT_EQ(russia->summary.find("IEC 60445 harmonised set"), std::string_view::npos);
+}
+
+TEST(WiringColourData, CountriesAndRegisters) {
+    std::set<std::string_view> names;
+    for (const auto& c : WIRING_COUNTRIES) names.insert(c.name);
+    EXPECT_EQ(names.size(), WIRING_COUNTRY_COUNT);
+    EXPECT_EQ(WIRING_COUNTRIES.front().name, "Australia / New Zealand");
+    EXPECT_EQ(WIRING_COUNTRIES.back().name, "Uzbekistan");
+    EXPECT_EQ(WIRING_COUNTRIES.back().standard, Standard::UZPUE);
+
+    const auto& control_row = QUOTED_ROLES[2];
+    EXPECT_EQ(control_row.role, "Control circuit / ELV conductor");
+    EXPECT_EQ(std::tie(control_row.r, control_row.g, control_row.b), std::make_tuple(140, 120, 200));
+    const auto& old_belgian = QUOTED_ROLES[33];
+    EXPECT_EQ(old_belgian.country, "Belgium");
+    EXPECT_EQ(old_belgian.printed_page, 1);
+    EXPECT_EQ(QUOTED_ROLES[0].printed_page, 129);
+    for (const auto& row : QUOTED_ROLES) EXPECT_GT(row.printed_page, 0) << row.role;
+    EXPECT_EQ(ROLE_GAPS[7].country, "Belgium");
+    EXPECT_EQ(CITATION_GAPS[0].country, "Germany");
+    EXPECT_EQ(CITATION_GAPS[15].country, "Malaysia");
+}
+
+}  // namespace
+}  // namespace kova

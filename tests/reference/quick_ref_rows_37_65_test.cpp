@@ -1,0 +1,190 @@
+// Card rows of the codes 37 to 65: each card's items in display order, the
+// shape of every text, and the published figures the rows must not drift from.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/text.hpp"
+#include "reference/quick_ref.hpp"
+
+namespace kova {
+namespace {
+
+struct CardCase {
+    Standard standard;
+    std::vector<std::string_view> items;
+};
+
+const std::vector<CardCase>& card_cases() {
+    static const std::vector<CardCase> cases = {
+        {Standard::TCVN7447,
+         {"Code basis", "Supply voltage", "RCD", "Colours", "Earthing", "Sockets", "Bathrooms"}},
+        {Standard::RGIEAREI,
+         {"Code basis", "Supply voltage", "RCD", "Circuit table", "Colours", "Earthing", "Sockets"}},
+        {Standard::EMSDCOP,
+         {"Code basis", "Supply voltage", "RCD", "Circuit table", "Colours", "Earthing", "Inspection"}},
+        {Standard::RIC2021,
+         {"Code basis", "Supply voltage", "RCD", "Circuit table", "Colours", "Earthing", "Inspection"}},
+        {Standard::RTIEBT,
+         {"Code basis", "Supply voltage", "RCD", "Circuit table", "Colours", "Earthing", "Inspection"}},
+        {Standard::NESIS2015,
+         {"Code basis", "Supply voltage", "Ring & radial sockets", "Earth-leakage protection", "Colours",
+          "Appliances & conductors", "Inspection"}},
+        {Standard::SS638,
+         {"Code basis", "Supply voltage", "RCD", "Circuits & sockets", "Colours", "Earthing", "Inspection"}},
+        {Standard::DEWA2017,
+         {"Code basis", "Supply voltage", "RCD", "Circuits & sockets", "Colours", "Earthing", "Inspection"}},
+        {Standard::KEIEC60364,
+         {"Code basis", "Supply voltage", "RCD", "Circuits & sockets", "Colours", "Earthing", "Certification"}},
+        {Standard::IRMABHAS13,
+         {"Code basis", "Supply voltage", "RCD", "Sockets", "Colours", "Earthing", "Circuits (PRACTICE)"}},
+        {Standard::SBC401,
+         {"Code basis", "Supply voltage", "RCD", "Sockets", "Colours", "Earthing", "Circuits (PRACTICE)"}},
+        {Standard::PK60364,
+         {"Code basis", "Supply voltage", "RCD", "Sockets", "Colours", "Earthing", "Circuits (PRACTICE)"}},
+        {Standard::NEK400, {"Code basis", "Supply voltage", "RCD", "Sockets", "Colours", "Earthing", "Circuits"}},
+        {Standard::SS436400, {"Code basis", "Supply voltage", "RCD", "Sockets", "Colours", "Earthing", "Circuits"}},
+        {Standard::NIN2020, {"Code basis", "Supply voltage", "RCD", "Sockets", "Colours", "Earthing", "Circuits"}},
+        {Standard::E8101, {"Code basis", "Supply voltage", "RCD", "Sockets", "Colours", "Earthing", "Circuits"}},
+        {Standard::PL60364,
+         {"Code basis", "Supply voltage", "RCD", "Sockets", "Colours", "Earthing", "Verification"}},
+        {Standard::CSN332000,
+         {"Code basis", "Supply voltage", "RCD", "Sockets", "Colours", "Earthing", "Verification"}},
+        {Standard::STN332000,
+         {"Code basis", "Supply voltage", "RCD", "Sockets", "Colours", "Earthing", "Verification"}},
+        {Standard::LTEIIBT,
+         {"Code basis", "Supply voltage", "RCD", "Sockets", "Colours", "Earthing", "Verification"}},
+        {Standard::LVLVS, {"Code basis", "Supply voltage", "RCD", "Sockets", "Colours", "Earthing", "Verification"}},
+        {Standard::MZARENE,
+         {"Code basis", "Supply voltage", "RCD", "Colours", "Earthing", "Sockets", "Disconnection"}},
+        {Standard::MWMS1272,
+         {"Code basis", "Supply voltage", "RCD", "Colours", "Earthing", "Sockets", "Disconnection"}},
+        {Standard::ZMZS791,
+         {"Code basis", "Supply voltage", "RCD", "Colours", "Earthing", "Sockets", "Disconnection"}},
+        {Standard::RWRS565,
+         {"Code basis", "Supply voltage", "RCD", "Colours", "Earthing", "Sockets", "Disconnection"}},
+        {Standard::EEEVS, {"Code basis", "Supply voltage", "RCD", "Earthing", "Sockets", "Colours"}},
+    };
+    return cases;
+}
+
+// "VERIFIED" on its own, not as part of "UNVERIFIED".
+bool claims_verified(std::string_view text) {
+    for (std::size_t at = text.find("VERIFIED"); at != std::string_view::npos; at = text.find("VERIFIED", at + 1)) {
+        if (at < 2 || text.substr(at - 2, 2) != "UN") return true;
+    }
+    return false;
+}
+
+std::string name_of(Standard s) { return "standard " + std::to_string(static_cast<int>(s)); }
+
+TEST(QuickRefRows37To65, EachCardHasItsItemsInOrder) {
+    std::size_t total = 0;
+    for (const CardCase& c : card_cases()) {
+        const auto rows = quick_ref_rows_37_65(c.standard, 0);
+        ASSERT_EQ(rows.size(), c.items.size()) << name_of(c.standard);
+        for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].item, c.items[i]) << name_of(c.standard);
+        total += rows.size();
+    }
+    EXPECT_EQ(card_cases().size(), 26u);
+    EXPECT_EQ(total, 181u);  // 25 cards of 7 rows and the 6-row Estonian grid
+}
+
+TEST(QuickRefRows37To65, EveryTextIsOneParagraphWithinItsBounds) {
+    for (const CardCase& c : card_cases()) {
+        std::set<std::string_view> seen;
+        for (const QuickRefRow& row : quick_ref_rows_37_65(c.standard, 0)) {
+            const std::string where = name_of(c.standard) + " / " + std::string(row.item);
+            EXPECT_GE(row.item.size(), 3u) << where;
+            EXPECT_LE(row.item.size(), 32u) << where;
+            EXPECT_TRUE(seen.insert(row.item).second) << where << " repeated";
+            EXPECT_GE(row.requirement.size(), 26u) << where;
+            EXPECT_LE(row.requirement.size(), 932u) << where;
+            EXPECT_TRUE(is_valid_utf8(row.requirement)) << where;
+            for (char ch : row.requirement) {
+                EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20) << where << ": control character";
+            }
+            EXPECT_NE(row.requirement.front(), ' ') << where;
+            EXPECT_NE(row.requirement.back(), ' ') << where;
+            // Every requirement cites the document, clause or edition it rests on, or says it is not held.
+            EXPECT_NE(row.requirement.find('('), std::string_view::npos) << where;
+        }
+    }
+}
+
+TEST(QuickRefRows37To65, OnlyTheFirstCardOfTheCodesInRange) {
+    for (const CardCase& c : card_cases()) {
+        EXPECT_TRUE(quick_ref_rows_37_65(c.standard, 1).empty()) << name_of(c.standard);
+        EXPECT_TRUE(quick_ref_rows_37_65(c.standard, -1).empty()) << name_of(c.standard);
+    }
+    // Namibia shares the South African card; Botswana and Zimbabwe have none; codes outside the range
+    // belong to the other row files.
+    for (Standard s : {Standard::NASANS, Standard::BWBOS51, Standard::ZWSZWS400, Standard::NEC, Standard::IEC,
+                       Standard::DBNV2523, Standard::BGBDS}) {
+        EXPECT_TRUE(quick_ref_rows_37_65(s, 0).empty()) << name_of(s);
+    }
+}
+
+// Published figures the cards state: a row drifting from them is a wrong answer on site.
+TEST(QuickRefRows37To65, RowsKeepThePublishedFigures) {
+    struct Fact {
+        Standard standard;
+        std::string_view item;
+        std::string_view text;
+    };
+    const Fact facts[] = {
+        // IEC 60364-4-41:2005 limits additional protection to sockets ≤ 20 A; HD 60364-4-41:2017 to ≤ 32 A.
+        {Standard::TCVN7447, "RCD", "socket-outlets rated ≤ 20 A"},
+        {Standard::PL60364, "RCD", "socket-outlets rated ≤ 32 A"},
+        {Standard::PL60364, "RCD", "luminaires in dwellings (411.3.4)"},
+        {Standard::EEEVS, "RCD", "socket-outlets rated ≤ 32 A"},
+        // Table 41.1 at 120 V < U0 ≤ 230 V, and at 50 V < U0 ≤ 120 V for the 127 V networks.
+        {Standard::MZARENE, "Disconnection", "0.4 s in TN and 0.2 s in TT"},
+        {Standard::RWRS565, "Disconnection", "within 5 s (TN) and 1 s (TT)"},
+        {Standard::SBC401, "Earthing", "0.8 s at U0 = 127 V"},
+        {Standard::CSN332000, "Earthing", "0.4 s at U0 = 230 V, distribution circuits within 5 s"},
+        {Standard::TCVN7447, "Earthing", "RA × IΔn ≤ 50 V"},
+        // Supplies that differ from 230/400 V 50 Hz.
+        {Standard::SBC401, "Supply voltage", "60 Hz"},
+        {Standard::SBC401, "Supply voltage", "127/220 V"},
+        {Standard::KEIEC60364, "Supply voltage", "240 V single-phase / 415 V three-phase"},
+        {Standard::EMSDCOP, "Supply voltage", "220 V single-phase / 380 V three-phase"},
+        {Standard::NEK400, "Supply voltage", "3 × 230 V, no neutral"},
+        {Standard::RGIEAREI, "Supply voltage", "two LINE conductors"},
+        // Protective conductor sizes of IEC 60364-5-54 Table 54.7.
+        {Standard::KEIEC60364, "Earthing", "S ≤ 16 mm² -> S, 16 to 35 mm² -> 16 mm², > 35 mm² -> S/2"},
+        // Colour schemes where a blue core can be live.
+        {Standard::RIC2021, "Colours", "a BLUE core there is a PHASE"},
+        {Standard::RGIEAREI, "Colours", "the blue core is often live"},
+        {Standard::NEK400, "Colours", "LINE conductor"},
+    };
+    for (const Fact& f : facts) {
+        bool found = false;
+        for (const QuickRefRow& row : quick_ref_rows_37_65(f.standard, 0)) {
+            if (row.item != f.item) continue;
+            found = true;
+            EXPECT_NE(row.requirement.find(f.text), std::string_view::npos)
+                << name_of(f.standard) << " / " << f.item << " lacks \"" << f.text << "\"";
+        }
+        EXPECT_TRUE(found) << name_of(f.standard) << " has no row " << f.item;
+    }
+}
+
+// A code whose own text is not held says so instead of quoting a figure as its own.
+TEST(QuickRefRows37To65, UnheldCodesSayWhatTheyTakeFromTheIecModel) {
+    for (Standard s : {Standard::MZARENE, Standard::MWMS1272, Standard::ZMZS791, Standard::RWRS565}) {
+        for (const QuickRefRow& row : quick_ref_rows_37_65(s, 0)) {
+            const bool marked = row.requirement.find("NOT HELD") != std::string_view::npos ||
+                                row.requirement.find("UNVERIFIED") != std::string_view::npos ||
+                                row.requirement.find("PRACTICE") != std::string_view::npos;
+            EXPECT_TRUE(marked) << name_of(s) << " / " << row.item;
+            EXPECT_FALSE(claims_verified(row.requirement)) << name_of(s) << " / " << row.item;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kova

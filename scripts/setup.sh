@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation2
   libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libssl-dev
   xvfb xauth xdg-utils
 )
 

@@ -6,6 +6,8 @@
 
 #include "core/countries.hpp"
 #include "core/text.hpp"
+#include "feedback/feedback.hpp"
+#include "feedback/ip_lookup.hpp"
 
 namespace kova {
 
@@ -163,10 +165,13 @@ std::unique_ptr<App> create_app(const LoadedSettings& loaded, const PageOption& 
     app->size_idx = clamp_size_idx(app->size_idx, app->standard);
     restore_saved_fields(*app, stored.fields);
 
-    // The network read-out starts with an empty record; the lookup that fills
-    // it belongs to the footer read-out.
+    // The read-out follows the setting stored at start: switching it on the
+    // preferences page takes effect at the next start. The lookup fills the
+    // record in the background; nothing waits for it.
+    record_session_start();
+    set_net_readout(stored.footer_net);
     app->net_lookup = std::make_shared<NetLookup>();
-    app->net_lookup_keep = app->net_lookup;
+    spawn_ip_lookup(app->net_lookup);
 
     Preferences snapshot = settings_snapshot(*app);
     snapshot.calc_dir = stored.calc_dir;

@@ -89,7 +89,6 @@ struct AppFeedbackForm {
 
 struct AppNet {
     NetLookupHandle net_lookup = std::make_shared<NetLookup>();
-    NetLookupHandle net_lookup_keep;
 };
 
 // What the frame update compares and applies after drawing.
@@ -100,6 +99,7 @@ struct AppBookkeeping {
     std::string applied_font;
     float applied_font_size = 0.0f;
     Telemetry telemetry;
+    std::string telemetry_error;  // why the last counts file could not be written
     Page last_counted_page = Page::wire_sizing;
 };
 

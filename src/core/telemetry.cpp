@@ -23,13 +23,19 @@ TelemetryWriteResult write_telemetry(const Telemetry& t) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) return {std::nullopt, ec.message()};
-    std::string text = "# Korvane Assistant page-visit counts: kept on this computer only, never uploaded\n";
+    std::string text = "# KOVA telemetry (opt-in, aggregated, anonymous)\n";
     text += "# app_version=" + t.app_version + ", build=" + t.build + "\n";
     text += "key,count\n";
     for (const auto& [key, count] : t.counters) text += key + "," + std::to_string(count) + "\n";
     const auto file = dir / "telemetry.csv";
     if (auto err = platform::write_file_atomic(file, text)) return {std::nullopt, *err};
     return {file, {}};
+}
+
+std::string telemetry_write_failure(const TelemetryWriteResult& result) {
+    if (result.file) return {};
+    return "The page-visit counts could not be saved to " + path_text(telemetry_dir() / "telemetry.csv") + ": " +
+           result.error;
 }
 
 }  // namespace kova

@@ -66,5 +66,7 @@ struct TelemetryWriteResult {
     std::string error;
 };
 TelemetryWriteResult write_telemetry(const Telemetry& t);
+// The line shown under the opt-in after a failed write; empty after success.
+std::string telemetry_write_failure(const TelemetryWriteResult& result);
 
 }  // namespace kova

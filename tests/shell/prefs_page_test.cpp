@@ -225,8 +225,7 @@ TEST(PrefsTexts, ThemeHeadingsFontSizesAndUsageCounts) {
 TEST_F(PrefsPage, HelpButtonsOpenTheWindowsWithTheStoredContact) {
     app->page = Page::help;
     app->licence = {"Ada", "Lovelace", "ada@example.org", "+44 20 0000"};
-    app->feedback_name = "someone else";
-    app->feedback_open = true;
+    app->feedback_name = "someone else";  // an earlier form, closed: its contact gives way to the stored one
     run_app_frames(*app, 1);
     activate(PAGE_AREA, {HELP_FEEDBACK_BUTTON});
     EXPECT_TRUE(app->feedback_open);

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "core/i18n.hpp"
+#include "core/text.hpp"
 #include "ui/shell/appearance.hpp"
 #include "ui/shell/shell.hpp"
 #include "ui/shell/textures.hpp"
@@ -141,7 +142,8 @@ void apply_warranty_claim(App& app) {
     app.feedback_cellular = app.licence.cellular;
     app.feedback_type = 0;
     app.feedback_target = "Warranty claim (the app)";
-    if (app.feedback_message.empty()) app.feedback_message = std::string(CLAIM_MESSAGE);
+    // A message of only blanks is as good as none: the template replaces it.
+    if (trim_unicode(app.feedback_message).empty()) app.feedback_message = std::string(CLAIM_MESSAGE);
     app.feedback_open = true;
 }
 

@@ -1,17 +1,188 @@
-#include <imgui.h>
+#include <algorithm>
+#include <cfloat>
+#include <span>
+#include <vector>
 
-#include "core/i18n.hpp"
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include "core/text.hpp"
+#include "feedback/feedback.hpp"
+#include "ui/shell/appearance.hpp"
+#include "ui/shell/feedback_window.hpp"
 #include "ui/shell/shell.hpp"
 #include "ui/shell/widgets.hpp"
 
 namespace kova {
+namespace {
+
+constexpr Rgb SENT_COLOUR{46, 207, 143};
+constexpr Rgb FAILED_COLOUR{255, 120, 120};
+
+std::string shown(std::string_view text) { return std::string(display_text(text)); }
+
+void hint(std::string_view text) { small_weak_label(text); }
+
+void feedback_contact_grid(FeedbackView& view) {
+    struct Row {
+        std::string_view label;
+        const char* id;
+        std::string* text;
+    };
+    const Row rows[] = {{"Name", "##fb_name", view.name},
+                        {"Surname", "##fb_surname", view.surname},
+                        {"Email address", "##fb_email", view.email},
+                        {"Cellular phone number", "##fb_cellular", view.cellular}};
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(5.0f, 3.0f));
+    if (ImGui::BeginTable("##fb_contact", 2, ImGuiTableFlags_SizingFixedFit)) {
+        for (const Row& row : rows) {
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            ImGui::AlignTextToFramePadding();
+            // Not wrapped: a column that fits its content has no width to wrap in.
+            const std::string label = shown(row.label);
+            ImGui::TextUnformatted(label.c_str());
+            ImGui::TableNextColumn();
+            ImGui::SetNextItemWidth(300.0f);
+            ImGui::InputText(row.id, row.text);
+        }
+        ImGui::EndTable();
+    }
+    ImGui::PopStyleVar();
+}
+
+void combo_items(std::span<const std::string_view> labels, std::size_t& index) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (ImGui::Selectable(shown(labels[i]).c_str(), index == i)) index = i;
+    }
+}
+
+void combo(const char* id, float width, std::span<const std::string_view> labels, std::size_t& index) {
+    if (index >= labels.size()) index = 0;
+    ImGui::SetNextItemWidth(width);
+    if (ImGui::BeginCombo(id, shown(labels[index]).c_str())) {
+        combo_items(labels, index);
+        ImGui::EndCombo();
+    }
+}
+
+void feedback_message_box(std::string& message) {
+    ImGui::BeginChild("##fb_message_area", ImVec2(0.0f, 140.0f));
+    ImGui::InputTextMultiline("##fb_message", &message, ImVec2(-FLT_MIN, 120.0f));
+    ImGui::EndChild();
+}
+
+// The status line's texts: none, the thanks, or the failure and its hint.
+std::vector<std::string> status_texts(const FeedbackStatus& status) {
+    if (std::holds_alternative<FeedbackSent>(status)) return {FEEDBACK_SENT_TEXT};
+    if (const auto* failed = std::get_if<FeedbackFailed>(&status)) {
+        return {"Send failed: " + failed->error, "Check your internet connection and try again."};
+    }
+    return {};
+}
+
+void feedback_status_line(const FeedbackStatus& status) {
+    const std::vector<std::string> texts = status_texts(status);
+    if (texts.empty()) return;
+    colored_label(texts[0], texts.size() == 1 ? SENT_COLOUR : FAILED_COLOUR);
+    if (texts.size() > 1) hint(texts[1]);
+}
+
+void feedback_buttons(FeedbackView& view) {
+    ImGui::BeginDisabled(!view.send_enabled);
+    if (ImGui::Button(shown(FEEDBACK_SEND_BUTTON).c_str())) *view.send = true;
+    ImGui::EndDisabled();
+    ImGui::SameLine();
+    if (ImGui::Button(shown(FEEDBACK_CLOSE_BUTTON).c_str())) *view.close = true;
+}
+
+}  // namespace
+
+std::string feedback_ip_line(const std::string& ip, const std::string& country) {
+    if (ip.empty()) return "IP / country  (not fetched \u2014 network read-out is off)";
+    return "IP / country  " + ip + " (" + country + ")";
+}
+
+void feedback_window(FeedbackView& view) {
+    // The status line and the buttons stay in sight at the bottom; the form
+    // above them scrolls when the window is too short for it.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float width = ImGui::GetContentRegionAvail().x;
+    float footer_h = ImGui::GetFrameHeightWithSpacing() + 2.0f * style.ItemSpacing.y + 6.0f;
+    for (const std::string& line : status_texts(*view.status)) {
+        footer_h += ImGui::CalcTextSize(line.c_str(), nullptr, false, width).y + style.ItemSpacing.y;
+    }
+    ImGui::BeginChild("##fb_body", ImVec2(0.0f, std::max(100.0f, ImGui::GetContentRegionAvail().y - footer_h)));
+    label_text(
+        "Your feedback goes to the Korvane development team. The computer information below is included "
+        "automatically so we can find faults faster.");
+    vertical_space(8.0f);
+    feedback_contact_grid(view);
+    hint("Filled from your licence details \u2014 correct anything that is wrong.");
+    vertical_space(8.0f);
+    strong_label("Feedback type:");
+    combo("##fb_type", 380.0f, FEEDBACK_TYPES, *view.feedback_type);
+    hint("Pick the closest match \u2014 it routes your message to the right reviewer.");
+    vertical_space(6.0f);
+    strong_label("How should we reply?");
+    combo("##fb_reply", 260.0f, REPLY_METHODS, *view.reply_method);
+    vertical_space(8.0f);
+    label_text("Date / time  " + view.now);
+    label_text(feedback_ip_line(view.ip, view.country));
+    vertical_space(8.0f);
+    strong_label("Describe your feedback");
+    hint("What works well, what breaks, what you wish it did \u2014 the more detail, the better.");
+    feedback_message_box(*view.message);
+    vertical_space(8.0f);
+    ImGui::Checkbox(shown(FEEDBACK_COMPUTER_INFO_BOX).c_str(), view.include_computer_info);
+    ImGui::Checkbox(shown(FEEDBACK_SESSION_SUMMARY_BOX).c_str(), view.include_session_summary);
+    vertical_space(10.0f);
+    ImGui::EndChild();
+    feedback_status_line(*view.status);
+    vertical_space(3.0f);
+    ImGui::Separator();
+    vertical_space(3.0f);
+    feedback_buttons(view);
+}
 
 void draw_feedback_window(App& app) {
+    bool keep_open = true, send = false, close = false;
+    const std::string now = utc_now_text();
+    const IpCountry ip = read_net_lookup(app.net_lookup).value_or(IpCountry{});
+
+    // A send in flight, or one that arrived, leaves Send disabled: a double
+    // click sends once, and a sent feedback is not sent again.
+    const bool sent = std::holds_alternative<FeedbackSent>(app.feedback_status);
+    FeedbackView view{&app.feedback_name,    &app.feedback_surname, &app.feedback_email,
+                      &app.feedback_cellular, &app.feedback_message, &app.feedback_type,
+                      &app.feedback_reply,    &app.feedback_include_computer_info,
+                      &app.feedback_include_session_summary,
+                      &app.feedback_status,   now,
+                      ip.ip,                  ip.country,
+                      &send,                  &close,
+                      !sent && !app.feedback_reply_rx};
     ImGui::SetNextWindowSize(ImVec2(560.0f, 620.0f), ImGuiCond_FirstUseEver);
-    if (ImGui::Begin("Send Feedback", &app.feedback_open, ImGuiWindowFlags_NoCollapse)) {
-        weak_label("Feedback");
+    if (ImGui::Begin(shown(FEEDBACK_WINDOW).c_str(), &keep_open, ImGuiWindowFlags_NoCollapse)) {
+        feedback_window(view);
     }
     ImGui::End();
+
+    if (send && view.send_enabled) {
+        app.feedback_reply_rx =
+            spawn_feedback_worker(feedback_request_from_form(app, now, ip), feedback_server_setting());
+        app.feedback_status = std::monostate{};
+    }
+    if (auto result = try_receive(app.feedback_reply_rx)) {
+        app.feedback_status = std::move(*result);
+        app.feedback_reply_rx.reset();
+    }
+    if (close) keep_open = false;
+    app.feedback_open = keep_open;
+    // The form edits the stored contact details directly.
+    app.licence.name = app.feedback_name;
+    app.licence.surname = app.feedback_surname;
+    app.licence.email = app.feedback_email;
+    app.licence.cellular = app.feedback_cellular;
 }
 
 }  // namespace kova

@@ -37,11 +37,12 @@ void app_update(App& app) {
         app.last_counted_page = app.page;
         forget_texts_of_other_pages();
     }
-    // Switching recording off writes the counts gathered so far; a failed
-    // write is tried again at the next switch-off.
+    // Switching recording off writes the counts gathered so far. The box
+    // promises that file, so a failed write is said under it (the counts are
+    // kept and written again at the next switch-off).
     if (app.telemetry_opt_in != app.telemetry.recording) {
         app.telemetry.recording = app.telemetry_opt_in;
-        if (!app.telemetry_opt_in) (void)write_telemetry(app.telemetry);
+        if (!app.telemetry_opt_in) app.telemetry_error = telemetry_write_failure(write_telemetry(app.telemetry));
     }
 
     // Theme (which carries the text sizes) before font, each only on a change.

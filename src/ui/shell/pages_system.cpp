@@ -332,6 +332,7 @@ void telemetry_section(App& app) {
     ImGui::Checkbox(PREFS_TELEMETRY_BOX, &app.telemetry_opt_in);
     for (const std::string& line : telemetry_optin_lines()) weak_label(line);
     weak_label("Nothing you type is ever collected. No personal data is transmitted.");
+    error_note(app.telemetry_error, !app.telemetry_error.empty());
 }
 
 }  // namespace

@@ -1,0 +1,284 @@
+#include "platform/net.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+#include <curl/curl.h>
+#ifdef KOVA_TLS_OPENSSL
+#include <openssl/ssl.h>
+#endif
+
+#include "platform/platform.hpp"
+
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/types.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+#endif
+
+namespace kova::platform {
+namespace {
+
+void init_curl_once() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+#ifdef KOVA_TLS_OPENSSL
+        // The program may exit while a detached sender is inside a handshake;
+        // OpenSSL's own exit-time clean-up would pull its tables from under it.
+        OPENSSL_init_ssl(OPENSSL_INIT_NO_ATEXIT, nullptr);
+#endif
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+    });
+}
+
+struct HeadWatch {
+    CURL* curl = nullptr;
+    bool head_done = false;
+};
+
+// Stops the transfer at the blank line that ends the final reply head, so
+// the body is never read and a slow or endless body cannot hold the sender.
+size_t on_header(char* data, size_t size, size_t count, void* user) {
+    auto* watch = static_cast<HeadWatch*>(user);
+    const size_t n = size * count;
+    const std::string_view line(data, n);
+    if (line == "\r\n" || line == "\n") {
+        long status = 0;
+        curl_easy_getinfo(watch->curl, CURLINFO_RESPONSE_CODE, &status);
+        if (status >= 200) {
+            watch->head_done = true;
+            return 0;
+        }
+    }
+    return n;
+}
+
+size_t discard_body(char*, size_t, size_t, void*) { return 0; }
+
+std::string describe_failure(CURLcode code, const char* error_buffer) {
+    const std::string detail = error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(code);
+    switch (code) {
+        case CURLE_OPERATION_TIMEDOUT: return "timeout: global";
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY: return "host not found";
+        case CURLE_COULDNT_CONNECT: return "connection failed";
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_OUT_OF_MEMORY:
+        case CURLE_GOT_NOTHING: return "io: " + detail;
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
+        case CURLE_HTTP2:
+        case CURLE_HTTP2_STREAM:
+        case CURLE_PARTIAL_FILE: return "protocol: " + detail;
+        case CURLE_TOO_MANY_REDIRECTS: return "too many redirects";
+        default: return detail;  // TLS failures and the rest: the library's own words
+    }
+}
+
+}  // namespace
+
+HttpReply http_post(const HttpPost& request) {
+    init_curl_once();
+    CURL* curl = curl_easy_init();
+    if (curl == nullptr) return {0, "io: the HTTP client could not be created"};
+
+    char error_buffer[CURL_ERROR_SIZE] = {};
+    HeadWatch watch{curl, false};
+    curl_slist* headers = nullptr;
+    for (const std::string& h : request.headers) headers = curl_slist_append(headers, h.c_str());
+    // The body goes out at once, without waiting for a "100 Continue".
+    headers = curl_slist_append(headers, "Expect:");
+
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count() * 1000));
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, on_header);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &watch);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard_body);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
+
+    HttpReply reply;
+    const CURLcode code = curl_easy_perform(curl);
+    if (code == CURLE_OK || (code == CURLE_WRITE_ERROR && watch.head_done)) {
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+    } else {
+        reply.error = describe_failure(code, error_buffer);
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    return reply;
+}
+
+bool is_loopback_host(std::string_view host) {
+    if (host == "localhost" || host == "::1" || host == "[::1]") return true;
+    in_addr v4{};
+    const std::string text(host);
+    return inet_pton(AF_INET, text.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127;
+}
+
+bool is_ip_address(std::string_view text) {
+    // The system's parser stops at a NUL byte; an address holds none.
+    if (text.find('\0') != std::string_view::npos) return false;
+    const std::string s(text);
+    in_addr v4{};
+    in6_addr v6{};
+    return inet_pton(AF_INET, s.c_str(), &v4) == 1 || inet_pton(AF_INET6, s.c_str(), &v6) == 1;
+}
+
+#ifdef _WIN32
+using Socket = SOCKET;
+constexpr Socket NO_SOCKET = INVALID_SOCKET;
+void close_socket(Socket s) { closesocket(s); }
+int poll_sockets(pollfd* fds, unsigned long n, int ms) { return WSAPoll(fds, n, ms); }
+bool set_non_blocking(Socket s) {
+    u_long on = 1;
+    return ioctlsocket(s, FIONBIO, &on) == 0;
+}
+bool connect_in_progress() { return WSAGetLastError() == WSAEWOULDBLOCK; }
+bool init_sockets() {
+    static const bool ok = [] {
+        WSADATA data;
+        return WSAStartup(MAKEWORD(2, 2), &data) == 0;
+    }();
+    return ok;
+}
+#else
+using Socket = int;
+constexpr Socket NO_SOCKET = -1;
+void close_socket(Socket s) { ::close(s); }
+int poll_sockets(pollfd* fds, nfds_t n, int ms) { return ::poll(fds, n, ms); }
+bool set_non_blocking(Socket s) {
+    const int flags = fcntl(s, F_GETFL, 0);
+    return flags >= 0 && fcntl(s, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+bool connect_in_progress() { return errno == EINPROGRESS; }
+bool init_sockets() { return true; }
+#endif
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A peer that has gone away must give an error, not end the program.
+#ifdef MSG_NOSIGNAL
+constexpr int SEND_FLAGS = MSG_NOSIGNAL;
+#else
+constexpr int SEND_FLAGS = 0;
+#endif
+
+// Waits for `events` on the socket for at most `wait`, never beyond `deadline`.
+bool wait_for(Socket s, short events, std::chrono::milliseconds wait, Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto ms = std::min(wait, left);
+    if (ms.count() <= 0) return false;
+    pollfd fd{};
+    fd.fd = s;
+    fd.events = events;
+    return poll_sockets(&fd, 1, static_cast<int>(ms.count())) == 1 && (fd.revents & (events | POLLHUP)) != 0;
+}
+
+Socket connect_any(const addrinfo* list, const TcpLimits& limits, Clock::time_point deadline) {
+    for (const addrinfo* a = list; a != nullptr; a = a->ai_next) {
+        Socket s = ::socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+        if (s == NO_SOCKET) continue;
+        if (!set_non_blocking(s)) {
+            close_socket(s);
+            continue;
+        }
+        bool connected = ::connect(s, a->ai_addr, static_cast<int>(a->ai_addrlen)) == 0;
+        if (!connected && connect_in_progress() && wait_for(s, POLLOUT, limits.connect, deadline)) {
+            int err = 0;
+            socklen_t len = sizeof err;
+            connected = getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&err), &len) == 0 && err == 0;
+        }
+        if (connected) return s;
+        close_socket(s);
+    }
+    return NO_SOCKET;
+}
+
+}  // namespace
+
+std::optional<std::string> tcp_exchange(const std::string& host, unsigned short port, std::string_view request,
+                                        const TcpLimits& limits) {
+    if (!init_sockets()) return std::nullopt;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(port);
+    if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0 || found == nullptr) return std::nullopt;
+    const auto deadline = Clock::now() + limits.deadline;
+    const Socket s = connect_any(found, limits, deadline);
+    freeaddrinfo(found);
+    if (s == NO_SOCKET) return std::nullopt;
+
+    std::optional<std::string> reply;
+    std::size_t sent = 0;
+    while (sent < request.size()) {
+        if (!wait_for(s, POLLOUT, limits.io, deadline)) break;
+        const auto n = ::send(s, request.data() + sent, static_cast<int>(request.size() - sent), SEND_FLAGS);
+        if (n <= 0) break;
+        sent += static_cast<std::size_t>(n);
+    }
+    if (sent == request.size()) {
+        std::string text;
+        char buffer[4096];
+        while (true) {
+            if (!wait_for(s, POLLIN, limits.io, deadline)) break;
+            const auto n = ::recv(s, buffer, sizeof buffer, 0);
+            if (n < 0) break;
+            if (n == 0) {
+                reply = std::move(text);
+                break;
+            }
+            text.append(buffer, static_cast<std::size_t>(n));
+            if (text.size() > limits.max_reply_bytes) break;
+        }
+    }
+    close_socket(s);
+    return reply;
+}
+
+std::string system_name() {
+#ifdef _WIN32
+    return env_var("OS").value_or("Windows");
+#else
+    utsname u{};
+    if (uname(&u) == 0 && u.sysname[0] != '\0') return u.sysname;
+    return "?";
+#endif
+}
+
+std::string machine_architecture() {
+#ifdef _WIN32
+    return env_var("PROCESSOR_ARCHITECTURE").value_or("?");
+#else
+    utsname u{};
+    if (uname(&u) == 0 && u.machine[0] != '\0') return u.machine;
+    return "?";
+#endif
+}
+
+}  // namespace kova::platform

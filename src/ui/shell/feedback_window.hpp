@@ -1,0 +1,43 @@
+// The "Send Feedback" window: its body edits the form in place and only
+// raises Send or Close; draw_feedback_window (shell.hpp) owns the rest.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "core/telemetry.hpp"
+
+namespace kova {
+
+inline constexpr const char* FEEDBACK_WINDOW = "Send Feedback";
+inline constexpr const char* FEEDBACK_SEND_BUTTON = "Send";
+inline constexpr const char* FEEDBACK_CLOSE_BUTTON = "Close";
+inline constexpr const char* FEEDBACK_COMPUTER_INFO_BOX = "Also include the computer information in this feedback";
+inline constexpr const char* FEEDBACK_SESSION_SUMMARY_BOX =
+    "Also include a short session summary (events, duration, errors)";
+inline constexpr const char* FEEDBACK_SENT_TEXT = "Thank you \u2014 your feedback was sent.";
+
+struct FeedbackView {
+    std::string* name;
+    std::string* surname;
+    std::string* email;
+    std::string* cellular;
+    std::string* message;
+    std::size_t* feedback_type;
+    std::size_t* reply_method;
+    bool* include_computer_info;
+    bool* include_session_summary;
+    const FeedbackStatus* status;
+    std::string now;
+    std::string ip;
+    std::string country;
+    bool* send;
+    bool* close;
+    bool send_enabled = true;
+};
+
+// "IP / country  {ip} ({country})", or the "not fetched" line without an address.
+std::string feedback_ip_line(const std::string& ip, const std::string& country);
+void feedback_window(FeedbackView& view);
+
+}  // namespace kova

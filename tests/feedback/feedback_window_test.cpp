@@ -1,0 +1,184 @@
+// The "Send Feedback" window driven through whole headless frames: what it
+// shows, what Send and Close do, and the contact details it writes back.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "core/text.hpp"
+#include "feedback/feedback.hpp"
+#include "support/harness.hpp"
+#include "support/input.hpp"
+#include "support/loopback_server.hpp"
+#include "ui/shell/about_warranty.hpp"
+#include "ui/shell/appearance.hpp"
+#include "ui/shell/feedback_window.hpp"
+#include "ui/shell/pages_system.hpp"
+
+namespace kova {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string NOT_FETCHED = "IP / country  (not fetched \u2014 network read-out is off)";
+const std::string HINT = "Check your internet connection and try again.";
+
+class FeedbackWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clear_widget_focus();
+        unsetenv("KOVA_FEEDBACK_SERVER");
+        app = fresh_app();
+    }
+    void TearDown() override { unsetenv("KOVA_FEEDBACK_SERVER"); }
+
+    std::vector<std::string> frame() {
+        std::vector<std::string> shown;
+        set_shown_text_sink(&shown);
+        run_app_frames(*app, 1);
+        set_shown_text_sink(nullptr);
+        return shown;
+    }
+    static bool has(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    void click(const char* button) { run_frame_activating(*app, widget_id(FEEDBACK_WINDOW, {button})); }
+    void run_until(const std::function<bool()>& done) {
+        for (int i = 0; i < 1000 && !done(); ++i) {
+            run_app_frames(*app, 1);
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+    bool settled() const { return !app->feedback_reply_rx; }
+
+    ScratchHome home{"feedback_window"};
+    std::unique_ptr<App> app;
+};
+
+TEST_F(FeedbackWindow, FreshStartShowsTheDefaults) {
+    open_feedback_form(*app);
+    frame();
+    const auto shown = frame();
+    EXPECT_TRUE(has(shown, "Something is broken"));
+    EXPECT_TRUE(has(shown, "No reply needed"));
+    EXPECT_TRUE(has(shown, FEEDBACK_COMPUTER_INFO_BOX));
+    EXPECT_TRUE(has(shown, FEEDBACK_SESSION_SUMMARY_BOX));
+    EXPECT_TRUE(has(shown, NOT_FETCHED));
+    EXPECT_FALSE(has(shown, FEEDBACK_SENT_TEXT));
+    EXPECT_FALSE(has(shown, HINT));
+    const auto time_line = std::find_if(shown.begin(), shown.end(),
+                                        [](const std::string& s) { return starts_with(s, "Date / time  "); });
+    ASSERT_NE(time_line, shown.end());
+    EXPECT_EQ(time_line->size(), std::string("Date / time  2024-12-31 23:59:59").size()) << *time_line;
+    EXPECT_TRUE(app->feedback_include_computer_info);
+    EXPECT_TRUE(app->feedback_include_session_summary);
+    EXPECT_EQ(app->feedback_name, "");
+    EXPECT_EQ(app->feedback_target, "the app");
+}
+
+TEST_F(FeedbackWindow, IpLineShowsTheLookupAnswer) {
+    {
+        std::lock_guard lock(app->net_lookup->mutex);
+        app->net_lookup->result = IpCountry{"192.0.2.1", "Chile"};
+    }
+    open_feedback_form(*app);
+    frame();
+    const auto shown = frame();
+    EXPECT_TRUE(has(shown, "IP / country  192.0.2.1 (Chile)"));
+    EXPECT_FALSE(has(shown, NOT_FETCHED));
+}
+
+TEST_F(FeedbackWindow, ContactFieldsAreTheLicenceDetails) {
+    app->licence = {"Ana", "Lee", "ana@example.org", "555"};
+    open_feedback_form(*app);
+    frame();
+    EXPECT_EQ(app->feedback_email, "ana@example.org");
+    app->feedback_email.clear();  // the user empties the field
+    frame();
+    EXPECT_EQ(app->licence.email, "");
+    EXPECT_EQ(app->licence.name, "Ana");
+
+    // A warranty claim over a message of blanks gets the claim template.
+    app->feedback_message = " \n\t ";
+    apply_warranty_claim(*app);
+    EXPECT_NE(trim_unicode(app->feedback_message), "");
+    EXPECT_EQ(app->feedback_target, "Warranty claim (the app)");
+}
+
+TEST_F(FeedbackWindow, DoubleClickSendsOnceAndThanks) {
+    LoopbackServer server(LoopbackServer::http_reply("HTTP/1.1 200 OK", "stored"));
+    setenv("KOVA_FEEDBACK_SERVER", ("http://" + server.host_port()).c_str(), 1);
+    app->feedback_target = "   ";
+    open_feedback_form(*app);
+    app->feedback_message = "First line\n\nthird line";
+    frame();
+    click(FEEDBACK_SEND_BUTTON);
+    click(FEEDBACK_SEND_BUTTON);
+    run_until([&] { return settled(); });
+    const auto shown = frame();
+    EXPECT_TRUE(has(shown, FEEDBACK_SENT_TEXT));
+    ASSERT_EQ(server.requests().size(), 1u);
+    const std::string body = split_request(server.requests()[0]).body;
+    EXPECT_NE(body.find("\"message\": \"First line\\n\\nthird line\""), std::string::npos) << body;
+    EXPECT_NE(body.find("\"ip\": \"\",\n  \"country\": \"\","), std::string::npos);
+    EXPECT_NE(body.find("\"target\": \"the app\""), std::string::npos);
+
+    // Once sent, Send does nothing more.
+    click(FEEDBACK_SEND_BUTTON);
+    run_app_frames(*app, 3);
+    EXPECT_EQ(server.connections(), 1);
+    EXPECT_TRUE(has(frame(), FEEDBACK_SENT_TEXT));
+}
+
+TEST_F(FeedbackWindow, FailuresShowTheirTextAndSendCanBeRetried) {
+    struct Case {
+        std::string server;  // empty: none configured
+        std::string line;
+    };
+    LoopbackServer busy(LoopbackServer::http_reply("HTTP/1.1 503 Service Unavailable", "later"));
+    const Case cases[] = {
+        {"", "Send failed: no feedback server is configured"},
+        {"http://" + busy.host_port(), "Send failed: network: http status: 503"},
+        {"http://192.0.2.1", "Send failed: the feedback server must be reached over https; plain http is used only on this computer"},
+    };
+    open_feedback_form(*app);
+    frame();
+    for (const Case& c : cases) {
+        if (c.server.empty()) {
+            unsetenv("KOVA_FEEDBACK_SERVER");
+        } else {
+            setenv("KOVA_FEEDBACK_SERVER", c.server.c_str(), 1);
+        }
+        click(FEEDBACK_SEND_BUTTON);
+        run_until([&] { return settled(); });
+        const auto shown = frame();
+        EXPECT_TRUE(has(shown, c.line)) << c.line;
+        EXPECT_TRUE(has(shown, HINT));
+        EXPECT_FALSE(has(shown, FEEDBACK_SENT_TEXT));
+    }
+    EXPECT_EQ(busy.connections(), 1);
+}
+
+TEST_F(FeedbackWindow, ResultArrivingWhileClosedShowsOnReopening) {
+    LoopbackServer server(LoopbackServer::http_reply("HTTP/1.1 204 No Content", ""), LoopbackServer::Mode::reply,
+                          400ms);
+    setenv("KOVA_FEEDBACK_SERVER", ("http://" + server.host_port()).c_str(), 1);
+    open_feedback_form(*app);
+    frame();
+    click(FEEDBACK_SEND_BUTTON);
+    click(FEEDBACK_CLOSE_BUTTON);
+    EXPECT_FALSE(app->feedback_open);
+    std::this_thread::sleep_for(800ms);  // the reply has come by now
+    run_app_frames(*app, 2);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(app->feedback_status));  // not picked up while closed
+    open_feedback_form(*app);
+    run_until([&] { return settled(); });
+    EXPECT_TRUE(has(frame(), FEEDBACK_SENT_TEXT));
+    EXPECT_EQ(server.connections(), 1);
+}
+
+}  // namespace
+}  // namespace kova

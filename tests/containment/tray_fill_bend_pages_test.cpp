@@ -170,11 +170,12 @@ TEST_F(ContainmentPages, FillBadInputNeverGivesAVerdict) {
     };
     const std::string dims = "\u25CB  Enter a width (and depth) to compute the allowable area.";
     const std::string cables = "\u25CB  Enter a cable OD and count.";
+    const std::string ten_thousand_nines(10000, '9');  // outlives the cases that view it
     for (const Case& c : {Case{"cf_w_s", "", dims}, Case{"cf_w_s", "abc", dims}, Case{"cf_w_s", "-1", dims},
                           Case{"cf_w_s", "0", dims}, Case{"cf_w_s", "1e400", dims}, Case{"cf_w_s", "inf", dims},
                           Case{"cf_w_s", "nan", dims}, Case{"cf_w_s", "300,5", dims}, Case{"cf_d_s", "inf", dims},
                           Case{"cf_d0", "inf", cables}, Case{"cf_d0", "20,5", cables}, Case{"cf_c0", "nan", cables},
-                          Case{"cf_c0", "-1", cables}, Case{"cf_c0", std::string(10000, '9'), cables},
+                          Case{"cf_c0", "-1", cables}, Case{"cf_c0", ten_thousand_nines, cables},
                           Case{"cf_a0", "abc", cables}, Case{"cf_d1", "abc", cables}}) {
         SCOPED_TRACE(std::string(c.id) + " = " + std::string(c.text.substr(0, 12)));
         app->widget_memory.clear();

@@ -14,6 +14,9 @@ namespace kova {
 namespace {
 
 TEST(MemoryFlat, AllPagesAddLittleAndOnlyOnce) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so the resident figure says nothing here";
+#endif
     ScratchHome home("memory-flat");
     platform::return_large_blocks_when_freed();  // as the program does at start
     auto app = fresh_app();
